@@ -1,0 +1,14 @@
+# Project-wide warning and sanitizer flags, applied through one interface target.
+add_library(ludo_warnings INTERFACE)
+target_compile_options(ludo_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+  -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
+  -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
+if(LUDO_WERROR)
+  target_compile_options(ludo_warnings INTERFACE -Werror)
+endif()
+
+if(LUDO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()

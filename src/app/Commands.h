@@ -1,0 +1,19 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+
+namespace app {
+
+// Options shared by every sub-command.
+struct GlobalOptions {
+  std::string dataDir;  // overrides the persistent data folder
+  std::string logLevel = "info";
+};
+
+// Each sub-command registers its options on the parser and returns what runs it.
+using CommandRunner = std::function<int()>;
+CommandRunner AddDemoCommand(CLI::App& parent, const GlobalOptions& global);
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// Behaviour attached to a scene object. The world calls the lifecycle hooks in the order
+// documented in docs/ARCHITECTURE.md; a component overrides only the hooks it needs, and the
+// world only schedules Update, OnMouseDown and OnMouseOver for components that override them.
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  World& world() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  // Starts a routine owned by this component: it runs at once up to its first wait, then is
+  // resumed by the world once per frame. It stops when this object is deactivated or removed.
+  RoutineId StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineId id);
+  void StopAllCoroutines();
+
+  template <typename T>
+  T* GetComponent() const;
+  template <typename T>
+  T* GetComponentInParent() const;
+
+ public:
+  // Lifecycle hooks, called only by the world. Overrides must be public too, so the world can
+  // see which hooks a component type has.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update(float deltaTime) { (void)deltaTime; }
+  virtual void OnMouseDown() {}
+  virtual void OnMouseOver() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class World;
+  friend class GameObject;
+
+  enum Hooks : std::uint8_t { kUpdate = 1, kMouseDown = 2, kMouseOver = 4 };
+
+  GameObject* owner_ = nullptr;  // the owning object outlives its components
+  std::uint8_t hooks_ = 0;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool started_ = false;
+  bool startQueued_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// Storage of the statics that belong to one world (GameManager.instance, Dice.canRoll, ...).
+class WorldStatics {
+ public:
+  template <typename T>
+  T& Get(std::size_t id, const T& initial) {
+    if (id >= slots_.size()) slots_.resize(id + 1);
+    auto& slot = slots_[id];
+    if (!slot) slot = std::make_unique<Slot<T>>(initial);
+    return static_cast<Slot<T>*>(slot.get())->value;
+  }
+  static std::size_t NextId();
+
+ private:
+  struct SlotBase {
+    virtual ~SlotBase() = default;
+  };
+  template <typename T>
+  struct Slot : SlotBase {
+    explicit Slot(const T& v) : value(v) {}
+    T value;
+  };
+  std::vector<std::unique_ptr<SlotBase>> slots_;
+};
+
+WorldStatics& CurrentWorldStatics();
+
+// A static field whose value belongs to the current thread's world: each world starts with the
+// initial value, and worlds never see each other's values.
+template <typename T>
+class WorldStatic {
+ public:
+  explicit WorldStatic(T initial = T{}) : id_(WorldStatics::NextId()), initial_(std::move(initial)) {}
+  T& Get() const { return CurrentWorldStatics().Get<T>(id_, initial_); }
+  operator T&() const { return Get(); }  // NOLINT: reads like the plain static it stands for
+  WorldStatic& operator=(const T& value) {
+    Get() = value;
+    return *this;
+  }
+
+ private:
+  std::size_t id_;
+  T initial_;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// A 2D collider in the plane z = const of its object. Registered with the world's Physics2D
+// while it is active and enabled.
+class Collider2D : public Component {
+ public:
+  enum class Shape : std::uint8_t { Circle, Box };
+
+  Shape GetShape() const { return shape_; }
+  glm::vec2 offset{0.0f};
+  bool isTrigger = false;
+
+  // World-space centre, and the object's z (smaller z is nearer the camera).
+  glm::vec2 WorldCenter() const;
+  float WorldZ() const;
+  bool ContainsPoint(glm::vec2 point) const;
+  bool OverlapsCircle(glm::vec2 center, float radius) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  explicit Collider2D(Shape shape) : shape_(shape) {}
+
+ private:
+  Shape shape_;
+};
+
+class CircleCollider2D : public Collider2D {
+ public:
+  CircleCollider2D() : Collider2D(Shape::Circle) {}
+  explicit CircleCollider2D(float r) : Collider2D(Shape::Circle), radius(r) {}
+  float radius = 0.5f;
+  float WorldRadius() const;
+};
+
+class BoxCollider2D : public Collider2D {
+ public:
+  BoxCollider2D() : Collider2D(Shape::Box) {}
+  explicit BoxCollider2D(glm::vec2 s) : Collider2D(Shape::Box), size(s) {}
+  glm::vec2 size{1.0f};
+};
+
+}  // namespace engine

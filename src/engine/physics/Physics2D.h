@@ -1,0 +1,43 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Collider2D;
+
+// Bit mask of layers; layer n is bit n.
+using LayerMask = std::uint32_t;
+constexpr LayerMask kAllLayers = ~LayerMask{0};
+constexpr int kIgnoreRaycastLayer = 2;
+
+// The 2D colliders of one world and the queries over them. Query results are valid until the
+// next query; they hold no reference across frames.
+class PhysicsWorld2D {
+ public:
+  void Register(Collider2D* collider);
+  void Unregister(Collider2D* collider);
+
+  const std::vector<Collider2D*>& OverlapCircleAll(glm::vec2 center, float radius,
+                                                   LayerMask mask = kAllLayers);
+  Collider2D* OverlapCircle(glm::vec2 center, float radius, LayerMask mask = kAllLayers);
+  // The collider under a point nearest the camera (smallest z; the later one on a tie).
+  Collider2D* TopmostAt(glm::vec2 point, LayerMask mask = kAllLayers) const;
+  std::size_t Count() const { return colliders_.size(); }
+
+ private:
+  std::vector<Collider2D*> colliders_;  // not owning: unregistered on disable, before removal
+  std::vector<Collider2D*> results_;
+};
+
+// Static access to the current thread's world physics.
+struct Physics2D {
+  static const std::vector<Collider2D*>& OverlapCircleAll(glm::vec2 center, float radius,
+                                                          LayerMask mask = kAllLayers);
+  static Collider2D* OverlapCircle(glm::vec2 center, float radius, LayerMask mask = kAllLayers);
+};
+
+}  // namespace engine
