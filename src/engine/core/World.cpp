@@ -367,6 +367,16 @@ void World::UnregisterCamera(Camera* camera) {
   cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), camera), cameras_.end());
 }
 
+void World::RegisterDrawable(Drawable* drawable) {
+  if (std::find(drawables_.begin(), drawables_.end(), drawable) == drawables_.end()) {
+    drawables_.push_back(drawable);
+  }
+}
+
+void World::UnregisterDrawable(Drawable* drawable) {
+  drawables_.erase(std::remove(drawables_.begin(), drawables_.end(), drawable), drawables_.end());
+}
+
 void World::AddOverlay(PointerOverlay* overlay) {
   if (std::find(overlays_.begin(), overlays_.end(), overlay) != overlays_.end()) return;
   overlays_.push_back(overlay);

@@ -21,6 +21,7 @@ namespace engine {
 
 class Backend;
 class Camera;
+class Drawable;
 
 // Something drawn over the scene (a UI canvas) that sees pointer presses before the scene does.
 class PointerOverlay {
@@ -104,6 +105,9 @@ class World {
   const std::vector<Camera*>& cameras() const { return cameras_; }
   void RegisterCamera(Camera* camera);
   void UnregisterCamera(Camera* camera);
+  const std::vector<Drawable*>& drawables() const { return drawables_; }
+  void RegisterDrawable(Drawable* drawable);
+  void UnregisterDrawable(Drawable* drawable);
   void AddOverlay(PointerOverlay* overlay);
   void RemoveOverlay(PointerOverlay* overlay);
   LayerMask raycastMask = kAllLayers & ~(LayerMask{1} << kIgnoreRaycastLayer);
@@ -150,6 +154,7 @@ class World {
   std::vector<Ref<GameObject>> batchObjects_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Camera*> cameras_;
+  std::vector<Drawable*> drawables_;  // not owning: unregistered on disable
   std::vector<PointerOverlay*> overlays_;
   Ref<GameObject> hovered_;
   int batchDepth_ = 0;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Drawable;
+class Painter;
+
+// Paints the drawables in draw order: scene layers and orders first, overlays last.
+void PaintWorld(const std::vector<Drawable*>& drawables, Painter& painter, const Camera& camera,
+                std::vector<Drawable*>& scratch);
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace engine {
+
+struct Rect {
+  float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;  // screen pixels, origin top-left
+  bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+};
+
+enum class TextAlign : std::uint8_t { Left, Center, Right };
+
+using TextureId = std::uint32_t;  // 0 is no texture
+
+// Immediate-mode 2D drawing in screen pixels. A drawing back end implements it; the scene's
+// drawables and the UI toolkit paint through it and never see the back end.
+class Painter {
+ public:
+  virtual ~Painter() = default;
+  virtual glm::ivec2 Size() const = 0;
+
+  virtual void FillRect(const Rect& r, glm::vec4 color) = 0;
+  virtual void FillRoundedRect(const Rect& r, float radius, glm::vec4 color) = 0;
+  // Anti-aliased disc.
+  virtual void FillCircle(glm::vec2 center, float radius, glm::vec4 color) = 0;
+  // Convex or concave simple polygon, filled.
+  virtual void FillPolygon(std::span<const glm::vec2> points, glm::vec4 color) = 0;
+  // Triangles with a colour per vertex (gradients, shading): 3 points per triangle.
+  virtual void FillTriangles(std::span<const glm::vec2> points, std::span<const glm::vec4> colors) = 0;
+  virtual void DrawLine(glm::vec2 a, glm::vec2 b, float width, glm::vec4 color) = 0;
+
+  // UTF-8 text; size is the font's pixel height; position is the top-left (or top-centre / right
+  // with the alignment). Bold selects the bold face.
+  virtual void DrawText(const std::string& text, glm::vec2 position, float size, glm::vec4 color,
+                        TextAlign align = TextAlign::Left, bool bold = false) = 0;
+  virtual glm::vec2 MeasureText(const std::string& text, float size, bool bold = false) = 0;
+
+  // RGBA8 pixels, row-major; the painter owns the texture until ReleaseTexture.
+  virtual TextureId CreateTexture(int width, int height, std::span<const std::uint32_t> rgba) = 0;
+  virtual void ReleaseTexture(TextureId id) = 0;
+  virtual void DrawTexture(TextureId id, const Rect& dst, glm::vec4 tint = glm::vec4(1.0f),
+                           float angleDegrees = 0.0f) = 0;
+
+  virtual void PushClip(const Rect& r) = 0;
+  virtual void PopClip() = 0;
+};
+
+}  // namespace engine
