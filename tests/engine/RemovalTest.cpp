@@ -14,7 +14,11 @@ using engine::Ref;
 class Counter : public Component {
  public:
   int updates = 0;
-  void Update(float) override { ++updates; }
+  int* external = nullptr;  // owned by the test, outlives the component
+  void Update(float) override {
+    ++updates;
+    if (external) ++*external;
+  }
 };
 
 // Removes a target during its own Update; the target must not update later in the same frame.
@@ -28,6 +32,8 @@ TEST(Removal, ReferencesStayValidUntilTheEndOfTheFrameThenReadEmpty) {
   engine::HeadlessRunner runner;
   GameObject& go = runner.world().CreateGameObject("doomed");
   auto& counter = go.AddComponent<Counter>();
+  int updates = 0;
+  counter.external = &updates;
   Ref<GameObject> objectRef(go);
   Ref<Counter> componentRef(counter);
 
@@ -38,7 +44,7 @@ TEST(Removal, ReferencesStayValidUntilTheEndOfTheFrameThenReadEmpty) {
   EXPECT_FALSE(objectRef);
   EXPECT_FALSE(componentRef);
   EXPECT_EQ(objectRef.Get(), nullptr);
-  EXPECT_EQ(counter.updates, 0) << "a removed object must not update";
+  EXPECT_EQ(updates, 0) << "a removed object must not update";
 }
 
 TEST(Removal, RemovingTwiceOrThroughAStaleReferenceDoesNothing) {
@@ -78,10 +84,11 @@ TEST(Removal, ObjectRemovedEarlierInTheUpdatePassIsSkipped) {
   engine::HeadlessRunner runner;
   auto& remover = runner.world().CreateGameObject("remover").AddComponent<Remover>();
   GameObject& victim = runner.world().CreateGameObject("victim");
-  auto& counter = victim.AddComponent<Counter>();
+  int updates = 0;
+  victim.AddComponent<Counter>().external = &updates;
   remover.target = Ref<GameObject>(victim);
   runner.Step(1);
-  EXPECT_EQ(counter.updates, 0);
+  EXPECT_EQ(updates, 0);
 }
 
 TEST(Removal, RemovingOneComponentKeepsTheObject) {
