@@ -13,8 +13,7 @@ void Transform::MarkDirty() const {
   for (const Transform* child : children_) child->MarkDirty();
 }
 
-void Transform::Refresh() const {
-  if (!dirty_) return;
+void Transform::Recompute() const {
   if (parent_ == nullptr) {
     worldPosition_ = localPosition_;
     worldRotation_ = localRotation_;
@@ -27,6 +26,7 @@ void Transform::Refresh() const {
     worldScale_ = parent_->worldScale_ * localScale_;
   }
   dirty_ = false;
+  ++worldVersion_;
 }
 
 void Transform::SetLocalPosition(glm::vec3 p) {
@@ -43,19 +43,6 @@ void Transform::SetLocalScale(glm::vec3 s) {
   localScale_ = s;
   dirty_ = false;
   MarkDirty();
-}
-
-glm::vec3 Transform::Position() const {
-  Refresh();
-  return worldPosition_;
-}
-glm::quat Transform::Rotation() const {
-  Refresh();
-  return worldRotation_;
-}
-glm::vec3 Transform::LossyScale() const {
-  Refresh();
-  return worldScale_;
 }
 
 void Transform::SetPosition(glm::vec3 p) {

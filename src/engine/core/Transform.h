@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,28 @@ class Transform {
   void SetLocalRotation(glm::quat r);
   void SetLocalScale(glm::vec3 s);
 
-  glm::vec3 Position() const;
-  glm::quat Rotation() const;
+  glm::vec3 Position() const {
+    Refresh();
+    return worldPosition_;
+  }
+  glm::quat Rotation() const {
+    Refresh();
+    return worldRotation_;
+  }
   // Scale in world space, ignoring skew (product of the scales up the chain).
-  glm::vec3 LossyScale() const;
+  glm::vec3 LossyScale() const {
+    Refresh();
+    return worldScale_;
+  }
   void SetPosition(glm::vec3 p);
   void SetRotation(glm::quat r);
+
+  // Changes whenever the world position, rotation or scale was recomputed; lets readers cache
+  // what they derive from them.
+  std::uint32_t WorldVersion() const {
+    Refresh();
+    return worldVersion_;
+  }
 
   glm::vec3 TransformPoint(glm::vec3 local) const;
   glm::vec3 InverseTransformPoint(glm::vec3 world) const;
@@ -54,7 +71,10 @@ class Transform {
   friend class GameObject;
   friend class World;
   void MarkDirty() const;
-  void Refresh() const;
+  void Refresh() const {
+    if (dirty_) Recompute();
+  }
+  void Recompute() const;
   void DetachFromParent();
 
   GameObject& owner_;
@@ -71,6 +91,7 @@ class Transform {
   mutable glm::vec3 worldPosition_{0.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 worldScale_{1.0f};
+  mutable std::uint32_t worldVersion_ = 1;
 };
 
 }  // namespace engine

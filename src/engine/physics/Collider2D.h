@@ -13,6 +13,7 @@ class Collider2D : public Component {
   enum class Shape : std::uint8_t { Circle, Box };
 
   Shape GetShape() const { return shape_; }
+  // Changing offset, radius or size takes effect at the next query.
   glm::vec2 offset{0.0f};
   bool isTrigger = false;
 
@@ -29,7 +30,21 @@ class Collider2D : public Component {
   explicit Collider2D(Shape shape) : shape_(shape) {}
 
  private:
+  friend class CircleCollider2D;
+  // World-space shape, recomputed when the transform or the shape's fields changed.
+  struct Cached {
+    std::uint32_t version = 0;
+    glm::vec2 offset{0.0f};
+    glm::vec2 extent{0.0f};  // radius in x for circles; half size for boxes
+    glm::vec2 center{0.0f};
+    glm::vec2 worldExtent{0.0f};
+    glm::vec2 axisX{1.0f, 0.0f};  // the box's local x axis in the world (rotation about z)
+  };
+  const Cached& Shape2D() const;
+  glm::vec2 LocalExtent() const;
+
   Shape shape_;
+  mutable Cached cached_;
 };
 
 class CircleCollider2D : public Collider2D {

@@ -16,39 +16,62 @@ bool InMask(const Collider2D* c, LayerMask mask) {
 }
 }  // namespace
 
-glm::vec2 Collider2D::WorldCenter() const {
-  const Transform& t = transform();
-  const glm::vec3 scale = t.LossyScale();
-  const glm::vec3 p = t.Position() + t.Rotation() * glm::vec3(offset.x * scale.x,
-                                                              offset.y * scale.y, 0.0f);
-  return {p.x, p.y};
+glm::vec2 Collider2D::LocalExtent() const {
+  if (shape_ == Shape::Circle) {
+    const float r = static_cast<const CircleCollider2D*>(this)->radius;
+    return {r, r};
+  }
+  return 0.5f * static_cast<const BoxCollider2D*>(this)->size;
 }
+
+const Collider2D::Cached& Collider2D::Shape2D() const {
+  const Transform& t = transform();
+  const std::uint32_t version = t.WorldVersion();
+  const glm::vec2 extent = LocalExtent();
+  if (version == cached_.version && offset == cached_.offset && extent == cached_.extent) {
+    return cached_;
+  }
+  const glm::vec3 s = t.LossyScale();
+  const glm::quat r = t.Rotation();
+  const glm::vec3 p = t.Position() + r * glm::vec3(offset.x * s.x, offset.y * s.y, 0.0f);
+  const glm::vec3 axis = r * glm::vec3(1.0f, 0.0f, 0.0f);
+  const float axisLength = std::sqrt(axis.x * axis.x + axis.y * axis.y);
+  cached_.version = version;
+  cached_.offset = offset;
+  cached_.extent = extent;
+  cached_.center = {p.x, p.y};
+  cached_.axisX = axisLength > 0.0f ? glm::vec2(axis.x, axis.y) / axisLength : glm::vec2(1, 0);
+  if (shape_ == Shape::Circle) {
+    const float radius = extent.x * std::max(std::abs(s.x), std::abs(s.y));
+    cached_.worldExtent = {radius, radius};
+  } else {
+    cached_.worldExtent = {extent.x * std::abs(s.x), extent.y * std::abs(s.y)};
+  }
+  return cached_;
+}
+
+glm::vec2 Collider2D::WorldCenter() const { return Shape2D().center; }
 
 float Collider2D::WorldZ() const { return transform().Position().z; }
 
-float CircleCollider2D::WorldRadius() const {
-  const glm::vec3 s = transform().LossyScale();
-  return radius * std::max(std::abs(s.x), std::abs(s.y));
-}
+float CircleCollider2D::WorldRadius() const { return Shape2D().worldExtent.x; }
 
 bool Collider2D::ContainsPoint(glm::vec2 point) const { return OverlapsCircle(point, 0.0f); }
 
 bool Collider2D::OverlapsCircle(glm::vec2 center, float radius) const {
-  const glm::vec2 c = WorldCenter();
+  const Cached& shape = Shape2D();
+  const glm::vec2 d = center - shape.center;
   if (shape_ == Shape::Circle) {
-    const float r = static_cast<const CircleCollider2D*>(this)->WorldRadius() + radius;
-    const glm::vec2 d = center - c;
+    const float r = shape.worldExtent.x + radius;
     return d.x * d.x + d.y * d.y <= r * r;
   }
   // Box: bring the circle centre into the box's frame (rotation about z only).
-  const auto& box = static_cast<const BoxCollider2D&>(*this);
-  const glm::vec3 s = transform().LossyScale();
-  const glm::vec2 half{0.5f * box.size.x * std::abs(s.x), 0.5f * box.size.y * std::abs(s.y)};
-  const glm::vec3 local = glm::inverse(transform().Rotation()) *
-                          glm::vec3(center.x - c.x, center.y - c.y, 0.0f);
+  const glm::vec2 ax = shape.axisX;
+  const glm::vec2 local{d.x * ax.x + d.y * ax.y, -d.x * ax.y + d.y * ax.x};
+  const glm::vec2 half = shape.worldExtent;
   const glm::vec2 nearest{std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y)};
-  const glm::vec2 d{local.x - nearest.x, local.y - nearest.y};
-  return d.x * d.x + d.y * d.y <= radius * radius;
+  const glm::vec2 e = local - nearest;
+  return e.x * e.x + e.y * e.y <= radius * radius;
 }
 
 void Collider2D::OnEnable() { world().physics().Register(this); }
