@@ -149,3 +149,36 @@ TEST(Lifecycle, ChildrenFollowTheirParentsActivity) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reads its sibling in Awake: a template's components wake only once the whole copy is built.
+class SeesSibling : public engine::Component {
+ public:
+  bool sawChild = false;
+  void Awake() override { sawChild = transform().Find("child") != nullptr; }
+};
+
+TEST(Templates, CopyIsBuiltWholeThenWokenAtItsPositionAndParent) {
+  engine::HeadlessRunner runner;
+  World& w = runner.world();
+  GameObject& holder = w.CreateGameObject("holder");
+  holder.transform().SetPosition({10.0f, 0.0f, 0.0f});
+  const engine::Prefab token = [](GameObject& root) {
+    root.SetName("token");
+    root.AddComponent<SeesSibling>();
+    root.world().CreateGameObject("child", &root.transform()).AddComponent<Probe>("child");
+  };
+  Events().clear();
+  GameObject& copy = w.Instantiate(token, {1.0f, 2.0f, 0.0f},
+                                   glm::angleAxis(1.0f, glm::vec3(0, 0, 1)), &holder.transform());
+  EXPECT_TRUE(copy.GetComponent<SeesSibling>()->sawChild);
+  EXPECT_EQ(Events(), (Strings{"child.Awake", "child.OnEnable"}));
+  EXPECT_EQ(copy.transform().Parent(), &holder.transform());
+  EXPECT_NEAR(copy.transform().Position().x, 1.0f, 1e-5f) << "position is in world space";
+  EXPECT_NEAR(copy.transform().LocalPosition().x, -9.0f, 1e-5f);
+  GameObject& second = w.Instantiate(token);
+  EXPECT_NE(&second, &copy) << "every copy is a new object";
+}
+
+}  // namespace
