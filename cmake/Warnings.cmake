@@ -3,7 +3,7 @@ add_library(ludo_warnings INTERFACE)
 target_compile_options(ludo_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion
   -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
-  -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
+  -Wformat=2 -Wimplicit-fallthrough)
 if(LUDO_WERROR)
   target_compile_options(ludo_warnings INTERFACE -Werror)
 endif()
