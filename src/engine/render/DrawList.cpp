@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void PaintWorld(const std::vector<Drawable*>& drawables, Painter& painter, const Camera& camera,
+void PaintWorld(const std::vector<Drawable*>& drawables, Painter& painter, const Camera* camera,
                 std::vector<Drawable*>& scratch) {
   scratch.assign(drawables.begin(), drawables.end());
   // Stable: equal orders keep the order in which they were enabled.
@@ -18,7 +18,13 @@ void PaintWorld(const std::vector<Drawable*>& drawables, Painter& painter, const
     }
     return a->drawOrder.order < b->drawOrder.order;
   });
-  for (Drawable* d : scratch) d->Draw(painter, camera);
+  // Overlays draw in screen space and never read the camera; this one stands in when the scene
+  // has none.
+  static const Camera detached;
+  const Camera& view = camera != nullptr ? *camera : detached;
+  for (Drawable* d : scratch) {
+    if (camera != nullptr || d->IsOverlay()) d->Draw(painter, view);
+  }
 }
 
 }  // namespace engine

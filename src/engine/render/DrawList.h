@@ -8,8 +8,9 @@ class Camera;
 class Drawable;
 class Painter;
 
-// Paints the drawables in draw order: scene layers and orders first, overlays last.
-void PaintWorld(const std::vector<Drawable*>& drawables, Painter& painter, const Camera& camera,
+// Paints the drawables in draw order: scene layers and orders first, overlays last. Without a
+// camera only the overlays are painted (a menu made of canvases alone).
+void PaintWorld(const std::vector<Drawable*>& drawables, Painter& painter, const Camera* camera,
                 std::vector<Drawable*>& scratch);
 
 }  // namespace engine

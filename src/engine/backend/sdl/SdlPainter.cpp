@@ -1,0 +1,182 @@
+#include "engine/backend/sdl/SdlPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine::sdl {
+
+SdlPainter::SdlPainter(SDL_Renderer& renderer, FontFiles fonts)
+    : renderer_(renderer), fonts_(renderer, std::move(fonts)) {
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlPainter::~SdlPainter() = default;
+
+glm::ivec2 SdlPainter::Size() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(&renderer_, &w, &h);
+  return {w, h};
+}
+
+void SdlPainter::Begin(glm::vec4 clearColor) {
+  batch_.Clear();
+  clips_.clear();
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+  const glm::u8vec4 c = ToBytes(clearColor);
+  SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(&renderer_);
+}
+
+void SdlPainter::Flush() {
+  if (batch_.Empty()) return;
+  const auto& vertices = batch_.Vertices();
+  sdlVertices_.resize(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const auto& v = vertices[i];
+    sdlVertices_[i] =
+        SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
+                   SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a}, SDL_FPoint{0.0f, 0.0f}};
+  }
+  const auto& indices = batch_.Indices();
+  SDL_RenderGeometry(&renderer_, nullptr, sdlVertices_.data(),
+                     static_cast<int>(sdlVertices_.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+  batch_.Clear();
+}
+
+void SdlPainter::FillRect(const Rect& r, glm::vec4 color) {
+  const glm::vec2 quad[4] = {
+      {r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+  batch_.AddPolygon(quad, color);
+}
+
+void SdlPainter::FillRoundedRect(const Rect& r, float radius, glm::vec4 color) {
+  radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
+  if (radius < 0.5f) {
+    FillRect(r, color);
+    return;
+  }
+  const int perCorner = std::max(GeometryBatch::CircleSegments(radius) / 4, 3);
+  const glm::vec2 centers[4] = {{r.x + r.w - radius, r.y + radius},
+                                {r.x + r.w - radius, r.y + r.h - radius},
+                                {r.x + radius, r.y + r.h - radius},
+                                {r.x + radius, r.y + radius}};
+  scratch_.clear();
+  for (int corner = 0; corner < 4; ++corner) {
+    const float start = static_cast<float>(corner - 1) * std::numbers::pi_v<float> * 0.5f;
+    for (int i = 0; i <= perCorner; ++i) {
+      const float a = start + static_cast<float>(i) / static_cast<float>(perCorner) *
+                                  std::numbers::pi_v<float> * 0.5f;
+      scratch_.emplace_back(centers[corner].x + std::cos(a) * radius,
+                            centers[corner].y + std::sin(a) * radius);
+    }
+  }
+  batch_.AddPolygon(scratch_, color);
+}
+
+void SdlPainter::FillCircle(glm::vec2 center, float radius, glm::vec4 color) {
+  batch_.AddDisc(center, radius, color);
+}
+
+void SdlPainter::FillPolygon(std::span<const glm::vec2> points, glm::vec4 color) {
+  batch_.AddPolygon(points, color);
+}
+
+void SdlPainter::FillTriangles(std::span<const glm::vec2> points,
+                               std::span<const glm::vec4> colors) {
+  batch_.AddTriangles(points, colors);
+}
+
+void SdlPainter::DrawLine(glm::vec2 a, glm::vec2 b, float width, glm::vec4 color) {
+  batch_.AddLine(a, b, width, color);
+}
+
+void SdlPainter::DrawText(const std::string& text, glm::vec2 position, float size, glm::vec4 color,
+                          TextAlign align, bool bold) {
+  const int pixels = std::max(1, static_cast<int>(std::lround(size)));
+  glm::ivec2 extent{0};
+  SDL_Texture* texture = fonts_.Text(text, pixels, bold, extent);
+  if (texture == nullptr || color.a <= 0.0f) return;
+  Flush();
+  float x = position.x;
+  if (align == TextAlign::Center) x -= static_cast<float>(extent.x) * 0.5f;
+  if (align == TextAlign::Right) x -= static_cast<float>(extent.x);
+  const glm::u8vec4 c = ToBytes(color);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  const SDL_FRect dst{std::round(x), std::round(position.y), static_cast<float>(extent.x),
+                      static_cast<float>(extent.y)};
+  SDL_RenderCopyF(&renderer_, texture, nullptr, &dst);
+}
+
+glm::vec2 SdlPainter::MeasureText(const std::string& text, float size, bool bold) {
+  return fonts_.Measure(text, std::max(1, static_cast<int>(std::lround(size))), bold);
+}
+
+TextureId SdlPainter::CreateTexture(int width, int height, std::span<const std::uint32_t> rgba) {
+  if (width <= 0 || height <= 0 ||
+      rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    return 0;
+  }
+  TexturePtr texture(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       width, height));
+  if (!texture) return 0;
+  SDL_UpdateTexture(texture.get(), nullptr, rgba.data(), width * 4);
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  const TextureId id = nextTexture_++;
+  textures_.emplace(id, std::move(texture));
+  return id;
+}
+
+void SdlPainter::ReleaseTexture(TextureId id) {
+  textures_.erase(id);
+}
+
+void SdlPainter::DrawTexture(TextureId id, const Rect& dst, glm::vec4 tint, float angleDegrees) {
+  const auto it = textures_.find(id);
+  if (it == textures_.end()) return;
+  Flush();
+  const glm::u8vec4 c = ToBytes(tint);
+  SDL_SetTextureColorMod(it->second.get(), c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(it->second.get(), c.a);
+  const SDL_FRect rect{dst.x, dst.y, dst.w, dst.h};
+  SDL_RenderCopyExF(&renderer_, it->second.get(), nullptr, &rect, angleDegrees, nullptr,
+                    SDL_FLIP_NONE);
+}
+
+void SdlPainter::PushClip(const Rect& r) {
+  Flush();
+  Rect clip = r;
+  if (!clips_.empty()) {
+    const Rect& outer = clips_.back();
+    const float x0 = std::max(clip.x, outer.x);
+    const float y0 = std::max(clip.y, outer.y);
+    const float x1 = std::min(clip.x + clip.w, outer.x + outer.w);
+    const float y1 = std::min(clip.y + clip.h, outer.y + outer.h);
+    clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+  clips_.push_back(clip);
+  ApplyClip();
+}
+
+void SdlPainter::PopClip() {
+  if (clips_.empty()) return;
+  Flush();
+  clips_.pop_back();
+  ApplyClip();
+}
+
+void SdlPainter::ApplyClip() {
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    return;
+  }
+  const Rect& c = clips_.back();
+  const SDL_Rect rect{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+                      static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
+  SDL_RenderSetClipRect(&renderer_, &rect);
+}
+
+}  // namespace engine::sdl

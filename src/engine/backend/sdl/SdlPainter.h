@@ -1,0 +1,57 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/sdl/FontCache.h"
+#include "engine/backend/sdl/SdlHandles.h"
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/Painter.h"
+
+namespace engine::sdl {
+
+// The painter of the SDL back end. Shapes are collected into one batch of coloured triangles and
+// submitted with SDL_RenderGeometry whenever a texture, a text or a clip change needs the
+// renderer, and at the end of the frame (Flush).
+class SdlPainter : public Painter {
+ public:
+  SdlPainter(SDL_Renderer& renderer, FontFiles fonts);
+  ~SdlPainter() override;
+
+  glm::ivec2 Size() const override;
+  void FillRect(const Rect& r, glm::vec4 color) override;
+  void FillRoundedRect(const Rect& r, float radius, glm::vec4 color) override;
+  void FillCircle(glm::vec2 center, float radius, glm::vec4 color) override;
+  void FillPolygon(std::span<const glm::vec2> points, glm::vec4 color) override;
+  void FillTriangles(std::span<const glm::vec2> points, std::span<const glm::vec4> colors) override;
+  void DrawLine(glm::vec2 a, glm::vec2 b, float width, glm::vec4 color) override;
+  void DrawText(const std::string& text, glm::vec2 position, float size, glm::vec4 color,
+                TextAlign align = TextAlign::Left, bool bold = false) override;
+  glm::vec2 MeasureText(const std::string& text, float size, bool bold = false) override;
+  TextureId CreateTexture(int width, int height, std::span<const std::uint32_t> rgba) override;
+  void ReleaseTexture(TextureId id) override;
+  void DrawTexture(TextureId id, const Rect& dst, glm::vec4 tint = glm::vec4(1.0f),
+                   float angleDegrees = 0.0f) override;
+  void PushClip(const Rect& r) override;
+  void PopClip() override;
+
+  // Starts a frame: clears to the colour and forgets any clip left over.
+  void Begin(glm::vec4 clearColor);
+  // Submits what is batched.
+  void Flush();
+  const FontCache& fonts() const { return fonts_; }
+
+ private:
+  void ApplyClip();
+
+  SDL_Renderer& renderer_;
+  FontCache fonts_;
+  GeometryBatch batch_;
+  std::vector<SDL_Vertex> sdlVertices_;
+  std::vector<glm::vec2> scratch_;
+  std::unordered_map<TextureId, TexturePtr> textures_;
+  TextureId nextTexture_ = 1;
+  std::vector<Rect> clips_;
+};
+
+}  // namespace engine::sdl
