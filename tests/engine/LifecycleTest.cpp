@@ -32,6 +32,7 @@ struct LifecycleCase {
   std::function<void(World&)> setUp;  // runs before any frame
   int frames;
   Strings expected;
+  friend void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Lifecycle : public ::testing::TestWithParam<LifecycleCase> {};
