@@ -1,50 +1,96 @@
-// Placeholder store in memory until the persistent store lands; same interface.
 #include "qv/save/QVPrefs.h"
 
-#include <map>
-
-#include "engine/core/World.h"
+#include "engine/app/Application.h"
+#include "engine/core/WorldStatic.h"
+#include "engine/log/Log.h"
+#include "platform/files/PosixFileOps.h"
+#include "qv/save/DAVIROririvErezu.h"
 
 namespace qv {
 namespace {
-engine::WorldStatic<std::map<std::string, std::string>> gStore;
 
-template <typename T>
-T Parse(const std::string& key, T fallback) {
-  const auto& store = gStore.Get();
-  const auto it = store.find(key);
-  if (it == store.end()) return fallback;
-  try {
-    if constexpr (std::is_same_v<T, int>) return std::stoi(it->second);
-    if constexpr (std::is_same_v<T, float>) return std::stof(it->second);
-    if constexpr (std::is_same_v<T, double>) return std::stod(it->second);
-  } catch (...) {
-  }
-  return fallback;
+// Each world has its own store; the file layer may be chosen before the store is made.
+struct FacadeState {
+  std::shared_ptr<files::FileOps> fileOps;
+  std::unique_ptr<DAVIROririvErezu> prefs;
+};
+
+engine::WorldStatic<std::shared_ptr<FacadeState>> gState;
+
+FacadeState& State() {
+  auto& state = gState.Get();
+  if (!state) state = std::make_shared<FacadeState>();
+  return *state;
 }
+
 }  // namespace
 
-int QVPrefs::GetInt(const std::string& key, int d) { return Parse<int>(key, d); }
-float QVPrefs::GetFloat(const std::string& key, float d) { return Parse<float>(key, d); }
-double QVPrefs::GetDouble(const std::string& key, double d) { return Parse<double>(key, d); }
+DAVIROririvErezu& QVPrefs::prefs() {
+  FacadeState& state = State();
+  if (!state.prefs) {
+    if (!state.fileOps) state.fileOps = std::make_shared<files::PosixFileOps>();
+    state.prefs = std::make_unique<DAVIROririvErezu>(
+        fileName,
+        DAVIROririvErezu::Options{engine::Application::persistentDataPath(), state.fileOps});
+  }
+  return *state.prefs;
+}
+
+bool QVPrefs::UseFileOps(std::shared_ptr<files::FileOps> fileOps) {
+  FacadeState& state = State();
+  if (state.prefs) return false;
+  state.fileOps = std::move(fileOps);
+  return true;
+}
+
+int QVPrefs::GetInt(const std::string& key, int d) {
+  return prefs().GetInt(key, d);
+}
+float QVPrefs::GetFloat(const std::string& key, float d) {
+  return prefs().GetFloat(key, d);
+}
+double QVPrefs::GetDouble(const std::string& key, double d) {
+  return prefs().GetDouble(key, d);
+}
 bool QVPrefs::GetBool(const std::string& key, bool d) {
-  const auto& store = gStore.Get();
-  const auto it = store.find(key);
-  return it == store.end() ? d : it->second == "True";
+  return prefs().GetBool(key, d);
 }
 std::string QVPrefs::GetString(const std::string& key, const std::string& d) {
-  const auto& store = gStore.Get();
-  const auto it = store.find(key);
-  return it == store.end() ? d : it->second;
+  return prefs().GetString(key, d);
 }
-bool QVPrefs::HasKey(const std::string& key) { return gStore.Get().count(key) != 0; }
-void QVPrefs::SetInt(const std::string& key, int v) { gStore.Get()[key] = std::to_string(v); }
-void QVPrefs::SetFloat(const std::string& key, float v) { gStore.Get()[key] = std::to_string(v); }
-void QVPrefs::SetDouble(const std::string& key, double v) { gStore.Get()[key] = std::to_string(v); }
-void QVPrefs::SetBool(const std::string& key, bool v) { gStore.Get()[key] = v ? "True" : "False"; }
-void QVPrefs::SetString(const std::string& key, const std::string& v) { gStore.Get()[key] = v; }
-bool QVPrefs::Save() { return true; }
-void QVPrefs::DeleteKey(const std::string& key) { gStore.Get().erase(key); }
-void QVPrefs::DeleteAll() { gStore.Get().clear(); }
+bool QVPrefs::HasKey(const std::string& key) {
+  return prefs().HasKey(key);
+}
+
+void QVPrefs::SetInt(const std::string& key, int v) {
+  prefs().SetInt(key, v);
+}
+void QVPrefs::SetFloat(const std::string& key, float v) {
+  prefs().SetFloat(key, v);
+}
+void QVPrefs::SetDouble(const std::string& key, double v) {
+  prefs().SetDouble(key, v);
+}
+void QVPrefs::SetBool(const std::string& key, bool v) {
+  prefs().SetBool(key, v);
+}
+void QVPrefs::SetString(const std::string& key, const std::string& v) {
+  prefs().SetString(key, v);
+}
+
+bool QVPrefs::Save() {
+  return prefs().Save();
+}
+
+void QVPrefs::DeleteKey(const std::string& key) {
+  prefs().DeleteKey(key);
+  prefs().Save();
+}
+
+void QVPrefs::DeleteAll() {
+  prefs().DeleteAll();
+  engine::Debug::Log("All Saved Preferences Are Deleted!");
+  prefs().Save();
+}
 
 }  // namespace qv

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+namespace files {
+class FileOps;
+}
+
 namespace qv {
+
+class DAVIROririvErezu;
 
 // Static facade over the one preference store of the current world. The store is created and
 // its file ("GameData.QVSF" in the persistent data folder) loaded on first use. Setters change
@@ -26,8 +33,17 @@ class QVPrefs {
 
   // Writes the whole store; false (and an error in the log) when the file could not be written.
   static bool Save();
+  // Removes every entry with the key, then writes the file.
   static void DeleteKey(const std::string& key);
+  // Empties the store (which writes the file), logs it, and writes the file again.
   static void DeleteAll();
+
+  // Chooses the file layer of the current world's store (for example files::MemoryFileOps, so
+  // that a simulation never touches the player's save). Only before the store's first use:
+  // false, and nothing changes, once it exists. The default is the real file system.
+  static bool UseFileOps(std::shared_ptr<files::FileOps> fileOps);
+  // The current world's store, created on first use.
+  static DAVIROririvErezu& prefs();
 };
 
 }  // namespace qv

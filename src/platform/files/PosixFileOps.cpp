@@ -1,0 +1,117 @@
+#include "platform/files/PosixFileOps.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace files {
+namespace {
+
+std::error_code LastError() {
+  return {errno, std::generic_category()};
+}
+
+// Retries calls interrupted by a signal; other failures are returned as they are.
+template <typename Call>
+auto RetryOnInterrupt(Call call) {
+  auto result = call();
+  while (result < 0 && errno == EINTR) result = call();
+  return result;
+}
+
+class PosixWritableFile final : public WritableFile {
+ public:
+  explicit PosixWritableFile(int fd) : fd_(fd) {}
+  ~PosixWritableFile() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  PosixWritableFile(const PosixWritableFile&) = delete;
+  PosixWritableFile& operator=(const PosixWritableFile&) = delete;
+
+  std::error_code Write(std::string_view data) override {
+    while (!data.empty()) {
+      const ssize_t n = RetryOnInterrupt([&] { return ::write(fd_, data.data(), data.size()); });
+      if (n < 0) return LastError();
+      data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return {};
+  }
+
+  std::error_code Sync() override {
+    // Never retried after a failure: the kernel may have dropped the dirty pages already.
+    return ::fsync(fd_) == 0 ? std::error_code{} : LastError();
+  }
+
+  std::error_code Close() override {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 ? std::error_code{} : LastError();
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+bool PosixFileOps::Exists(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+std::error_code PosixFileOps::ReadAll(const std::filesystem::path& path, std::string& content) {
+  const int fd = RetryOnInterrupt([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
+  if (fd < 0) return LastError();
+  content.clear();
+  char buffer[65536];
+  std::error_code error;
+  for (;;) {
+    const ssize_t n = RetryOnInterrupt([&] { return ::read(fd, buffer, sizeof buffer); });
+    if (n < 0) {
+      error = LastError();
+      break;
+    }
+    if (n == 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return error;
+}
+
+std::error_code PosixFileOps::CreateDirectories(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  return error;
+}
+
+std::error_code PosixFileOps::OpenForWrite(const std::filesystem::path& path,
+                                           std::unique_ptr<WritableFile>& file) {
+  const int fd = RetryOnInterrupt(
+      [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); });
+  if (fd < 0) return LastError();
+  file = std::make_unique<PosixWritableFile>(fd);
+  return {};
+}
+
+std::error_code PosixFileOps::Rename(const std::filesystem::path& from,
+                                     const std::filesystem::path& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{} : LastError();
+}
+
+std::error_code PosixFileOps::SyncDirectory(const std::filesystem::path& path) {
+  const int fd =
+      RetryOnInterrupt([&] { return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  if (fd < 0) return LastError();
+  const std::error_code error = ::fsync(fd) == 0 ? std::error_code{} : LastError();
+  ::close(fd);
+  return error;
+}
+
+std::error_code PosixFileOps::Remove(const std::filesystem::path& path) {
+  return ::unlink(path.c_str()) == 0 ? std::error_code{} : LastError();
+}
+
+}  // namespace files
