@@ -60,6 +60,10 @@ class Component : public Object {
   enum Hooks : std::uint8_t { kUpdate = 1, kMouseDown = 2, kMouseOver = 4 };
 
   GameObject* owner_ = nullptr;  // the owning object outlives its components
+  // Update order between component types: lower values update earlier in the frame; equal
+  // values update in the order they started. A type sets it with
+  // `static constexpr int kExecutionOrder = -100;` (0 when absent).
+  int executionOrder_ = 0;
   std::uint8_t hooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;

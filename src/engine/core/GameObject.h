@@ -37,6 +37,7 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    ref.executionOrder_ = ExecutionOrderOf<T>();
     Attach(std::move(component), HooksOf<T>());
     return ref;
   }
@@ -96,6 +97,15 @@ class GameObject : public Object {
       hooks |= Component::kMouseOver;
     }
     return hooks;
+  }
+
+  template <typename T>
+  static constexpr int ExecutionOrderOf() {
+    if constexpr (requires { T::kExecutionOrder; }) {
+      return T::kExecutionOrder;
+    } else {
+      return 0;
+    }
   }
 
   void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);

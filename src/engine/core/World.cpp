@@ -90,7 +90,7 @@ void World::RunStarts() {
       if (c->started_ || !c->IsActiveAndEnabled()) continue;
       c->started_ = true;
       c->Start();
-      if ((c->hooks_ & Component::kUpdate) != 0) updatables_.push_back(c);
+      if ((c->hooks_ & Component::kUpdate) != 0) AddUpdatable(c);
     }
     startBatch_.clear();
   }
@@ -133,6 +133,15 @@ void World::DispatchPointer() {
       if ((c.hooks_ & Component::kMouseOver) != 0 && c.IsActiveAndEnabled()) c.OnMouseOver();
     }
   }
+}
+
+void World::AddUpdatable(Component* c) {
+  // After every component of the same or a lower order: keeps start order within one order.
+  const auto at = std::upper_bound(updatables_.begin(), updatables_.end(), c->executionOrder_,
+                                   [](int order, const Component* other) {
+                                     return other != nullptr && order < other->executionOrder_;
+                                   });
+  updatables_.insert(at, c);
 }
 
 void World::RunUpdates() {

@@ -120,6 +120,7 @@ class World {
   void RunStarts();
   void DispatchPointer();
   void RunUpdates();
+  void AddUpdatable(Component* component);
   void ApplyPendingSceneLoad();
   void FlushRemovals();
 
