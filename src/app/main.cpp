@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
 
   std::vector<app::CommandRunner> commands;
   commands.push_back(app::AddDemoCommand(cli, global));
+  commands.push_back(app::AddScreenshotCommand(cli, global));
 
   CLI11_PARSE(cli, argc, argv);
   spdlog::set_level(spdlog::level::from_str(global.logLevel));

@@ -1,0 +1,118 @@
+#include "app/FrontEnd.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/Scenes.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRate.h"
+
+namespace app {
+
+std::optional<glm::ivec2> ParseSize(const std::string& text) {
+  int w = 0;
+  int h = 0;
+  char x = 0;
+  char extra = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) {
+    return std::nullopt;
+  }
+  if (w < 16 || h < 16 || w > 8192 || h > 8192) return std::nullopt;
+  return glm::ivec2(w, h);
+}
+
+FrontEnd::FrontEnd(const WindowOptions& options, engine::ApplicationSettings application) {
+  engine::sdl::SdlBackendOptions sdl;
+  sdl.size = options.size;
+  sdl.fullscreen = options.fullscreen;
+  sdl.software = options.software;
+  sdl.offscreen = options.offscreen;
+  sdl.fonts = engine::sdl::FontFiles::WithRegular(options.font);
+  auto backend = std::make_unique<engine::sdl::SdlBackend>(std::move(sdl));
+  backend_ = backend.get();
+  engine::WorldOptions world;
+  world.seed =
+      options.seed != 0
+          ? options.seed
+          : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  world.fixedDeltaTime = options.fixedStep;
+  world.application = std::move(application);
+  realTime_ = !options.fixedStep.has_value();
+  world_ = std::make_unique<engine::World>(std::move(backend), std::move(world));
+  world_->input().screenSize = backend_->OutputSize();
+  RegisterGameScenes(*world_);
+}
+
+FrontEnd::~FrontEnd() = default;
+
+void FrontEnd::Step() {
+  world_->Step();
+  if (realTime_) Pace();
+}
+
+// Sleeps so frames come at the target rate; with no target the renderer's own pace rules.
+void FrontEnd::Pace() {
+  const int fps = engine::FrameRate::targetFrameRate.Get();
+  if (fps <= 0) return;
+  const double period = 1.0 / fps;
+  const double now = backend_->Now();
+  if (nextFrame_ <= 0.0 || now - nextFrame_ > period) nextFrame_ = now;
+  nextFrame_ += period;
+  const double wait = nextFrame_ - backend_->Now();
+  if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
+bool FrontEnd::SaveScreenshot(const std::filesystem::path& path) {
+  std::string error;
+  if (!backend_->SaveScreenshot(path, error)) {
+    engine::Debug::LogError("Screenshot failed: {}", error);
+    return false;
+  }
+  engine::Debug::Log("Screenshot written to {}", path.string());
+  return true;
+}
+
+ScriptTarget FrontEnd::MakeScriptTarget() {
+  ScriptTarget target;
+  target.tap = [this](glm::vec2 p) {
+    backend_->script().QueueTap(p);
+    return true;
+  };
+  target.tapObject = [this](const std::string& name) {
+    engine::GameObject* object = world_->Find(name);
+    engine::Camera* camera = world_->cameras().empty() ? nullptr : world_->cameras().front();
+    const engine::Collider2D* collider =
+        object != nullptr ? object->GetComponentInChildren<engine::Collider2D>() : nullptr;
+    if (collider == nullptr || camera == nullptr) {
+      engine::Debug::LogError("tap-object: no active object '{}' with a collider in view", name);
+      return false;
+    }
+    const glm::vec2 c = collider->WorldCenter();
+    backend_->script().QueueTap(camera->WorldToScreenPoint({c.x, c.y, 0.0f}));
+    return true;
+  };
+  target.key = [this](engine::Key key) { backend_->script().QueueKey(key); };
+  target.type = [this](const std::string& text) { backend_->script().QueueText(text); };
+  target.screenshot = [this](const std::filesystem::path& path) { return SaveScreenshot(path); };
+  target.inputPending = [this]() { return backend_->script().HasPendingInput(); };
+  return target;
+}
+
+int FrontEnd::Run(std::optional<ScriptPlayer> script, int maxFrames) {
+  const ScriptTarget target = MakeScriptTarget();
+  for (int frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
+    if (script && !script->Advance(world_->time().realtimeSinceStartup, target)) {
+      return script->failed() ? 1 : 0;
+    }
+    Step();
+    if (world_->application().quitRequested) return 0;
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/InputScript.h"
+#include "engine/app/Application.h"
+#include "engine/core/World.h"
+
+namespace engine::sdl {
+class SdlBackend;
+}
+
+namespace app {
+
+// Window options shared by `play` and `screenshot`.
+struct WindowOptions {
+  glm::ivec2 size{450, 800};
+  bool fullscreen = false;
+  bool software = false;
+  bool offscreen = false;
+  std::filesystem::path font;      // empty: DejaVu Sans
+  std::uint32_t seed = 0;          // 0: from the clock
+  std::optional<float> fixedStep;  // seconds per frame; real time when empty
+};
+
+// Parses "WIDTHxHEIGHT" (for example "450x800"); none when malformed or out of 16..8192.
+std::optional<glm::ivec2> ParseSize(const std::string& text);
+
+// A world drawn by the SDL back end, with the game's scenes registered, run frame by frame at
+// the target frame rate and optionally driven by an input script.
+class FrontEnd {
+ public:
+  // Throws std::runtime_error when no window or renderer can be made.
+  FrontEnd(const WindowOptions& options, engine::ApplicationSettings application);
+  ~FrontEnd();
+
+  engine::World& world() { return *world_; }
+  engine::sdl::SdlBackend& backend() { return *backend_; }
+
+  // Steps until the window is closed, the game quits, the script ends with "quit" or fails, or
+  // maxFrames (when above 0) have run. Returns the process exit code.
+  int Run(std::optional<ScriptPlayer> script, int maxFrames);
+  void Step();
+  bool SaveScreenshot(const std::filesystem::path& path);
+
+ private:
+  ScriptTarget MakeScriptTarget();
+  void Pace();
+
+  engine::sdl::SdlBackend* backend_ = nullptr;  // owned by the world
+  std::unique_ptr<engine::World> world_;
+  bool realTime_ = true;
+  double nextFrame_ = 0.0;
+};
+
+}  // namespace app

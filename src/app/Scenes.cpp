@@ -1,0 +1,17 @@
+#include "app/Scenes.h"
+
+#include "content/look/ShowcaseScene.h"
+
+namespace app {
+
+void RegisterGameScenes(engine::World& world) {
+  world.scenes().Register(kShowcaseScene, "Showcase", look::BuildShowcaseScene);
+}
+
+std::optional<int> SceneIndexByName(const std::string& name) {
+  if (name == "match") return kMatchScene;
+  if (name == "showcase") return kShowcaseScene;
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,77 @@
+#include <memory>
+#include <stdexcept>
+
+#include "app/Commands.h"
+#include "app/FrontEnd.h"
+#include "app/Scenes.h"
+#include "app/Settings.h"
+#include "engine/log/Log.h"
+
+namespace app {
+
+namespace {
+
+struct ScreenshotArgs {
+  std::string scene = "match";
+  int frames = 60;
+  std::string size = "450x800";
+  std::uint32_t seed = 1;
+  std::string script;
+  std::string out;
+  std::string font;
+};
+
+}  // namespace
+
+CommandRunner AddScreenshotCommand(CLI::App& parent, const GlobalOptions& global) {
+  auto* cmd = parent.add_subcommand(
+      "screenshot", "Render a scene without a display (software renderer) and write a PNG");
+  auto args = std::make_shared<ScreenshotArgs>();
+  cmd->add_option("--scene", args->scene, "Scene to draw: match or showcase")
+      ->check(CLI::IsMember({"match", "showcase"}));
+  cmd->add_option("--frames", args->frames, "Frames to run at 1/60 s before the picture")
+      ->check(CLI::Range(1, 100000));
+  cmd->add_option("--size", args->size, "Picture size WIDTHxHEIGHT");
+  cmd->add_option("--seed", args->seed, "Random seed of the run");
+  cmd->add_option("--script", args->script, "Input script played while the frames run")
+      ->check(CLI::ExistingFile);
+  cmd->add_option("--font", args->font, "TrueType font file instead of DejaVu Sans")
+      ->check(CLI::ExistingFile);
+  cmd->add_option("--out", args->out, "PNG file to write")->required();
+  return [cmd, args, &global]() -> int {
+    if (!cmd->parsed()) return -1;
+    const auto size = ParseSize(args->size);
+    if (!size) {
+      engine::Debug::LogError("--size must look like 450x800 (16 to 8192 pixels a side)");
+      return 2;
+    }
+    std::optional<ScriptPlayer> script;
+    if (!args->script.empty()) {
+      ParsedScript parsed = LoadInputScript(args->script);
+      if (!parsed.error.empty()) {
+        engine::Debug::LogError("Input script: {}", parsed.error);
+        return 2;
+      }
+      script.emplace(std::move(parsed.steps));
+    }
+    WindowOptions window;
+    window.size = *size;
+    window.offscreen = true;
+    window.software = true;
+    window.seed = args->seed == 0 ? 1 : args->seed;
+    window.fixedStep = 1.0f / 60.0f;
+    window.font = args->font;
+    try {
+      FrontEnd frontEnd(window, SettingsFrom(global));
+      if (!frontEnd.world().LoadSceneNow(*SceneIndexByName(args->scene))) return 1;
+      const int rc = frontEnd.Run(std::move(script), args->frames);
+      if (rc != 0) return rc;
+      return frontEnd.SaveScreenshot(args->out) ? 0 : 1;
+    } catch (const std::runtime_error& e) {
+      engine::Debug::LogError("{}", e.what());
+      return 1;
+    }
+  };
+}
+
+}  // namespace app

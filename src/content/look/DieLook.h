@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/render/Drawable.h"
+
+namespace look {
+
+// The die as a cube with pips, drawn from its object's rotation and scale: whatever orientation
+// the roll gives it, the faces turned toward the viewer are painted, shaded by a light from the
+// upper left. Its body takes the colour of the object's MeshRenderer material.
+class DieLook : public engine::Drawable {
+ public:
+  float edge = 0.9f;  // world units at scale 1
+  glm::vec4 color{1.0f};
+
+  // The orientation (Euler angles in degrees, x then y then z) that turns face n toward the
+  // viewer, at entry n - 1: the die's `diceRotations`.
+  static std::array<glm::vec3, 6> FaceRotations();
+  // The face (1 to 6) that the object's rotation turns toward the viewer.
+  static int FaceTowardViewer(const glm::quat& rotation);
+
+  void Awake() override;
+  void Draw(engine::Painter& painter, const engine::Camera& camera) override;
+};
+
+}  // namespace look

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/World.h"
+
+namespace look {
+
+// Effect templates. Each is a ParticleSystem object (the explosion also carries a CameraShake,
+// whose `cameras` list the caller fills); whoever spawns one removes it when it is done.
+engine::Prefab StepPuff(glm::vec4 color);
+engine::Prefab FinishSparkle(glm::vec4 color);
+engine::Prefab Explosion();
+engine::Prefab Confetti();
+// A few shells bursting one after another over the board; waits for Play() when `autoPlay` is
+// false (the end-of-match fireworks are played by the results).
+engine::Prefab Fireworks(bool autoPlay = true);
+
+}  // namespace look

@@ -1,0 +1,43 @@
+#include "content/look/IndicatorLook.h"
+
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <numbers>
+
+#include "content/look/Palette.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Painter.h"
+#include "engine/render/WorldView.h"
+
+namespace look {
+
+void IndicatorLook::Awake() {
+  drawOrder.sortingLayer = layer::kMarkers;
+}
+
+void IndicatorLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
+  const engine::WorldView view(camera);
+  const glm::vec2 c = view.ToScreen(transform().Position());
+  const float r = view.ToPixels(radius * std::abs(transform().LossyScale().x));
+  const float pulse =
+      0.5f + 0.5f * std::sin(static_cast<float>(world().time().unscaledTime) * 6.0f);
+  painter.FillCircle(c, r * (1.05f + 0.12f * pulse), WithAlpha(color, 0.18f + 0.12f * pulse));
+  const float turn = glm::roll(transform().Rotation());
+  constexpr int kDashes = 10;
+  const float step = 2.0f * std::numbers::pi_v<float> / kDashes;
+  for (int i = 0; i < kDashes; ++i) {
+    // Screen y points down, so the world's counter-clockwise turn is subtracted.
+    const float a0 = static_cast<float>(i) * step - turn;
+    const float a1 = a0 + step * 0.6f;
+    glm::vec2 arc[8];
+    for (int k = 0; k < 4; ++k) {
+      const float a = a0 + (a1 - a0) * static_cast<float>(k) / 3.0f;
+      arc[k] = c + glm::vec2(std::cos(a), std::sin(a)) * r;
+      arc[7 - k] = c + glm::vec2(std::cos(a), std::sin(a)) * (r * 0.84f);
+    }
+    painter.FillPolygon(arc, glm::vec4(1.0f));
+  }
+}
+
+}  // namespace look

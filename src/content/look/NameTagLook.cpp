@@ -1,0 +1,32 @@
+#include "content/look/NameTagLook.h"
+
+#include "content/look/Palette.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/WorldView.h"
+
+namespace look {
+
+void NameTagLook::Awake() {
+  drawOrder.sortingLayer = layer::kLabels;
+}
+
+void NameTagLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
+  const auto* label = GetComponent<engine::TextMesh>();
+  if (label == nullptr || label->text.empty()) return;
+  const engine::WorldView view(camera);
+  const float size = view.ToPixels(label->characterSize * transform().LossyScale().y);
+  if (size < 4.0f) return;
+  const glm::vec2 c = view.ToScreen(transform().Position());
+  const glm::vec2 text = painter.MeasureText(label->text, size, true);
+  const float padX = size * 0.6f;
+  const float padY = size * 0.25f;
+  const engine::Rect pill{c.x - text.x * 0.5f - padX, c.y - text.y * 0.5f - padY,
+                          text.x + padX * 2.0f, text.y + padY * 2.0f};
+  painter.FillRoundedRect(pill, pill.h * 0.5f, background);
+  painter.DrawText(label->text, {c.x, c.y - text.y * 0.5f}, size, label->color,
+                   engine::TextAlign::Center, true);
+}
+
+}  // namespace look

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include "engine/render/Drawable.h"
+
+namespace look {
+
+// Paints the TextMesh of its object (a player's name tag) as bold text on a rounded pill, in
+// world size: the text is the TextMesh's characterSize high.
+class NameTagLook : public engine::Drawable {
+ public:
+  glm::vec4 background{0.10f, 0.12f, 0.20f, 0.78f};
+
+  void Awake() override;
+  void Draw(engine::Painter& painter, const engine::Camera& camera) override;
+};
+
+}  // namespace look

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include "engine/render/Drawable.h"
+
+namespace look {
+
+// A playing token: a shaded, anti-aliased disc in its colour with a white rim and a soft shadow.
+// Its size follows the object's scale (the hop and the cell layout); its colour follows the
+// object's MeshRenderer material when it has one, and its order within the token layer follows
+// the MeshRenderer's sorting order.
+class TokenLook : public engine::Drawable {
+ public:
+  float radius = 0.4f;  // world units at scale 1
+  glm::vec4 color{1.0f};
+
+  void Awake() override;
+  void Draw(engine::Painter& painter, const engine::Camera& camera) override;
+};
+
+}  // namespace look
