@@ -10,10 +10,11 @@ namespace app {
 // Build indices of the scenes the front end knows.
 inline constexpr int kMatchScene = 1;
 inline constexpr int kShowcaseScene = 100;
+inline constexpr int kBoardScene = 101;
 
 // Registers every scene of the game (and the look showcase) with the world.
 void RegisterGameScenes(engine::World& world);
-// The build index of a scene by the name used on the command line ("match", "showcase").
+// The build index of a scene by the name used on the command line ("match", "board", "showcase").
 std::optional<int> SceneIndexByName(const std::string& name);
 
 }  // namespace app

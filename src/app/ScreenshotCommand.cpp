@@ -27,8 +27,8 @@ CommandRunner AddScreenshotCommand(CLI::App& parent, const GlobalOptions& global
   auto* cmd = parent.add_subcommand(
       "screenshot", "Render a scene without a display (software renderer) and write a PNG");
   auto args = std::make_shared<ScreenshotArgs>();
-  cmd->add_option("--scene", args->scene, "Scene to draw: match or showcase")
-      ->check(CLI::IsMember({"match", "showcase"}));
+  cmd->add_option("--scene", args->scene, "Scene to draw: match, board or showcase")
+      ->check(CLI::IsMember({"match", "board", "showcase"}));
   cmd->add_option("--frames", args->frames, "Frames to run at 1/60 s before the picture")
       ->check(CLI::Range(1, 100000));
   cmd->add_option("--size", args->size, "Picture size WIDTHxHEIGHT");

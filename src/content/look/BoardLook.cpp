@@ -1,0 +1,206 @@
+#include "content/look/BoardLook.h"
+
+#include <array>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <numbers>
+
+#include "content/look/Palette.h"
+#include "content/match/BoardLayout.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Painter.h"
+#include "engine/render/WorldView.h"
+#include "game/presentation/TokaviColor.h"
+
+namespace look {
+
+namespace {
+
+using content::match::GotiColor;
+namespace layout = content::match;
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// Maps board coordinates (grid columns and rows, fractional allowed) to screen pixels.
+class BoardMapper {
+ public:
+  BoardMapper(const engine::WorldView& view, glm::vec2 origin, float scale)
+      : view_(view), origin_(origin), scale_(scale) {}
+  glm::vec2 Point(float col, float row) const {
+    const glm::vec3 p = layout::GridToWorld(col, row) * scale_;
+    return view_.ToScreen(origin_ + glm::vec2(p));
+  }
+  glm::vec2 Point(glm::vec2 grid) const { return Point(grid.x, grid.y); }
+  float Pixels(float gridLength) const { return view_.ToPixels(gridLength * scale_); }
+  // The screen rectangle of a block of squares from (col, row), w by h squares, inset a little.
+  engine::Rect Block(float col, float row, float w, float h, float inset = 0.0f) const {
+    const glm::vec2 topLeft = Point(col - 0.5f + inset, row + h - 0.5f - inset);
+    const float s = Pixels(1.0f);
+    return {topLeft.x, topLeft.y, (w - 2.0f * inset) * s, (h - 2.0f * inset) * s};
+  }
+
+ private:
+  const engine::WorldView& view_;
+  glm::vec2 origin_;
+  float scale_;
+};
+
+glm::vec4 ColorOf(GotiColor color, const presentation::TokaviColor& palette) {
+  switch (color) {
+    case GotiColor::Red:
+      return palette.red;
+    case GotiColor::Blue:
+      return palette.blue;
+    case GotiColor::Yellow:
+      return palette.yellow;
+    case GotiColor::Green:
+      return palette.green;
+    default:
+      return palette.white;
+  }
+}
+
+void Star(engine::Painter& painter, glm::vec2 c, float r, glm::vec4 color) {
+  std::array<glm::vec2, 10> points{};
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const float a = -kPi / 2.0f + static_cast<float>(k) * kPi / 5.0f;
+    const float radius = k % 2 == 0 ? r : r * 0.45f;
+    points[k] = c + glm::vec2(std::cos(a), std::sin(a)) * radius;
+  }
+  painter.FillPolygon(points, color);
+}
+
+// An arrow centred on c pointing along the screen direction dir.
+void Arrow(engine::Painter& painter, glm::vec2 c, glm::vec2 dir, float size, glm::vec4 color) {
+  const glm::vec2 side(-dir.y, dir.x);
+  const std::array<glm::vec2, 7> points{
+      c + dir * (size * 0.5f),
+      c + side * (size * 0.42f),
+      c + side * (size * 0.16f),
+      c + side * (size * 0.16f) - dir * (size * 0.5f),
+      c - side * (size * 0.16f) - dir * (size * 0.5f),
+      c - side * (size * 0.16f),
+      c - side * (size * 0.42f),
+  };
+  painter.FillPolygon(points, color);
+}
+
+}  // namespace
+
+BoardLook::BoardLook() {
+  size = glm::vec2(static_cast<float>(layout::kGridSize) + 2.0f * kFrame);
+  color = kFrameColor;
+  cornerRadius = 0.45f;
+}
+
+void BoardLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
+  const presentation::TokaviColor fallback;
+  const presentation::TokaviColor* found = presentation::TokaviColor::instance.Get().Get();
+  const presentation::TokaviColor& palette = found != nullptr ? *found : fallback;
+  const engine::WorldView view(camera);
+  const glm::vec3 pos = transform().Position();
+  const BoardMapper board(view, glm::vec2(pos), transform().LossyScale().x);
+  const float unit = board.Pixels(1.0f);
+
+  // Shadow and frame.
+  const engine::Bounds2D b = bounds();
+  const glm::vec2 frameTopLeft = view.ToScreen(b.center + glm::vec2(-b.size.x, b.size.y) * 0.5f);
+  const engine::Rect frame{frameTopLeft.x, frameTopLeft.y, view.ToPixels(b.size.x),
+                           view.ToPixels(b.size.y)};
+  const float corner = view.ToPixels(cornerRadius);
+  painter.FillRoundedRect({frame.x, frame.y + unit * 0.18f, frame.w, frame.h}, corner,
+                          WithAlpha(kShadowColor, 0.35f));
+  painter.FillRoundedRect(frame, corner, color);
+  // The grid's lines show through the gaps between the squares.
+  painter.FillRect(board.Block(0, 0, layout::kGridSize, layout::kGridSize), kGridLineColor);
+
+  const float gap = 0.035f;
+  for (const layout::BoardCell& cell : layout::BoardCells()) {
+    const auto col = static_cast<float>(cell.square.col);
+    const auto row = static_cast<float>(cell.square.row);
+    if (cell.kind == layout::CellKind::FinalPoint) continue;  // inside the centre triangles
+    glm::vec4 fill = kTrackColor;
+    if (cell.kind == layout::CellKind::HomeColumn) fill = ColorOf(cell.owner, palette);
+    for (GotiColor c : game::match::kPlayingColors) {
+      if (cell.kind == layout::CellKind::Track && cell.number == layout::StartTrackNumber(c)) {
+        fill = ColorOf(c, palette);
+      }
+    }
+    painter.FillRect(board.Block(col, row, 1, 1, gap), fill);
+  }
+
+  // Stars on the safe squares that are not start squares; arrows on the start squares.
+  for (int number : layout::SafeCellNumbers()) {
+    const layout::GridSquare sq = layout::TrackSquare(number);
+    const glm::vec2 c = board.Point(static_cast<float>(sq.col), static_cast<float>(sq.row));
+    bool isStart = false;
+    for (GotiColor seat : game::match::kPlayingColors) {
+      isStart = isStart || layout::StartTrackNumber(seat) == number;
+    }
+    if (isStart) {
+      const layout::GridSquare next = layout::TrackSquare(number + 1);
+      const glm::vec2 to =
+          board.Point(static_cast<float>(next.col), static_cast<float>(next.row)) - c;
+      Arrow(painter, c, glm::normalize(to), unit * 0.62f, glm::vec4(1.0f, 1.0f, 1.0f, 0.95f));
+    } else {
+      Star(painter, c, unit * 0.40f, glm::vec4(0.62f, 0.66f, 0.76f, 1.0f));
+      Star(painter, c - glm::vec2(0.0f, unit * 0.02f), unit * 0.30f,
+           glm::vec4(0.95f, 0.96f, 1.0f, 1.0f));
+    }
+  }
+
+  // Yards: the coloured corner, a white court and four token spots.
+  for (GotiColor seat : game::match::kPlayingColors) {
+    const glm::vec4 base = ColorOf(seat, palette);
+    const layout::GridSquare o = layout::YardOrigin(seat);
+    const auto col = static_cast<float>(o.col);
+    const auto row = static_cast<float>(o.row);
+    const auto size6 = static_cast<float>(layout::kYardSize);
+    painter.FillRoundedRect(board.Block(col, row, size6, size6, gap), unit * 0.35f, base);
+    const engine::Rect court = board.Block(col + 1.0f, row + 1.0f, 4.0f, 4.0f, -0.1f);
+    painter.FillRoundedRect({court.x, court.y + unit * 0.08f, court.w, court.h}, unit * 0.5f,
+                            WithAlpha(Darker(base, 0.5f), 0.35f));
+    painter.FillRoundedRect(court, unit * 0.5f, glm::vec4(1.0f));
+    for (const glm::vec3& spot : layout::YardSpots(seat)) {
+      const glm::vec2 c = view.ToScreen(glm::vec2(pos) + glm::vec2(spot));
+      painter.FillCircle(c, unit * 0.56f, Lighter(base, 0.55f));
+      painter.FillCircle(c, unit * 0.44f, Lighter(base, 0.82f));
+    }
+  }
+
+  // Centre: one triangle per colour, pointing inward from the side of its home column.
+  const auto cx = static_cast<float>(layout::kCenterOrigin.col) - 0.5f;
+  const auto cy = static_cast<float>(layout::kCenterOrigin.row) - 0.5f;
+  const auto cs = static_cast<float>(layout::kCenterSize);
+  const glm::vec2 corners[4] = {board.Point(cx, cy), board.Point(cx + cs, cy),
+                                board.Point(cx + cs, cy + cs), board.Point(cx, cy + cs)};
+  const glm::vec2 middle = board.Point(cx + cs * 0.5f, cy + cs * 0.5f);
+  for (GotiColor seat : game::match::kPlayingColors) {
+    // The final point lies on the triangle of its colour: find the side nearest to it.
+    const layout::BoardCell* final = layout::FindCell(static_cast<int>(seat) * 100 + 6);
+    if (final == nullptr) continue;
+    const glm::vec2 f =
+        board.Point(static_cast<float>(final->square.col), static_cast<float>(final->square.row));
+    std::size_t side = 0;
+    float best = 1e30f;
+    for (std::size_t s = 0; s < 4; ++s) {
+      const glm::vec2 mid = (corners[s] + corners[(s + 1) % 4]) * 0.5f;
+      const float d = glm::length(mid - f);
+      if (d < best) {
+        best = d;
+        side = s;
+      }
+    }
+    const glm::vec4 base = ColorOf(seat, palette);
+    const glm::vec2 tri[3] = {corners[side], corners[(side + 1) % 4], middle};
+    painter.FillPolygon(tri, base);
+    const glm::vec2 inner[3] = {
+        corners[side] + (middle - corners[side]) * 0.35f,
+        corners[(side + 1) % 4] + (middle - corners[(side + 1) % 4]) * 0.35f, middle};
+    painter.FillPolygon(inner, Lighter(base, 0.25f));
+  }
+  painter.FillCircle(middle, unit * 0.32f, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f));
+  Star(painter, middle, unit * 0.26f, glm::vec4(1.0f, 0.8f, 0.2f, 1.0f));
+}
+
+}  // namespace look
