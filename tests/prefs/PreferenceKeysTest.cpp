@@ -1,9 +1,9 @@
-#include "game/keys/PreferenceKeys.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+
+#include "game/keys/PreferenceKeys.h"
 
 namespace {
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/files/FileOps.h"
+#include "qv/save/DAVIROririvErezu.h"
+#include "qv/save/SaveCipher.h"
+
+namespace prefs_test {
+
+// The fixed test cipher; the known-answer fixture was made with it.
+inline constexpr const char* kTestKeyText = "0123456789abcdef0123456789abcdef";
+inline constexpr const char* kTestIvText = "fedcba9876543210";
+
+inline qv::SaveCipher TestCipher() {
+  return qv::SaveCipher::FromTexts(kTestKeyText, kTestIvText).value();
+}
+
+inline const std::filesystem::path kFolder = "/data";
+inline const std::filesystem::path kSavePath = "/data/GameData.QVSF";
+
+inline std::unique_ptr<qv::DAVIROririvErezu> OpenStore(
+    std::shared_ptr<files::FileOps> fileOps, const std::filesystem::path& folder = kFolder,
+    const qv::SaveCipher& cipher = TestCipher()) {
+  return std::make_unique<qv::DAVIROririvErezu>(
+      "GameData", qv::DAVIROririvErezu::Options{folder, std::move(fileOps), cipher});
+}
+
+inline std::string ReadFile(files::FileOps& fileOps, const std::filesystem::path& path) {
+  std::string content;
+  const auto error = fileOps.ReadAll(path, content);
+  return error ? "<" + error.message() + ">" : content;
+}
+
+// A fresh folder under the system's temporary folder, removed with its content at the end.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ludo-prefs-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace prefs_test
