@@ -69,6 +69,12 @@ int DieLook::FaceTowardViewer(const glm::quat& rotation) {
   return best;
 }
 
+glm::vec3 DieLook::FrontFaceCenter() const {
+  const float half = edge * 0.5f * std::abs(transform().LossyScale().x);
+  const glm::vec3 toViewer = kViewTilt * glm::vec3(0.0f, 0.0f, -1.0f);
+  return transform().Position() + glm::vec3(toViewer.x, toViewer.y, 0.0f) * half;
+}
+
 void DieLook::Awake() {
   drawOrder.sortingLayer = layer::kDie;
 }

@@ -22,6 +22,8 @@ class DieLook : public engine::Drawable {
   static std::array<glm::vec3, 6> FaceRotations();
   // The face (1 to 6) that the object's rotation turns toward the viewer.
   static int FaceTowardViewer(const glm::quat& rotation);
+  // World point at the middle of the face turned toward the viewer, as drawn.
+  glm::vec3 FrontFaceCenter() const;
 
   void Awake() override;
   void Draw(engine::Painter& painter, const engine::Camera& camera) override;
