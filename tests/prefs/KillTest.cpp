@@ -1,0 +1,84 @@
+// Kills a saving child process with SIGKILL at random moments, 200 times: after each kill the
+// file must hold the last acknowledged store or the one after it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "KillScenario.h"
+#include "PrefsTestSupport.h"
+#include "platform/files/PosixFileOps.h"
+
+extern char** environ;
+
+namespace {
+
+// Starts the child with its standard output on a pipe; returns the pid and the read end.
+std::pair<pid_t, int> StartChild(const std::filesystem::path& folder) {
+  int out[2];
+  if (::pipe(out) != 0) return {-1, -1};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addclose(&actions, out[1]);
+  std::string program = PREFS_KILL_CHILD;
+  std::string argument = folder.string();
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  pid_t pid = -1;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  return {pid, out[0]};
+}
+
+// The last whole line the child printed, or `none`.
+int LastAcknowledged(int fd, int none) {
+  std::string output;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+    output.append(buffer, static_cast<std::size_t>(n));
+  }
+  const auto end = output.rfind('\n');
+  if (end == std::string::npos) return none;
+  const auto start = output.rfind('\n', end - 1);
+  return std::stoi(output.substr(start == std::string::npos ? 0 : start + 1, end));
+}
+
+TEST(ProcessKill, FileHoldsTheLastAcknowledgedStoreOrTheNext) {
+  prefs_test::TempFolder temp;
+  const auto folder = temp.path() / "data";
+  std::mt19937 random(20261223u);
+  std::uniform_int_distribution<int> delayMicros(0, 12000);
+  int onDisk = 0;
+  for (int kill = 0; kill < 200; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    const auto [pid, output] = StartChild(folder);
+    ASSERT_GT(pid, 0);
+    ::usleep(static_cast<useconds_t>(delayMicros(random)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    const int acknowledged = LastAcknowledged(output, onDisk);
+    ::close(output);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
+
+    // The next start: loads the file and clears what an interrupted save left.
+    qv::DAVIROririvErezu store("GameData", {folder, std::make_shared<files::PosixFileOps>()});
+    EXPECT_FALSE(std::filesystem::exists(folder / "GameData.QVSF.tmp"));
+    const int counter = store.GetInt("counter", 0);
+    EXPECT_TRUE(counter == acknowledged || counter == acknowledged + 1)
+        << "file holds " << counter << ", last acknowledged " << acknowledged;
+    if (counter > 0) {
+      EXPECT_EQ(store.loadResult(), qv::DAVIROririvErezu::LoadResult::Loaded);
+      EXPECT_EQ(kill_scenario::Mismatch(store, counter), "");
+    }
+    onDisk = counter;
+  }
+  EXPECT_GT(onDisk, 200) << "the child hardly saved between the kills";
+}
+
+}  // namespace

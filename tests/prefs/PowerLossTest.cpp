@@ -1,0 +1,118 @@
+// Replays a power cut after every operation of a save: only what was synced survives (file data
+// after its fsync, folder entries after the folder's fsync). Every such state must load as the
+// old store or the new one, and once the save has reported success, as the new one.
+#include <gtest/gtest.h>
+
+#include "PrefsTestSupport.h"
+#include "platform/files/FaultInjectingFileOps.h"
+#include "platform/files/MemoryFileOps.h"
+
+namespace {
+
+using prefs_test::kSavePath;
+using prefs_test::OpenStore;
+using prefs_test::ReadFile;
+using qv::PlayerPref;
+using Entries = std::vector<PlayerPref>;
+
+struct ReplayOptions {
+  bool skipFileSync = false;
+  bool skipDirectorySync = false;
+  std::string damagedOldFile;  // when set, the old file on disk is these undecodable bytes
+};
+
+struct ReplayResult {
+  int crashPoints = 0;
+  std::vector<std::string> violations;
+};
+
+void FillOld(qv::DAVIROririvErezu& store) {
+  for (int i = 0; i < 30; ++i) store.SetInt("old" + std::to_string(i), i);
+}
+
+void FillNew(qv::DAVIROririvErezu& store) {
+  store.DeleteKey("old3");
+  store.SetString("RedTokenName", "Ann");
+  for (int i = 0; i < 50; ++i) store.SetDouble("new" + std::to_string(i), i * 0.5);
+}
+
+bool HoldsBytes(files::MemoryFileOps& disk, const std::string& bytes) {
+  auto aside = kSavePath;
+  aside += ".bad";
+  return ReadFile(disk, kSavePath) == bytes || ReadFile(disk, aside) == bytes;
+}
+
+ReplayResult ReplaySave(const ReplayOptions& options) {
+  auto base = std::make_shared<files::MemoryFileOps>();
+  Entries oldEntries;
+  if (options.damagedOldFile.empty()) {
+    auto old = OpenStore(base);
+    FillOld(*old);
+    EXPECT_TRUE(old->Save());
+    oldEntries = old->playerPrefs();
+  } else {
+    base->PutDurableFile(kSavePath, options.damagedOldFile);
+  }
+
+  ReplayResult result;
+  for (int crashAfter = 0;; ++crashAfter) {
+    std::shared_ptr<files::MemoryFileOps> disk = base->Clone();
+    auto faults = std::make_shared<files::FaultInjectingFileOps>(disk);
+    faults->SkipFileSync(options.skipFileSync);
+    faults->SkipDirectorySync(options.skipDirectorySync);
+    auto store = OpenStore(faults);
+    FillNew(*store);
+    const Entries newEntries = store->playerPrefs();
+
+    faults->CrashAfter(crashAfter);
+    const bool saved = store->Save();
+    std::shared_ptr<files::MemoryFileOps> image = disk->PowerLossImage();
+    const Entries after = OpenStore(image)->playerPrefs();
+    ++result.crashPoints;
+
+    const bool isOld = after == oldEntries;
+    const bool isNew = after == newEntries;
+    const auto violation = [&](const std::string& what) {
+      result.violations.push_back("power cut after operation " + std::to_string(crashAfter) + ": " +
+                                  what);
+    };
+    if (saved ? !isNew : !(isOld || isNew)) {
+      violation(saved ? "acknowledged save lost" : "neither the old nor the new store");
+    }
+    if (!options.damagedOldFile.empty() && !isNew && !HoldsBytes(*image, options.damagedOldFile)) {
+      violation("the damaged file's bytes are gone");
+    }
+    if (saved) break;
+  }
+  return result;
+}
+
+TEST(PowerLoss, EveryCrashPointLoadsTheOldOrTheNewStore) {
+  const auto result = ReplaySave({});
+  EXPECT_GE(result.crashPoints, 7);  // mkdir, open, write, fsync, close, rename, fsync folder
+  EXPECT_TRUE(result.violations.empty()) << testing::PrintToString(result.violations);
+}
+
+TEST(PowerLoss, DamagedOldFileSurvivesEveryCrashPoint) {
+  ReplayOptions options;
+  options.damagedOldFile = "not a save file\n";
+  const auto result = ReplaySave(options);
+  EXPECT_TRUE(result.violations.empty()) << testing::PrintToString(result.violations);
+}
+
+// The replay must notice a save routine that forgets either sync.
+TEST(PowerLoss, ASaveWithoutTheFileSyncIsCaught) {
+  ReplayOptions options;
+  options.skipFileSync = true;
+  const auto result = ReplaySave(options);
+  EXPECT_FALSE(result.violations.empty());
+}
+
+TEST(PowerLoss, ASaveWithoutTheFolderSyncIsCaught) {
+  ReplayOptions options;
+  options.skipDirectorySync = true;
+  const auto result = ReplaySave(options);
+  EXPECT_FALSE(result.violations.empty());
+}
+
+}  // namespace
