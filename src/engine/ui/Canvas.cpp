@@ -1,0 +1,241 @@
+#include "engine/ui/Canvas.h"
+
+#include <glm/geometric.hpp>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextureCache.h"
+
+namespace engine::ui {
+
+namespace {
+
+// Screen pixels the pointer must travel before a press inside a scroll view becomes a drag.
+constexpr float kDragThreshold = 10.0f;
+
+std::optional<Rect> Intersect(const std::optional<Rect>& clip, const Rect& r) {
+  if (!clip) return r;
+  const float x0 = std::max(clip->x, r.x);
+  const float y0 = std::max(clip->y, r.y);
+  const float x1 = std::min(clip->x + clip->w, r.x + r.w);
+  const float y1 = std::min(clip->y + clip->h, r.y + r.h);
+  return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool HasMask(const GameObject& object) {
+  const RectMask* mask = object.GetComponent<RectMask>();
+  return mask != nullptr && mask->Enabled() && object.GetComponent<RectTransform>() != nullptr;
+}
+
+// The nearest enabled target at or above the object, up to the canvas object.
+PointerTarget* TargetAbove(GameObject& object, const GameObject& root, bool needsDrag) {
+  for (Transform* t = &object.transform(); t != nullptr; t = t->Parent()) {
+    for (PointerTarget* target : t->gameObject().GetComponents<PointerTarget>()) {
+      if (target->IsActiveAndEnabled() && (!needsDrag || target->HandlesDrag())) return target;
+    }
+    if (&t->gameObject() == &root) break;
+  }
+  return nullptr;
+}
+
+void RaycastNode(GameObject& object, const GameObject& root, glm::vec2 screen,
+                 std::optional<Rect> clip, Graphic*& hit) {
+  if (!object.ActiveInHierarchy()) return;
+  if (&object != &root && object.GetComponent<Canvas>() != nullptr) return;
+  for (Graphic* graphic : object.GetComponents<Graphic>()) {
+    if (!graphic->Enabled() || !graphic->raycastTarget) continue;
+    const RectTransform* rt = graphic->rectTransform();
+    if (rt == nullptr) continue;
+    const Rect r = rt->ScreenRect();
+    if (r.Contains(screen) && (!clip || clip->Contains(screen))) hit = graphic;
+  }
+  if (HasMask(object)) clip = Intersect(clip, object.GetComponent<RectTransform>()->ScreenRect());
+  for (Transform* child : object.transform().Children()) {
+    RaycastNode(child->gameObject(), root, screen, clip, hit);
+  }
+}
+
+}  // namespace
+
+void Canvas::Awake() {
+  if (GetComponent<RectTransform>() == nullptr) gameObject().AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+  Drawable::OnEnable();
+  drawOrder.order = sortingOrder_;
+  world().AddOverlay(this);
+}
+
+void Canvas::OnDisable() {
+  world().RemoveOverlay(this);
+  Drawable::OnDisable();
+  pressed_.Reset();
+  dragged_.Reset();
+}
+
+void Canvas::SetSortingOrder(int order) {
+  sortingOrder_ = order;
+  drawOrder.order = order;
+  if (IsActiveAndEnabled()) {
+    // The world keeps overlays sorted on insertion.
+    world().RemoveOverlay(this);
+    world().AddOverlay(this);
+  }
+}
+
+float Canvas::ScaleFactor() const {
+  const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+  if (scaler == nullptr || !scaler->Enabled()) return 1.0f;
+  return scaler->ScaleFor(world().input().screenSize);
+}
+
+void Canvas::LayoutNow() {
+  Layout(metrics_);
+}
+
+void Canvas::Layout(TextMetrics& metrics) {
+  RectTransform* rt = GetComponent<RectTransform>();
+  if (rt == nullptr) return;
+  const float scale = ScaleFactor();
+  const glm::vec2 screen = glm::vec2(world().input().screenSize) / scale;
+  rt->Stretch();
+  rt->Resolve({0.0f, 0.0f, screen.x, screen.y}, scale);
+  if (LayoutGroup* group = GetComponent<LayoutGroup>(); group && group->Enabled()) {
+    group->Arrange(*rt, metrics);
+  }
+  for (Transform* child : transform().Children()) {
+    if (RectTransform* c = child->gameObject().GetComponent<RectTransform>()) {
+      LayoutNode(*c, rt->rect(), scale, metrics);
+    }
+  }
+}
+
+void Canvas::LayoutNode(RectTransform& rt, const Rect& parent, float scale, TextMetrics& metrics) {
+  GameObject& object = rt.gameObject();
+  if (!object.ActiveInHierarchy() || object.GetComponent<Canvas>() != nullptr) return;
+  if (const ContentSizeFitter* fitter = object.GetComponent<ContentSizeFitter>();
+      fitter && fitter->Enabled()) {
+    fitter->Apply(rt, parent, metrics);
+  }
+  rt.Resolve(parent, scale);
+  if (LayoutGroup* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) {
+    group->Arrange(rt, metrics);
+  }
+  for (PointerTarget* target : object.GetComponents<PointerTarget>()) target->BeforeChildLayout();
+  for (Graphic* graphic : object.GetComponents<Graphic>()) graphic->OnRectResolved(metrics);
+  for (Transform* child : object.transform().Children()) {
+    if (RectTransform* c = child->gameObject().GetComponent<RectTransform>()) {
+      LayoutNode(*c, rt.rect(), scale, metrics);
+    }
+  }
+}
+
+void Canvas::Draw(Painter& painter, const Camera& camera) {
+  (void)camera;
+  const float scale = ScaleFactor();
+  metrics_.Attach(painter, scale);
+  Layout(metrics_);
+  TextureCache& textures = TextureCache::Current();
+  PaintContext context{painter, scale, metrics_, textures, world().time().realtimeSinceStartup};
+  PaintNode(gameObject(), context);
+  textures.Prune(painter);
+  metrics_.Detach();
+}
+
+void Canvas::PaintNode(GameObject& object, PaintContext& context) {
+  if (!object.ActiveInHierarchy()) return;
+  if (&object != &gameObject() && object.GetComponent<Canvas>() != nullptr) return;
+  for (Graphic* graphic : object.GetComponents<Graphic>()) {
+    if (graphic->Enabled()) graphic->Paint(context);
+  }
+  const bool masked = HasMask(object);
+  if (masked) context.painter.PushClip(object.GetComponent<RectTransform>()->ScreenRect());
+  for (Transform* child : object.transform().Children()) PaintNode(child->gameObject(), context);
+  if (masked) context.painter.PopClip();
+}
+
+Graphic* Canvas::RaycastAt(glm::vec2 screen) const {
+  Graphic* hit = nullptr;
+  RaycastNode(gameObject(), gameObject(), screen, std::nullopt, hit);
+  return hit;
+}
+
+bool Canvas::OwnsSubtree(const GameObject& object) const {
+  return object.GetComponentInParent<Canvas>() == this;
+}
+
+PointerEvent Canvas::MakeEvent(glm::vec2 screen) {
+  const float scale = ScaleFactor();
+  PointerEvent e;
+  e.screen = screen;
+  e.position = screen / scale;
+  e.pressPosition = pressPosition_ / scale;
+  e.delta = (screen - lastPosition_) / scale;
+  return e;
+}
+
+bool Canvas::HandlePointerDown(glm::vec2 screen) {
+  LayoutNow();
+  Graphic* hit = RaycastAt(screen);
+  if (hit == nullptr) {
+    PointerTarget* selected = PointerTarget::Selected();
+    if (selected != nullptr && OwnsSubtree(selected->gameObject())) {
+      PointerTarget::SetSelected(nullptr);
+    }
+    return false;
+  }
+  PointerTarget* target = TargetAbove(hit->gameObject(), gameObject(), false);
+  PointerTarget* dragTarget =
+      target != nullptr ? TargetAbove(target->gameObject(), gameObject(), true) : nullptr;
+  pressed_ = target;
+  dragged_ = dragTarget;
+  pressPosition_ = lastPosition_ = screen;
+  dragging_ = dragTarget != nullptr && dragTarget == target;
+  PointerTarget::SetSelected(target);
+  if (target != nullptr && target->IsActiveAndEnabled()) {
+    target->pressed_ = true;
+    target->OnPointerDown(MakeEvent(screen));
+  }
+  return true;
+}
+
+void Canvas::HandlePointerHeld(glm::vec2 screen) {
+  PointerTarget* drag = dragged_.Get();
+  if (drag == nullptr || screen == lastPosition_) return;
+  if (!dragging_ && glm::distance(screen, pressPosition_) > kDragThreshold) {
+    dragging_ = true;
+    // The press turns into a scroll: the widget it began on gets no click.
+    if (PointerTarget* press = pressed_.Get(); press != nullptr && press != drag) {
+      press->pressed_ = false;
+      press->OnPointerUp(MakeEvent(screen));
+      pressed_.Reset();
+    }
+  }
+  if (dragging_) drag->OnDrag(MakeEvent(screen));
+  lastPosition_ = screen;
+}
+
+void Canvas::HandlePointerUp(glm::vec2 screen) {
+  PointerTarget* press = pressed_.Get();
+  const PointerEvent e = MakeEvent(screen);
+  pressed_.Reset();
+  dragged_.Reset();
+  dragging_ = false;
+  if (press == nullptr) return;
+  press->pressed_ = false;
+  press->OnPointerUp(e);
+  Graphic* hit = RaycastAt(screen);
+  if (hit != nullptr && TargetAbove(hit->gameObject(), gameObject(), false) == press &&
+      press->IsActiveAndEnabled()) {
+    press->OnPointerClick(e);
+  }
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <glm/vec2.hpp>
+
+#include "engine/core/World.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Painter.h"
+#include "engine/ui/PaintContext.h"
+#include "engine/ui/PointerTarget.h"
+#include "engine/ui/TextMetrics.h"
+
+namespace engine::ui {
+
+class Graphic;
+class RectTransform;
+
+// A screen-space overlay: the root of a tree of widgets (child objects with RectTransforms),
+// drawn over the scene and given pointer presses before the scene. Canvases with a higher
+// sorting order are drawn later and see presses first. Widgets are drawn in hierarchy order
+// (a parent before its children, siblings in order), and a press goes to the topmost graphic
+// under the pointer that is a raycast target; such a press never reaches the board.
+class Canvas : public Drawable, public PointerOverlay {
+ public:
+  void SetSortingOrder(int order);
+  int sortingOrder() const { return sortingOrder_; }
+  // Canvas units to screen pixels (from the CanvasScaler, 1 without one).
+  float ScaleFactor() const;
+
+  // Lays the widgets out now with the metrics of the last draw (the estimate before the
+  // first draw, and always when headless).
+  void LayoutNow();
+  // The topmost raycast-target graphic at the screen point, from the last layout.
+  Graphic* RaycastAt(glm::vec2 screen) const;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Draw(Painter& painter, const Camera& camera) override;
+  bool IsOverlay() const override { return true; }
+
+  int OverlaySortOrder() const override { return sortingOrder_; }
+  bool HandlePointerDown(glm::vec2 screen) override;
+  void HandlePointerHeld(glm::vec2 screen) override;
+  void HandlePointerUp(glm::vec2 screen) override;
+
+ private:
+  void Layout(TextMetrics& metrics);
+  void LayoutNode(RectTransform& rt, const Rect& parent, float scale, TextMetrics& metrics);
+  void PaintNode(GameObject& object, PaintContext& context);
+  PointerEvent MakeEvent(glm::vec2 screen);
+  bool OwnsSubtree(const GameObject& object) const;
+
+  int sortingOrder_ = 0;
+  MeasureCache metrics_;
+  Ref<PointerTarget> pressed_;
+  Ref<PointerTarget> dragged_;
+  glm::vec2 pressPosition_{0.0f};
+  glm::vec2 lastPosition_{0.0f};
+  bool dragging_ = false;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,184 @@
+#include "engine/ui/InputField.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
+
+namespace engine::ui {
+
+namespace {
+
+bool IsContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
+}
+
+std::size_t PreviousCodePoint(const std::string& s, std::size_t at) {
+  if (at == 0) return 0;
+  std::size_t i = at - 1;
+  while (i > 0 && IsContinuation(s[i])) --i;
+  return i;
+}
+
+std::size_t NextCodePoint(const std::string& s, std::size_t at) {
+  if (at >= s.size()) return s.size();
+  std::size_t i = at + 1;
+  while (i < s.size() && IsContinuation(s[i])) ++i;
+  return i;
+}
+
+// Keeps the first `limit` code points.
+void CutToCodePoints(std::string& s, std::size_t limit) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < s.size(); i = NextCodePoint(s, i)) {
+    if (count == limit) {
+      s.resize(i);
+      return;
+    }
+    ++count;
+  }
+}
+
+// Typed text without control characters (one line: no line breaks either).
+std::string Printable(const std::string& typed) {
+  std::string out;
+  for (char c : typed) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20u && u != 0x7Fu) out.push_back(c);
+  }
+  return out;
+}
+
+constexpr double kBlinkPeriod = 1.0;
+
+}  // namespace
+
+void InputField::SetTextWithoutNotify(std::string text) {
+  text = Printable(text);
+  if (characterLimit > 0) CutToCodePoints(text, static_cast<std::size_t>(characterLimit));
+  text_ = std::move(text);
+  if (caret_ > text_.size()) caret_ = text_.size();
+  while (caret_ > 0 && caret_ < text_.size() && IsContinuation(text_[caret_])) --caret_;
+}
+
+void InputField::SetText(std::string text) {
+  const std::string before = text_;
+  SetTextWithoutNotify(std::move(text));
+  if (text_ != before) onValueChanged.Invoke(text_);
+}
+
+void InputField::Touch() {
+  lastEdit_ = world().time().realtimeSinceStartup;
+}
+
+void InputField::Changed() {
+  Touch();
+  onValueChanged.Invoke(text_);
+}
+
+void InputField::Insert(const std::string& typed) {
+  std::string piece = Printable(typed);
+  if (characterLimit > 0) {
+    const std::size_t have = CodePointCount(text_);
+    const auto limit = static_cast<std::size_t>(characterLimit);
+    if (have >= limit) return;
+    CutToCodePoints(piece, limit - have);
+  }
+  if (piece.empty()) return;
+  text_.insert(caret_, piece);
+  caret_ += piece.size();
+  Changed();
+}
+
+void InputField::Erase(std::size_t from, std::size_t to) {
+  if (from >= to) return;
+  text_.erase(from, to - from);
+  caret_ = from;
+  Changed();
+}
+
+void InputField::ActivateInputField() {
+  if (!IsInteractable()) return;
+  if (Selected() != this) {
+    SetSelected(this);  // calls OnSelect
+    return;
+  }
+  focused_ = true;
+}
+
+void InputField::DeactivateInputField() {
+  if (!focused_) return;
+  focused_ = false;
+  if (Selected() == this) SetSelected(nullptr);
+  onEndEdit.Invoke(text_);
+}
+
+void InputField::OnSelect() {
+  if (!IsInteractable()) return;
+  focused_ = true;
+  caret_ = text_.size();
+  Touch();
+}
+
+void InputField::OnDeselect() {
+  DeactivateInputField();
+}
+
+void InputField::Start() {
+  Text* label = textComponent.Get();
+  if (label == nullptr || label->GetComponent<InputCaret>() != nullptr) return;
+  InputCaret& caret = label->gameObject().AddComponent<InputCaret>();
+  caret.field = this;
+  caret.color = label->color;
+}
+
+void InputField::Update(float deltaTime) {
+  (void)deltaTime;
+  if (!focused_) return;
+  if (!IsInteractable()) {
+    DeactivateInputField();
+    return;
+  }
+  if (!Input::InputString().empty()) Insert(Input::InputString());
+  if (Input::GetKeyDown(Key::Backspace)) Erase(PreviousCodePoint(text_, caret_), caret_);
+  if (Input::GetKeyDown(Key::Delete)) Erase(caret_, NextCodePoint(text_, caret_));
+  if (Input::GetKeyDown(Key::Left)) {
+    caret_ = PreviousCodePoint(text_, caret_);
+    Touch();
+  }
+  if (Input::GetKeyDown(Key::Right)) {
+    caret_ = NextCodePoint(text_, caret_);
+    Touch();
+  }
+  if (Input::GetKeyDown(Key::Home)) caret_ = 0;
+  if (Input::GetKeyDown(Key::End)) caret_ = text_.size();
+  if (Input::GetKeyDown(Key::Return)) DeactivateInputField();
+}
+
+void InputField::BeforeChildLayout() {
+  Selectable::BeforeChildLayout();
+  if (Text* label = textComponent.Get()) {
+    label->supportRichText = false;
+    label->text = text_;
+  }
+  if (Graphic* hint = placeholder.Get()) hint->SetEnabled(text_.empty());
+}
+
+void InputCaret::PaintShape(PaintContext& context, const Rect& screen, glm::vec4 paintColor,
+                            bool shadowPass) {
+  const InputField* owner = field.Get();
+  const Text* label = GetComponent<Text>();
+  if (shadowPass || owner == nullptr || label == nullptr || !owner->isFocused()) return;
+  const double sinceEdit = context.realtime - owner->lastEditTime();
+  if (std::fmod(sinceEdit, kBlinkPeriod) >= kBlinkPeriod * 0.5) return;
+  const Rect at = label->CaretAt(owner->caretPosition(), context.metrics);
+  context.painter.FillRect({screen.x + at.x * context.scale, screen.y + at.y * context.scale,
+                            width * context.scale, at.h * context.scale},
+                           paintColor);
+}
+
+}  // namespace engine::ui

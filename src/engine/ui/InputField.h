@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine::ui {
+
+class Text;
+
+// One line of editable text. A press focuses it; while focused, typed text goes in at the
+// caret, Backspace and Delete remove a character before or after it, Left, Right, Home and End
+// move it, and Return (or a press elsewhere) ends the edit. The text label shows the text and
+// the placeholder shows while it is empty.
+class InputField : public Selectable {
+ public:
+  UiEvent<const std::string&> onValueChanged;
+  UiEvent<const std::string&> onEndEdit;
+  Ref<Text> textComponent;
+  Ref<Graphic> placeholder;
+  int characterLimit = 0;  // code points; 0 is no limit
+
+  const std::string& text() const { return text_; }
+  // Replaces the text (cut to the limit) and tells the listeners when it changed.
+  void SetText(std::string text);
+  void SetTextWithoutNotify(std::string text);
+  bool isFocused() const { return focused_; }
+  std::size_t caretPosition() const { return caret_; }  // byte offset, on a code point
+  // Real time of the last edit or caret move (the caret stays lit just after one).
+  double lastEditTime() const { return lastEdit_; }
+
+  void ActivateInputField();
+  void DeactivateInputField();
+
+  void Start() override;
+  void Update(float deltaTime) override;
+  void OnSelect() override;
+  void OnDeselect() override;
+  void BeforeChildLayout() override;
+
+ private:
+  void Insert(const std::string& typed);
+  void Erase(std::size_t from, std::size_t to);
+  void Changed();
+  void Touch();
+
+  std::string text_;
+  std::size_t caret_ = 0;
+  bool focused_ = false;
+  double lastEdit_ = 0.0;
+};
+
+// The blinking caret of an input field, painted over the field's text label (it lives on the
+// label's object, after the Text, so it paints on top).
+class InputCaret : public Graphic {
+ public:
+  Ref<InputField> field;
+  float width = 3.0f;  // canvas units
+
+  InputCaret() { raycastTarget = false; }
+
+ protected:
+  void PaintShape(PaintContext& context, const Rect& screen, glm::vec4 paintColor,
+                  bool shadowPass) override;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,35 @@
+#include "engine/ui/Selectable.h"
+
+namespace engine::ui {
+
+Selectable::State Selectable::CurrentState() const {
+  if (!IsInteractable()) return State::Disabled;
+  return IsPressed() ? State::Pressed : State::Normal;
+}
+
+Graphic* Selectable::TargetGraphic() const {
+  if (Graphic* g = targetGraphic.Get()) return g;
+  return GetComponent<Graphic>();
+}
+
+void Selectable::BeforeChildLayout() {
+  Graphic* graphic = TargetGraphic();
+  if (graphic == nullptr) return;
+  switch (CurrentState()) {
+    case State::Normal:
+      graphic->tint = colors.normalColor;
+      break;
+    case State::Pressed:
+      graphic->tint = colors.pressedColor;
+      break;
+    case State::Disabled:
+      graphic->tint = colors.disabledColor;
+      break;
+  }
+}
+
+void Selectable::OnDisable() {
+  if (Selected() == this) SetSelected(nullptr);
+}
+
+}  // namespace engine::ui
