@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
 
   std::vector<app::CommandRunner> commands;
   commands.push_back(app::AddDemoCommand(cli, global));
+  commands.push_back(app::AddPrefsCommand(cli, global));
   commands.push_back(app::AddScreenshotCommand(cli, global));
+  commands.push_back(app::AddPlayCommand(cli, global));
 
   CLI11_PARSE(cli, argc, argv);
   spdlog::set_level(spdlog::level::from_str(global.logLevel));

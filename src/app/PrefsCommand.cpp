@@ -1,0 +1,126 @@
+// `ludo prefs`: look inside and edit the save file of the persistent data folder.
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "app/Commands.h"
+#include "app/Settings.h"
+#include "engine/core/World.h"
+#include "qv/save/DAVIROririvErezu.h"
+#include "qv/save/QVPrefs.h"
+
+namespace app {
+namespace {
+
+using qv::DAVIROririvErezu;
+using LoadResult = DAVIROririvErezu::LoadResult;
+
+enum class Action { Show, Get, Set, Delete, Path };
+
+struct PrefsRequest {
+  Action action = Action::Show;
+  std::string key;
+  std::string value;
+};
+
+int Fail(const std::string& message) {
+  std::cerr << "ludo prefs: " << message << "\n";
+  return 1;
+}
+
+// Empty when the store was loaded from its file (or, if `missingIsFine`, there is none yet);
+// otherwise the message that explains why not.
+std::string LoadProblem(const DAVIROririvErezu& store, bool missingIsFine) {
+  const std::string path = store.savePath().string();
+  switch (store.loadResult()) {
+    case LoadResult::Loaded:
+      return {};
+    case LoadResult::NoFile:
+      return missingIsFine ? std::string() : "no save file at " + path;
+    case LoadResult::Damaged:
+      return "the save file " + path +
+             " cannot be decoded (damaged, or written with another key); left unchanged";
+    case LoadResult::ReadFailed:
+      return "cannot read the save file " + path;
+  }
+  return "unknown load result";
+}
+
+std::string Readable(const DAVIROririvErezu& store) {
+  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+  for (const auto& pref : store.playerPrefs()) {
+    entries.push_back({{"key", pref.key}, {"value", pref.value}});
+  }
+  const nlohmann::ordered_json root = {{"playerPrefs", std::move(entries)}};
+  return root.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+int Run(const PrefsRequest& request, DAVIROririvErezu& store) {
+  const std::string path = store.savePath().string();
+  if (request.action == Action::Path) {
+    std::cout << path << "\n";
+    return 0;
+  }
+  if (auto problem = LoadProblem(store, request.action == Action::Set); !problem.empty()) {
+    return Fail(problem);
+  }
+  switch (request.action) {
+    case Action::Show:
+      std::cout << Readable(store) << "\n";
+      return 0;
+    case Action::Get: {
+      DAVIROririvErezu::PlayerPref pref;
+      if (!store.TryGetPlayerPref(request.key, pref)) {
+        return Fail("no key \"" + request.key + "\" in " + path);
+      }
+      std::cout << pref.value << "\n";
+      return 0;
+    }
+    case Action::Set:
+      store.SetString(request.key, request.value);
+      break;
+    case Action::Delete:
+      if (!store.HasKey(request.key)) return Fail("no key \"" + request.key + "\" in " + path);
+      store.DeleteKey(request.key);
+      break;
+    case Action::Path:
+      break;
+  }
+  return store.Save() ? 0 : Fail("cannot write " + path);
+}
+
+}  // namespace
+
+CommandRunner AddPrefsCommand(CLI::App& parent, const GlobalOptions& global) {
+  auto* cmd = parent.add_subcommand("prefs", "Show or edit the preference store (the save file)");
+  cmd->require_subcommand(1);
+  cmd->fallthrough();
+  auto request = std::make_shared<PrefsRequest>();
+  const auto add = [&](const char* name, const char* help, Action action) {
+    auto* sub = cmd->add_subcommand(name, help);
+    sub->fallthrough();
+    sub->callback([request, action] { request->action = action; });
+    return sub;
+  };
+  add("show", "Print the store as readable JSON", Action::Show);
+  add("get", "Print the text of one key", Action::Get)
+      ->add_option("KEY", request->key, "Preference key")
+      ->required();
+  auto* set = add("set", "Set a key to a text and save", Action::Set);
+  set->add_option("KEY", request->key, "Preference key")->required();
+  set->add_option("VALUE", request->value, "Value text")->required();
+  add("delete", "Remove every entry of a key and save", Action::Delete)
+      ->add_option("KEY", request->key, "Preference key")
+      ->required();
+  add("path", "Print the save file's path", Action::Path);
+
+  return [cmd, request, &global]() -> int {
+    if (!cmd->parsed()) return -1;
+    engine::WorldOptions options;
+    options.application = SettingsFrom(global);
+    engine::World world(std::move(options));
+    return Run(*request, qv::QVPrefs::prefs());
+  };
+}
+
+}  // namespace app
