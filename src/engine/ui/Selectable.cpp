@@ -1,5 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/GameObject.h"
+
 namespace engine::ui {
 
 Selectable::State Selectable::CurrentState() const {

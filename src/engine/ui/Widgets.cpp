@@ -130,6 +130,7 @@ Slider& CreateSlider(GameObject& parent, std::string name, float minValue, float
   Round(track.gameObject(), theme::kTrack, 12.0f).raycastTarget = false;
   RectTransform& fillArea = Inset(track.gameObject(), "Fill Area", 0.0f);
   RectTransform& fill = CreateRect(fillArea.gameObject(), "Fill");
+  fill.sizeDelta = glm::vec2(0.0f);
   Round(fill.gameObject(), fillColor, 12.0f).raycastTarget = false;
   RectTransform& handleArea = Inset(object, "Handle Slide Area", 0.0f);
   handleArea.sizeDelta = {-64.0f, 0.0f};

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "UiTestScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+struct FieldScene : UiTestScene {
+  InputField& field = CreateInputField(root(), "Name", "Player 1");
+  std::vector<std::string> changes;
+  std::vector<std::string> ends;
+
+  FieldScene() {
+    field.GetComponent<RectTransform>()->Place({0, 0}, {0, 0}, {600, 120});
+    field.onValueChanged.AddListener([this](const std::string& t) { changes.push_back(t); });
+    field.onEndEdit.AddListener([this](const std::string& t) { ends.push_back(t); });
+  }
+  void Type(const std::string& text) {
+    runner.TypeText(text);
+    runner.Step(1);
+  }
+  void Press(Key key) {
+    runner.PressKey(key);
+    runner.Step(2);
+  }
+};
+
+}  // namespace
+
+TEST(InputFieldTest, TapFocusesThenTypingAndBackspaceEditAtTheCaret) {
+  FieldScene s;
+  s.Type("ignored");  // not focused yet
+  EXPECT_EQ(s.field.text(), "");
+  s.Tap({300, 60});
+  ASSERT_TRUE(s.field.isFocused());
+  s.Type("Anne");
+  s.Press(Key::Backspace);
+  s.Type("a");
+  EXPECT_EQ(s.field.text(), "Anna");
+  s.Press(Key::Home);
+  s.Press(Key::Right);
+  s.Type("-");
+  s.Press(Key::Delete);
+  EXPECT_EQ(s.field.text(), "A-na");
+  EXPECT_EQ(s.field.caretPosition(), 2u);
+  EXPECT_EQ(s.changes, (std::vector<std::string>{"Anne", "Ann", "Anna", "A-nna", "A-na"}));
+  s.Press(Key::Return);
+  EXPECT_FALSE(s.field.isFocused());
+  EXPECT_EQ(s.ends, (std::vector<std::string>{"A-na"}));
+  s.Type("more");
+  EXPECT_EQ(s.field.text(), "A-na");
+}
+
+TEST(InputFieldTest, CharacterLimitAndMultiByteLettersCountAsOne) {
+  FieldScene s;
+  s.field.characterLimit = 4;
+  s.Tap({300, 60});
+  s.Type("Zoë!!");  // cut at four letters
+  EXPECT_EQ(s.field.text(), "Zoë!");
+  s.Press(Key::Backspace);
+  s.Press(Key::Backspace);  // removes both bytes of the ë
+  EXPECT_EQ(s.field.text(), "Zo");
+  s.Type("\n\tx");  // control characters never go in
+  EXPECT_EQ(s.field.text(), "Zox");
+  s.field.SetText("far too long");
+  EXPECT_EQ(s.field.text(), "far ");
+  EXPECT_LE(s.field.caretPosition(), s.field.text().size());
+}
+
+TEST(InputFieldTest, PressElsewhereEndsTheEditAndDisabledFieldsStayUnfocused) {
+  FieldScene s;
+  Button& other = CreateButton(s.root(), "Ok", "OK");
+  other.GetComponent<RectTransform>()->Place({0, 0}, {0, 500}, {300, 120});
+  s.Tap({300, 60});
+  s.Type("Bo");
+  s.Tap({150, 560});
+  EXPECT_FALSE(s.field.isFocused());
+  EXPECT_EQ(s.ends, (std::vector<std::string>{"Bo"}));
+  // A tap on empty canvas space also ends an edit.
+  s.Tap({300, 60});
+  s.Tap({900, 1500});
+  EXPECT_FALSE(s.field.isFocused());
+  EXPECT_EQ(s.ends.size(), 2u);
+
+  s.field.interactable = false;
+  s.Tap({300, 60});
+  EXPECT_FALSE(s.field.isFocused());
+  s.field.ActivateInputField();
+  EXPECT_FALSE(s.field.isFocused());
+}
+
+TEST(InputFieldTest, LabelMirrorsTheTextAndPlaceholderShowsWhileEmpty) {
+  FieldScene s;
+  Text& label = *s.field.textComponent.Get();
+  Graphic& hint = *s.field.placeholder.Get();
+  s.canvas.LayoutNow();
+  EXPECT_TRUE(hint.Enabled());
+  s.field.SetText("<b>Raj</b>");
+  s.canvas.LayoutNow();
+  EXPECT_FALSE(hint.Enabled());
+  EXPECT_EQ(label.text, "<b>Raj</b>");
+  // Shown as typed: markup in a name is not interpreted.
+  ASSERT_EQ(label.lastLayout().pieces.size(), 1u);
+  EXPECT_EQ(label.lastLayout().pieces[0].text, "<b>Raj</b>");
+  EXPECT_EQ(s.changes, (std::vector<std::string>{"<b>Raj</b>"}));
+}

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "RecordingPainter.h"
+#include "UiTestScene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextureCache.h"
+
+using namespace engine;
+using namespace engine::ui;
+using Kind = RecordingPainter::Call::Kind;
+
+namespace {
+
+struct PaintScene : UiTestScene {
+  Camera& camera = runner.world().CreateGameObject("Camera").AddComponent<Camera>();
+  RecordingPainter painter;
+
+  void Draw() {
+    painter.calls.clear();
+    canvas.Draw(painter, camera);
+  }
+};
+
+}  // namespace
+
+TEST(PaintTest, ParentsPaintBeforeChildrenAndShadowsUnderTheirShape) {
+  PaintScene s;
+  ui::Image& panel = CreatePanel(s.root(), "Panel", glm::vec4(0.1f, 0.2f, 0.3f, 1.0f), 0.0f);
+  panel.GetComponent<RectTransform>()->Place({0, 0}, {10, 10}, {500, 500});
+  ui::Image& inner = CreatePanel(panel.gameObject(), "Inner", glm::vec4(1.0f), 20.0f);
+  inner.GetComponent<RectTransform>()->Place({0, 0}, {0, 0}, {100, 100});
+  inner.gameObject().AddComponent<Shadow>().offset = {0, 6};
+  Text& caption = CreateLabel(s.root(), "Caption", "Hi", 40.0f);
+  caption.gameObject().AddComponent<Shadow>();
+  s.Draw();
+  ASSERT_EQ(s.painter.calls.size(), 5u);
+  EXPECT_EQ(s.painter.calls[0].kind, Kind::Rect);
+  EXPECT_EQ(s.painter.calls[0].color, panel.color);
+  EXPECT_EQ(s.painter.calls[1].kind, Kind::RoundedRect);  // the shadow, moved down
+  EXPECT_FLOAT_EQ(s.painter.calls[1].rect.y, 16.0f);
+  EXPECT_EQ(s.painter.calls[2].kind, Kind::RoundedRect);
+  EXPECT_FLOAT_EQ(s.painter.calls[2].rect.y, 10.0f);
+  EXPECT_EQ(s.painter.calls[3].kind, Kind::Text);  // text shadow first, in its colour
+  EXPECT_EQ(s.painter.calls[3].color.a, 0.35f);
+  EXPECT_EQ(s.painter.calls[4].color, caption.color);
+
+  panel.gameObject().SetActive(false);
+  s.Draw();
+  EXPECT_EQ(s.painter.Of(Kind::Rect).size(), 0u);
+}
+
+TEST(PaintTest, RichTextPaintsStyledPiecesAtTheCanvasScale) {
+  PaintScene s;
+  s.runner.world().input().screenSize = {540, 960};  // half the reference: scale 0.5
+  Text& label = CreateLabel(s.root(), "Label", "a<color=#FF0000><b>b</b></color>", 40.0f,
+                            glm::vec4(1.0f, 1.0f, 1.0f, 0.5f), TextAnchor::UpperLeft);
+  label.GetComponent<RectTransform>()->Place({0, 0}, {100, 100}, {400, 100});
+  s.Draw();
+  const auto texts = s.painter.Of(Kind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "a");
+  EXPECT_FLOAT_EQ(texts[0].size, 20.0f);
+  EXPECT_FLOAT_EQ(texts[0].rect.x, 50.0f);
+  EXPECT_EQ(texts[1].text, "b");
+  EXPECT_EQ(texts[1].color, glm::vec4(1.0f, 0.0f, 0.0f, 0.5f));  // tag colour, label's alpha
+  // The recording painter measures 0.6 of the pixel size per letter: "a" is 12 px wide.
+  EXPECT_FLOAT_EQ(texts[1].rect.x, 50.0f + 12.0f);
+}
+
+TEST(PaintTest, FillAmountClipsLinearFillsAndRadialFillsDrawAPie) {
+  PaintScene s;
+  ui::Image& bar = CreatePanel(s.root(), "Bar", glm::vec4(1.0f), 0.0f);
+  bar.GetComponent<RectTransform>()->Place({0, 0}, {0, 0}, {400, 50});
+  bar.type = ui::Image::Type::Filled;
+  bar.SetFillAmount(0.25f);
+  s.Draw();
+  ASSERT_EQ(s.painter.calls.size(), 3u);
+  EXPECT_EQ(s.painter.calls[0].kind, Kind::PushClip);
+  EXPECT_FLOAT_EQ(s.painter.calls[0].rect.w, 100.0f);
+  bar.fillFromEnd = true;
+  s.Draw();
+  EXPECT_FLOAT_EQ(s.painter.calls[0].rect.x, 300.0f);
+  bar.SetFillAmount(0.0f);
+  s.Draw();
+  EXPECT_TRUE(s.painter.calls.empty());
+  bar.SetFillAmount(7.0f);
+  EXPECT_FLOAT_EQ(bar.fillAmount, 1.0f);
+  bar.SetFillAmount(0.5f);
+  bar.fillMethod = ui::Image::FillMethod::Radial360;
+  s.Draw();
+  EXPECT_EQ(s.painter.Of(Kind::Polygon).size(), 1u);
+}
+
+TEST(PaintTest, MaskClipsChildren) {
+  PaintScene s;
+  RectTransform& viewport = s.Box(s.root(), "Viewport", {10, 20}, {300, 200});
+  viewport.gameObject().AddComponent<RectMask>();
+  CreatePanel(viewport.gameObject(), "Row", glm::vec4(1.0f), 0.0f);
+  s.Draw();
+  ASSERT_EQ(s.painter.calls.size(), 3u);
+  EXPECT_EQ(s.painter.calls[0].kind, Kind::PushClip);
+  EXPECT_FLOAT_EQ(s.painter.calls[0].rect.x, 10.0f);
+  EXPECT_EQ(s.painter.calls[1].kind, Kind::Rect);
+  EXPECT_EQ(s.painter.calls[2].kind, Kind::PopClip);
+}
+
+TEST(PaintTest, PicturesUploadOnceAndAreReleasedWhenNobodyHoldsThem) {
+  PaintScene s;
+  ui::Image& a = CreatePanel(s.root(), "A", glm::vec4(1.0f), 0.0f);
+  ui::Image& b = CreatePanel(s.root(), "B", glm::vec4(1.0f), 0.0f);
+  SpriteRef picture = Sprite::FromPixels("dot", engine::Image(2, 2));
+  a.sprite = b.sprite = picture;
+  s.Draw();
+  s.Draw();
+  EXPECT_EQ(s.painter.textures, 1u);
+  EXPECT_EQ(s.painter.Of(Kind::Texture).size(), 2u);
+  a.sprite.reset();
+  b.sprite.reset();
+  picture.reset();
+  s.Draw();
+  EXPECT_EQ(s.painter.released, 1);
+  EXPECT_EQ(TextureCache::Current().Size(), 0u);
+}
+
+TEST(PaintTest, FocusedFieldShowsABlinkingCaretAfterTheText) {
+  PaintScene s;
+  InputField& field = CreateInputField(s.root(), "Name", "Name");
+  field.GetComponent<RectTransform>()->Place({0, 0}, {0, 0}, {600, 120});
+  s.runner.Step(1);  // starts the field, which adds its caret
+  field.SetText("abc");
+  s.Draw();
+  EXPECT_TRUE(s.painter.Of(Kind::Rect).empty());  // not focused: no caret
+  field.ActivateInputField();
+  s.Draw();
+  const auto carets = s.painter.Of(Kind::Rect);
+  ASSERT_EQ(carets.size(), 1u);
+  // Text inset 32; "abc" at 52 px measures 3 * 0.6 * 52.
+  EXPECT_NEAR(carets[0].rect.x, 32.0f + 3 * 0.6f * 52.0f, 1e-3f);
+  s.runner.Step(40);  // about 0.67 s later the caret is in its dark half
+  s.Draw();
+  EXPECT_TRUE(s.painter.Of(Kind::Rect).empty());
+}

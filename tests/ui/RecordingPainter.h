@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Painter.h"
+
+// A painter that draws nothing and remembers what it was asked to draw, in order. Text is
+// measured like the toolkit's fallback so laid-out positions are easy to predict.
+class RecordingPainter : public engine::Painter {
+ public:
+  struct Call {
+    enum class Kind { Rect, RoundedRect, Circle, Polygon, Text, Texture, PushClip, PopClip } kind;
+    engine::Rect rect;
+    glm::vec4 color{0.0f};
+    std::string text;
+    float size = 0.0f;
+  };
+  std::vector<Call> calls;
+  glm::ivec2 size{1080, 1920};
+
+  glm::ivec2 Size() const override { return size; }
+  void FillRect(const engine::Rect& r, glm::vec4 c) override { Add(Call::Kind::Rect, r, c); }
+  void FillRoundedRect(const engine::Rect& r, float, glm::vec4 c) override {
+    Add(Call::Kind::RoundedRect, r, c);
+  }
+  void FillCircle(glm::vec2 centre, float radius, glm::vec4 c) override {
+    Add(Call::Kind::Circle, {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius}, c);
+  }
+  void FillPolygon(std::span<const glm::vec2>, glm::vec4 c) override {
+    Add(Call::Kind::Polygon, {}, c);
+  }
+  void FillTriangles(std::span<const glm::vec2>, std::span<const glm::vec4>) override {}
+  void DrawLine(glm::vec2, glm::vec2, float, glm::vec4) override {}
+  void DrawText(const std::string& text, glm::vec2 p, float s, glm::vec4 c, engine::TextAlign,
+                bool) override {
+    calls.push_back({Call::Kind::Text, {p.x, p.y, 0, 0}, c, text, s});
+  }
+  glm::vec2 MeasureText(const std::string& text, float s, bool) override {
+    return {static_cast<float>(text.size()) * s * 0.6f, s};
+  }
+  engine::TextureId CreateTexture(int, int, std::span<const std::uint32_t>) override {
+    return ++textures;
+  }
+  void ReleaseTexture(engine::TextureId) override { ++released; }
+  void DrawTexture(engine::TextureId, const engine::Rect& dst, glm::vec4 tint, float) override {
+    Add(Call::Kind::Texture, dst, tint);
+  }
+  void PushClip(const engine::Rect& r) override { Add(Call::Kind::PushClip, r, {}); }
+  void PopClip() override { Add(Call::Kind::PopClip, {}, {}); }
+
+  std::vector<Call> Of(Call::Kind kind) const {
+    std::vector<Call> out;
+    for (const Call& c : calls) {
+      if (c.kind == kind) out.push_back(c);
+    }
+    return out;
+  }
+  engine::TextureId textures = 0;
+  int released = 0;
+
+ private:
+  void Add(Call::Kind kind, const engine::Rect& r, glm::vec4 c) {
+    calls.push_back({kind, r, c, {}, 0.0f});
+  }
+};
