@@ -1,0 +1,111 @@
+#include "game/match/AutomaticMover.h"
+
+#include "engine/log/Log.h"
+#include "game/match/ComputerAI.h"
+#include "game/match/Dice.h"
+#include "game/match/GameManager.h"
+#include "game/match/Goti.h"
+
+namespace game::match {
+
+namespace {
+bool IsComputers(const Goti& goti) {
+  const ComputerAI* ai = goti.computerAI.Get();
+  return ai != nullptr && ai->isWorking;
+}
+
+int SettledNumber() {
+  const Dice* dice = Dice::Instance();
+  return dice != nullptr ? dice->number : 0;
+}
+
+// Calls visit(goti) for every token of the colour, in spawning order.
+template <typename Visit>
+void ForEachOfColor(GotiColor color, Visit visit) {
+  const GameManager* gm = GameManager::Instance();
+  if (gm == nullptr) return;
+  for (const auto& ref : gm->gotis) {
+    Goti* goti = ref.Get();
+    if (goti != nullptr && goti->gotiColor == color && visit(*goti)) return;
+  }
+}
+}  // namespace
+
+int AutomaticMover::getUnlockedValidGotis(GotiColor color) const {
+  const int number = SettledNumber();
+  int count = 0;
+  ForEachOfColor(color, [&](const Goti& g) {
+    count += g.isUnlocked && !g.isWinned && g.CanUse(number) ? 1 : 0;
+    return false;
+  });
+  return count;
+}
+
+int AutomaticMover::getUnlockedInValidGotis(GotiColor color) const {
+  const int number = SettledNumber();
+  int count = 0;
+  ForEachOfColor(color, [&](const Goti& g) {
+    count += g.isWinned || (g.isUnlocked && !g.CanUse(number)) ? 1 : 0;
+    return false;
+  });
+  return count;
+}
+
+int AutomaticMover::getUnlockedGotis(GotiColor color) const {
+  int count = 0;
+  ForEachOfColor(color, [&](const Goti& g) {
+    count += g.isUnlocked ? 1 : 0;
+    return false;
+  });
+  return count;
+}
+
+Goti* AutomaticMover::getValidGoti(GotiColor color) const {
+  const int number = SettledNumber();
+  Goti* only = nullptr;
+  int count = 0;
+  ForEachOfColor(color, [&](Goti& g) {
+    if (g.isUnlocked && !g.isWinned && g.CanUse(number)) {
+      only = &g;
+      ++count;
+    }
+    return false;
+  });
+  return count == 1 ? only : nullptr;
+}
+
+Goti* AutomaticMover::getRandomGotiFrom4(GotiColor color) const {
+  Goti* first = nullptr;
+  ForEachOfColor(color, [&](Goti& g) {
+    if (!g.isUnlocked) first = &g;
+    return first != nullptr;
+  });
+  return first;
+}
+
+void AutomaticMover::Update(float) {
+  const GameManager* gm = GameManager::Instance();
+  const Dice* dice = Dice::Instance();
+  if (gm == nullptr || dice == nullptr) return;
+  const GotiColor color = gm->currentGotiColor;
+
+  const int usable = getUnlockedValidGotis(color);
+  autoUnlocker = usable == 0;
+  if (autoUnlocker) {
+    Goti* yardToken = getRandomGotiFrom4(color);
+    if (yardToken != nullptr && !IsComputers(*yardToken) && dice->isRolled && dice->number == 6 &&
+        !yardToken->isUnlocked) {
+      yardToken->Unlock();
+    }
+  }
+
+  Goti* only = getValidGoti(color);
+  if (only == nullptr || IsComputers(*only) || !dice->isRolled) return;
+  engine::Debug::Log("{}", getUnlockedValidGotis(color));
+  const bool nothingInYard = getUnlockedInValidGotis(color) == 3;
+  if ((nothingInYard || dice->number != 6) && only->canMove && !only->isMoving) {
+    only->Move(dice->number);
+  }
+}
+
+}  // namespace game::match

@@ -1,0 +1,114 @@
+#include "game/match/ComputerAIHandler.h"
+
+#include "game/keys/PreferenceKeys.h"
+#include "game/match/ComputerAI.h"
+#include "game/match/Dice.h"
+#include "game/match/GameManager.h"
+#include "game/match/Goti.h"
+#include "qv/save/QVPrefs.h"
+
+namespace game::match {
+
+namespace {
+constexpr std::size_t kTokensPerSeat = 4;
+
+bool IsComputers(const Goti& goti) {
+  const ComputerAI* ai = goti.computerAI.Get();
+  return ai != nullptr && ai->isWorking;
+}
+}  // namespace
+
+void ComputerAIHandler::Awake() {
+  instance = engine::Ref<ComputerAIHandler>(*this);
+  On = qv::QVPrefs::GetInt(keys::ComputerPlays.text, keys::ComputerPlays.readerDefault) == 1;
+  evaluatedAIValues.reserve(kTokensPerSeat);
+}
+
+Goti* ComputerAIHandler::getUnlockedToken() const {
+  const GameManager* gm = GameManager::Instance();
+  if (gm == nullptr) return nullptr;
+  for (const auto& ref : gm->gotis) {
+    Goti* goti = ref.Get();
+    if (goti != nullptr && goti->gotiColor == gm->currentGotiColor && IsComputers(*goti) &&
+        !goti->isUnlocked) {
+      return goti;
+    }
+  }
+  return nullptr;
+}
+
+bool ComputerAIHandler::isAllTokenUnlocked() const {
+  const GameManager* gm = GameManager::Instance();
+  if (gm == nullptr) return false;
+  std::size_t count = 0;
+  for (const auto& ref : gm->gotis) {
+    const Goti* goti = ref.Get();
+    if (goti != nullptr && goti->gotiColor == gm->currentGotiColor && IsComputers(*goti) &&
+        goti->isUnlocked) {
+      ++count;
+    }
+  }
+  return count == kTokensPerSeat;
+}
+
+Goti* ComputerAIHandler::bestTokenToMove() {
+  evaluatedAIValues.clear();
+  const GameManager* gm = GameManager::Instance();
+  const Dice* dice = Dice::Instance();
+  if (gm == nullptr || dice == nullptr) return nullptr;
+  for (const auto& ref : gm->gotis) {
+    Goti* goti = ref.Get();
+    if (goti == nullptr || goti->gotiColor != gm->currentGotiColor || !IsComputers(*goti) ||
+        !goti->isUnlocked || goti->isWinned || !goti->CanUse(dice->number)) {
+      continue;
+    }
+    const ComputerAI& ai = *goti->computerAI.Get();
+    evaluatedAIValues.emplace_back(*goti, ai.Risk(), ai.Advantage());
+  }
+  // Moves a candidate ahead of a later one only when the later one is better on both scores.
+  for (std::size_t i = 0; i < evaluatedAIValues.size(); ++i) {
+    for (std::size_t j = i + 1; j < evaluatedAIValues.size(); ++j) {
+      const EvaluatedAIValues& a = evaluatedAIValues[i];
+      const EvaluatedAIValues& b = evaluatedAIValues[j];
+      if (a.risk > b.risk && a.advantage < b.advantage) {
+        std::swap(evaluatedAIValues[i], evaluatedAIValues[j]);
+      }
+    }
+  }
+  return evaluatedAIValues.empty() ? nullptr : evaluatedAIValues.front().goti.Get();
+}
+
+void ComputerAIHandler::Update(float deltaTime) {
+  if (!On) return;
+  GameManager* gm = GameManager::Instance();
+  Dice* dice = Dice::Instance();
+  if (gm == nullptr || dice == nullptr) return;
+  if (!dice->isRolled) {
+    for (const auto& ref : gm->gotis) {
+      const Goti* goti = ref.Get();
+      if (goti == nullptr || goti->gotiColor != gm->currentGotiColor ||
+          goti->computerAI.Get() == nullptr || !IsComputers(*goti) || rollDice) {
+        continue;
+      }
+      // The wait grows once per token of the seat each frame.
+      rollingTime.MinActionTime += deltaTime;
+      if (rollingTime.MinActionTime > rollingTime.ActionTime) {
+        dice->Roll();
+        rollDice = true;
+        rollingTime.MinActionTime = 0.0f;
+      }
+    }
+  }
+  if (dice->isRolled && (dice->number != 6 || isAllTokenUnlocked())) {
+    Goti* best = bestTokenToMove();
+    if (best != nullptr && best->isUnlocked && best->computerAI->Calculated) {
+      best->Move(dice->number);
+    }
+  }
+  if (dice->isRolled && dice->number == 6 && !isAllTokenUnlocked()) {
+    Goti* yardToken = getUnlockedToken();
+    if (yardToken != nullptr && !yardToken->isUnlocked) yardToken->Unlock();
+  }
+}
+
+}  // namespace game::match

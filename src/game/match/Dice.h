@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/WorldStatic.h"
+#include "game/match/MatchTypes.h"
+
+namespace game::match {
+
+// The match's die: roll requests, the settled number and the six streak. It updates before
+// every component except its own animation (DicePhysics), so a settled roll is counted before
+// anything else in the frame acts on it.
+class Dice : public engine::Component {
+ public:
+  static constexpr int kExecutionOrder = -100;
+
+  static inline engine::WorldStatic<engine::Ref<Dice>> instance{engine::Ref<Dice>()};
+  static inline engine::WorldStatic<bool> canRoll{true};
+  static Dice* Instance() { return instance.Get().Get(); }
+
+  std::string id = "Dice";
+  bool isRolling = false;
+  bool isRolled = false;
+  bool incrementChance = false;
+  int number = 0;
+  MinMax DiceNumbers{1.0f, 7.0f};
+  int sixTimes = 0;
+  int maxSix = 3;
+  // Roll requests this die has accepted in the match.
+  int acceptedRolls = 0;
+
+  int Number() const { return number; }
+  const MinMax& diceNumbers() const { return DiceNumbers; }
+
+  void Roll();
+  void SetDiceNumber(int value) { number = value; }
+
+  void Awake() override;
+  void Update(float deltaTime) override;
+  void OnMouseDown() override { Roll(); }
+};
+
+}  // namespace game::match

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "game/match/MatchTypes.h"
+
+namespace game::match {
+
+// Animates a roll, draws the number when it settles and turns the die to show it; forces a six
+// after 7 or 8 settled draws in a row without one. Updates first of all, so the die (Dice) counts
+// a roll in the same frame it settles.
+class DicePhysics : public engine::Component {
+ public:
+  static constexpr int kExecutionOrder = -200;
+
+  int rolledTime = 0;
+  int sixOnRandom = 7;
+  float normalize = 0.0f;
+  UniversalTiming diceRotationTime{0.5f};
+  // Euler angles in degrees showing face n at entry n - 1.
+  std::array<glm::vec3, 6> diceRotations{};
+  float scaleLerpSpeed = 3.0f;
+  glm::vec3 scaleOnStart{1.0f};
+  glm::vec3 scaleOnMoving{1.5f};
+  bool scaleOn = false;
+
+  void Awake() override;
+  void Start() override;
+  void Update(float deltaTime) override;
+
+ private:
+  int DrawNumber();
+};
+
+}  // namespace game::match

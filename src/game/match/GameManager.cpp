@@ -1,0 +1,305 @@
+#include "game/match/GameManager.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/math/Random.h"
+#include "game/keys/PreferenceKeys.h"
+#include "game/match/ComputerAI.h"
+#include "game/match/ComputerAIHandler.h"
+#include "game/match/Dice.h"
+#include "game/match/Goti.h"
+#include "game/match/StackingSystem.h"
+#include "qv/save/QVPrefs.h"
+
+namespace game::match {
+
+using qv::QVPrefs;
+
+namespace {
+int ColorValue(GotiColor color) {
+  return static_cast<int>(color);
+}
+constexpr int kMissionPointBound = 55;  // mission tokens start on path points 0 to 54
+constexpr int kMaxSeats = 4;
+}  // namespace
+
+std::string GameManager::getGotiNameFromColor(GotiColor color) {
+  return std::string(game::match::getGotiNameFromColor(color));
+}
+
+void GameManager::Awake() {
+  blitZLudo = false;
+  blitZLudo = QVPrefs::GetInt(keys::BettedGameplay.text, keys::BettedGameplay.readerDefault) == 1;
+  if (engine::GameObject* clocks = timeManager.Get()) clocks->SetActive(blitZLudo);
+
+  const int played = QVPrefs::GetInt(keys::Played_Games.text, keys::Played_Games.readerDefault);
+  QVPrefs::SetInt(keys::Played_Games.text, played + 1);
+  QVPrefs::Save();
+
+  gameMode =
+      static_cast<LudoGameMode>(QVPrefs::GetInt(keys::GameMode.text, keys::GameMode.readerDefault));
+
+  instance = engine::Ref<GameManager>(*this);
+  if (engine::GameObject* die = DiceObj.Get()) {
+    diceRenderer = engine::Ref<engine::MeshRenderer>(die->GetComponent<engine::MeshRenderer>());
+  }
+
+  ReadSeats();
+
+  extraChance = false;
+  chanceIndex = playingGotis.empty() ? 0 : ColorValue(playingGotis.front().gotiColor);
+  timeToChange = 0.0f;
+  changingChance = true;
+  playingGotiIndex = static_cast<int>(playingGotis.size());
+}
+
+void GameManager::ReadSeats() {
+  playingGotis.clear();
+  for (int n = 1;
+       n - 1 < QVPrefs::GetInt(keys::PlayerPlaying.text, keys::PlayerPlaying.readerDefault); ++n) {
+    if (n > kMaxSeats) {
+      // A damaged count must not build (or spin through) more seats than there are colours.
+      engine::Debug::LogWarning("\"{}\" holds more than {} seats; using {}",
+                                keys::PlayerPlaying.text, kMaxSeats, kMaxSeats);
+      break;
+    }
+    const auto seatKey = keys::SeatKey(n);
+    playingGotis.emplace_back(
+        "", static_cast<GotiColor>(QVPrefs::GetInt(seatKey.text, seatKey.readerDefault)));
+  }
+  for (const GotiFramework& record : gotiFrameworks) {
+    for (std::size_t i = 0; i < playingGotis.size(); ++i) {
+      PlayingGotisFramework& seat = playingGotis[i];
+      const std::string colour = getGotiNameFromColor(seat.gotiColor);
+      const auto nameKey = keys::TokenNameKey(colour);
+      seat.playerName = QVPrefs::GetString(nameKey.text, nameKey.readerDefault);
+      if (seat.playerName.empty()) {
+        const auto tokenKey = keys::TokenKey(colour);
+        seat.playerName = QVPrefs::GetInt(tokenKey.text, tokenKey.readerDefault) == 1
+                              ? "AI"
+                              : "Player" + std::to_string(i + 1);
+      }
+      if (record.GotiColor == seat.gotiColor) seat.Icon = record.Icon;
+    }
+  }
+}
+
+void GameManager::Start() {
+  if (isAMission) {
+    for (GotiFramework& record : gotiFrameworks) {
+      record.customSpawningPositionIndex.assign(
+          static_cast<std::size_t>(std::max(record.spawningAmount, 0)), 0);
+      for (int& index : record.customSpawningPositionIndex) {
+        index = engine::Random::Range(0, kMissionPointBound);
+      }
+    }
+  }
+  SpawnGoti();
+}
+
+void GameManager::SpawnGoti() {
+  for (GotiFramework& record : gotiFrameworks) {
+    record.spawningAmount =
+        std::min(record.spawningAmount, static_cast<int>(record.gotiSpawningPositions.size()));
+  }
+  for (GotiFramework& record : gotiFrameworks) {
+    if (record.spawningAmount < 1) continue;
+    const std::string colour = getGotiNameFromColor(record.GotiColor);
+    const auto tokenKey = keys::TokenKey(colour);
+    for (int j = 0; j < record.spawningAmount; ++j) {
+      const auto jj = static_cast<std::size_t>(j);
+      for (const PlayingGotisFramework& seat : playingGotis) {
+        if (seat.gotiColor != record.GotiColor) continue;
+        engine::GameObject* spot = record.gotiSpawningPositions[jj].Get();
+        glm::vec3 position = spot != nullptr ? spot->transform().Position() : glm::vec3(0.0f);
+        if (!record.customSpawningPositionIndex.empty() && record.node.Get() != nullptr &&
+            jj < record.customSpawningPositionIndex.size()) {
+          position = record.node->PointPosition(record.customSpawningPositionIndex[jj]);
+        }
+        engine::GameObject& object = world().Instantiate(record.gotiPrefab, position);
+        Goti* goti = object.GetComponent<Goti>();
+        if (goti == nullptr) continue;  // a template without a token is skipped
+        goti->node = record.node;
+        goti->ActiveTheGoti();
+        if (jj < gotisAnimationSpeed.size())
+          goti->unlockingAnimationSpeed = gotisAnimationSpeed[jj];
+        if (engine::GameObject* holder = record.diceHolder.Get()) holder->SetActive(true);
+        if (engine::TextMesh* tag = record.playerNameTag.Get()) tag->text = seat.playerName;
+        if (engine::GameObject* mesh = goti->gotiMesh.Get()) {
+          if (auto* renderer = mesh->GetComponent<engine::MeshRenderer>()) {
+            renderer->material = record.gotiMaterial;
+          }
+        }
+        goti->gotiColor = record.GotiColor;
+        object.SetName(record.name);
+        goti->gotiUnlockPosition = record.gotiSpawningPositions[jj];
+        if (ComputerAI* ai = goti->computerAI.Get()) {
+          ai->isWorking = QVPrefs::GetInt(tokenKey.text, tokenKey.readerDefault) == 1;
+        }
+        gotis.emplace_back(*goti);
+      }
+    }
+  }
+}
+
+void GameManager::Update(float deltaTime) {
+  if (engine::Input::GetKeyDown(engine::Key::Space)) ChangeChance(currentChanceIndex, 0.0f);
+  ApplyDueChanceChange(deltaTime);
+
+  Dice* dice = Dice::Instance();
+  if (dice == nullptr) return;
+  if (IsAllInValidChance()) {
+    if (!dice->isRolled) return;
+    const bool wasSix = dice->number == 6;
+    PassChance();
+    if (wasSix && extraChance) extraChance = false;
+    dice->isRolled = false;
+  } else if (!IsValidChance()) {
+    if (dice->isRolled && dice->number != 6) {
+      PassChance();
+      dice->isRolled = false;
+    }
+  }
+}
+
+void GameManager::PassChance() {
+  Dice::canRoll = true;
+  NextChance();
+  ChangeChance(currentChanceIndex, 0.5f);
+}
+
+void GameManager::ApplyDueChanceChange(float deltaTime) {
+  if (!changingChance) return;
+  timeToChange -= deltaTime;
+  if (timeToChange > 0.0f) return;
+  if (chanceIndex > static_cast<int>(chances.size())) chanceIndex = 0;
+  for (const ChancesFramework& entry : chances) {
+    if (ColorValue(entry.GotiColor) != chanceIndex) continue;
+    if (ComputerAIHandler* handler = ComputerAIHandler::Instance()) handler->rollDice = false;
+    engine::GameObject* die = DiceObj.Get();
+    engine::GameObject* spot = entry.diceChanceTransform.Get();
+    if (die != nullptr && spot != nullptr) {
+      die->transform().SetLocalPosition(spot->transform().Position());
+    }
+    if (engine::MeshRenderer* renderer = diceRenderer.Get()) renderer->material = entry.diceColor;
+    currentGotiColor = entry.GotiColor;
+  }
+  changingChance = false;
+  timeToChange = 0.0f;
+}
+
+void GameManager::NextChance() {
+  initCurrentChanceIndex += 1;
+  if (initCurrentChanceIndex > static_cast<int>(playingGotis.size()) - 1) {
+    initCurrentChanceIndex = 0;
+  }
+  if (!playingGotis.empty()) {
+    currentChanceIndex =
+        ColorValue(playingGotis[static_cast<std::size_t>(initCurrentChanceIndex)].gotiColor);
+  }
+}
+
+void GameManager::ChangeChance(int index, float delay) {
+  chanceIndex = index;
+  timeToChange = delay;
+  changingChance = true;
+}
+
+void GameManager::UpdateChance() {
+  if (initCurrentChanceIndex > static_cast<int>(playingGotis.size()) - 1) {
+    initCurrentChanceIndex = 0;
+  }
+  if (!playingGotis.empty()) {
+    currentChanceIndex =
+        ColorValue(playingGotis[static_cast<std::size_t>(initCurrentChanceIndex)].gotiColor);
+  }
+  chanceIndex = currentChanceIndex;
+  changingChance = true;
+}
+
+bool GameManager::IsValidChance() const {
+  const Dice* dice = Dice::Instance();
+  if (dice == nullptr) return false;
+  for (const auto& ref : gotis) {
+    const Goti* goti = ref.Get();
+    if (goti != nullptr && goti->gotiColor == currentGotiColor && goti->CanUse(dice->number)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool GameManager::IsAllInValidChance() const {
+  const Dice* dice = Dice::Instance();
+  if (dice == nullptr) return false;
+  int unable = 0;
+  for (const auto& ref : gotis) {
+    const Goti* goti = ref.Get();
+    if (goti != nullptr && goti->gotiColor == currentGotiColor && goti->isUnlocked &&
+        !goti->CanUse(dice->number)) {
+      ++unable;
+    }
+  }
+  return unable == 4;
+}
+
+void GameManager::UpdateKillCell() {
+  for (const auto& ref : stackingSystem) {
+    if (StackingSystem* cell = ref.Get()) cell->UpdateKillingCell();
+  }
+}
+
+void GameManager::removePlayingGoti(GotiColor color) {
+  const auto seat = std::find_if(playingGotis.begin(), playingGotis.end(),
+                                 [color](const auto& s) { return s.gotiColor == color; });
+  if (seat != playingGotis.end()) playingGotis.erase(seat);
+  for (const GotiFramework& record : gotiFrameworks) {
+    if (record.GotiColor != color) continue;
+    if (engine::GameObject* holder = record.diceHolder.Get()) holder->SetActive(false);
+  }
+  if (color == currentGotiColor) {
+    extraChance = false;
+    UpdateChance();
+  }
+}
+
+Dice* GameManager::getDiceFromColor(GotiColor color) const {
+  if (!blitZLudo) {
+    engine::GameObject* die = DiceObj.Get();
+    return die != nullptr ? die->GetComponent<Dice>() : nullptr;
+  }
+  switch (color) {
+    case GotiColor::Red:
+      return RedDice.Get();
+    case GotiColor::Blue:
+      return BlueDice.Get();
+    case GotiColor::Yellow:
+      return YellowDice.Get();
+    case GotiColor::Green:
+      return GreenDice.Get();
+    default:
+      return nullptr;
+  }
+}
+
+void GameManager::checkValidSpot(int) {
+  // Draws again until no two neighbouring records start a token on the same path point.
+  bool changed = true;
+  while (changed) {
+    changed = false;
+    for (std::size_t k = 0; k + 1 < gotiFrameworks.size() && !changed; ++k) {
+      auto& a = gotiFrameworks[k].customSpawningPositionIndex;
+      const auto& b = gotiFrameworks[k + 1].customSpawningPositionIndex;
+      for (std::size_t j = 0; j < std::min(a.size(), b.size()) && !changed; ++j) {
+        if (a[j] == b[j]) {
+          a[j] = engine::Random::Range(0, kMissionPointBound);
+          changed = true;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace game::match

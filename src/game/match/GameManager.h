@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/WorldStatic.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "game/match/MatchRecords.h"
+#include "game/match/MatchTypes.h"
+
+namespace game::match {
+
+class Dice;
+class Goti;
+class StackingSystem;
+
+// The match controller: reads the match configuration when it wakes, builds the seats in turn
+// order, spawns their tokens and hands the chance (the turn) from seat to seat.
+class GameManager : public engine::Component {
+ public:
+  static inline engine::WorldStatic<engine::Ref<GameManager>> instance{engine::Ref<GameManager>()};
+  static GameManager* Instance() { return instance.Get().Get(); }
+
+  LudoGameMode gameMode = LudoGameMode::NormalLudo;
+  bool changingChance = false;
+  float timeToChange = 0.0f;
+  bool isAMission = false;
+  bool extraChance = false;
+  bool blitZLudo = false;
+  int currentChanceIndex = 0;  // a GotiColor value
+  GotiColor currentGotiColor = GotiColor::White;
+  float interpolationSpeed = 32.0f;
+  std::vector<PlayingGotisFramework> playingGotis;
+  int playingGotiIndex = 0;
+  std::vector<ChancesFramework> chances;
+  engine::Ref<engine::MeshRenderer> diceRenderer;
+  engine::Ref<engine::GameObject> timeManager;
+  engine::Ref<engine::GameObject> DiceObj;
+  engine::Ref<engine::Camera> gameCamera;
+  engine::Ref<Dice> RedDice, BlueDice, YellowDice, GreenDice;
+  std::vector<GotiFramework> gotiFrameworks;
+  std::vector<engine::Ref<StackingSystem>> stackingSystem;
+  std::vector<engine::Ref<Goti>> gotis;
+  std::vector<float> gotisAnimationSpeed;
+  int chanceIndex = 0;  // a GotiColor value
+  int initCurrentChanceIndex = 0;
+
+  const std::vector<engine::Ref<Goti>>& Gotis() const { return gotis; }
+  const std::vector<PlayingGotisFramework>& PlayingGotis() const { return playingGotis; }
+  GotiColor CurrentGotiColor() const { return currentGotiColor; }
+  int CurrentChanceIndex() const { return currentChanceIndex; }
+  const std::vector<engine::Ref<StackingSystem>>& StackingSystems() const { return stackingSystem; }
+
+  void Awake() override;
+  void Start() override;
+  void Update(float deltaTime) override;
+
+  void SpawnGoti();
+  void NextChance();
+  void ChangeChance(int chanceIndex, float timeToChange);
+  void UpdateChance();
+  bool IsValidChance() const;
+  bool IsAllInValidChance() const;
+  void UpdateKillCell();
+  void removePlayingGoti(GotiColor color);
+  static std::string getGotiNameFromColor(GotiColor color);
+  Dice* getDiceFromColor(GotiColor color) const;
+  void checkValidSpot(int index);
+
+ private:
+  void ApplyDueChanceChange(float deltaTime);
+  void PassChance();
+  void ReadSeats();
+};
+
+}  // namespace game::match

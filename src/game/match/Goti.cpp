@@ -1,0 +1,355 @@
+#include "game/match/Goti.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/log/Log.h"
+#include "engine/math/Random.h"
+#include "engine/render/CameraShake.h"
+#include "game/match/ComputerAI.h"
+#include "game/match/ComputerAIHandler.h"
+#include "game/match/DestroyAfter.h"
+#include "game/match/Dice.h"
+#include "game/match/GameManager.h"
+#include "game/match/MatchSounds.h"
+#include "game/match/StackingSystem.h"
+#include "game/match/WinManager.h"
+#include "game/pause/PauseMenu.h"
+
+namespace game::match {
+
+using game::pause::PauseMenu;
+
+namespace {
+constexpr float kArrived = 1e-10f;  // squared distance at which a token stands on a point
+constexpr float kMovingEffectSeconds = 1.5f;
+constexpr float kWinningEffectSeconds = 5.0f;
+constexpr float kExplosionSeconds = 3.0f;
+
+float SquaredDistance(glm::vec3 a, glm::vec3 b) {
+  const glm::vec3 d = a - b;
+  return glm::dot(d, d);
+}
+
+void ClearHandlerRoll() {
+  if (ComputerAIHandler* handler = ComputerAIHandler::Instance()) handler->rollDice = false;
+}
+
+void SetSortingOrder(const engine::Ref<engine::MeshRenderer>& renderer, int order) {
+  if (engine::MeshRenderer* r = renderer.Get()) r->sortingOrder = order;
+}
+}  // namespace
+
+void Goti::Awake() {
+  computerAI = engine::Ref<ComputerAI>(GetComponent<ComputerAI>());
+  boxCollider = engine::Ref<engine::BoxCollider2D>(GetComponent<engine::BoxCollider2D>());
+  if (engine::GameObject* mesh = gotiMesh.Get()) {
+    initialPosition_ = mesh->transform().Position();
+    initialScale_ = mesh->transform().LocalScale();
+  }
+  thisInitScale_ = transform().LocalScale();
+  initHeight = height;
+  moveTo = 0;
+  if (engine::MeshRenderer* t = token.Get()) defaultTokenSortingOrder = t->sortingOrder;
+  if (engine::MeshRenderer* d = displayer.Get()) defaultDisplayerSortingOrder = d->sortingOrder;
+}
+
+// ---- operations -------------------------------------------------------------------------------
+
+void Goti::Unlock() {
+  // Only a token resting in its yard can leave it; a token still walking back after a capture
+  // leaves the roll alone, so the die is re-armed as usual.
+  if (!IsInYard()) return;
+  Dice* dice = Dice::Instance();
+  if (dice == nullptr || !dice->isRolled || dice->number != 6) return;
+  isUnlocking = true;
+  isMoving = true;
+  m_AnimateCall = true;
+  dice->isRolled = false;
+}
+
+void Goti::Move(int moveIndex) {
+  Dice* dice = Dice::Instance();
+  if (dice == nullptr || !dice->isRolled || IsAInValidMove(moveIndex)) return;
+  initMove = moveTo;
+  moveTo += moveIndex;
+  isMoving = true;
+  PlayMovingEffect();
+  m_AnimateCall = true;
+  dice->isRolled = false;
+}
+
+void Goti::Killed() {
+  initMove = 0;
+  moveTo = 0;
+  normalize = 0.0f;
+  isMoving = false;
+  isKilled = true;
+  isUnlocking = false;
+  isUnlocked = false;
+  if (GameManager* gm = GameManager::Instance()) gm->extraChance = true;
+}
+
+void Goti::Explode() {
+  GameManager* gm = GameManager::Instance();
+  if (gm == nullptr || gm->gameMode != LudoGameMode::AtomicLudo) return;
+  const glm::vec3 here = transform().Position();
+  if (!explosionEffects.empty()) {
+    const int pick = engine::Random::Range(0, static_cast<int>(explosionEffects.size()));
+    engine::GameObject& effect = SpawnTimed(
+        world(), explosionEffects[static_cast<std::size_t>(pick)], here, kExplosionSeconds);
+    if (auto* shake = effect.GetComponentInChildren<engine::CameraShake>()) {
+      shake->cameras.push_back(gm->gameCamera);
+    }
+  }
+  for (const auto& ref : gm->gotis) {
+    Goti* other = ref.Get();
+    if (other == nullptr) continue;
+    if (glm::distance(other->transform().Position(), here) >= explosionRadius) continue;
+    engine::Debug::Log("{}", other->gameObject().Name());
+    if (other->gotiColor != gotiColor && !other->isWinned && !other->OnSafePoint) {
+      other->Killed();
+      engine::Debug::Log("{}", other->gameObject().Name());
+    }
+  }
+  MatchSounds::Play(MatchSound::Explosion, here);
+}
+
+StackingSystem* Goti::getSafePointCell(float length) const {
+  const GameManager* gm = GameManager::Instance();
+  if (gm == nullptr) return nullptr;
+  const glm::vec3 here = transform().Position();
+  for (const auto& ref : gm->stackingSystem) {
+    StackingSystem* cell = ref.Get();
+    if (cell != nullptr && cell->IsSafePoint &&
+        glm::distance(cell->transform().Position(), here) <= length) {
+      return cell;
+    }
+  }
+  return nullptr;
+}
+
+void Goti::PlayMovingEffect() {
+  MatchSounds::Play(MatchSound::Step, transform().Position());
+  if (movingEffect) SpawnTimed(world(), movingEffect, transform().Position(), kMovingEffectSeconds);
+}
+
+void Goti::PlayWinEffect() {
+  MatchSounds::Play(MatchSound::Finish, transform().Position());
+  if (winningEffect) {
+    SpawnTimed(world(), winningEffect, transform().Position(), kWinningEffectSeconds);
+  }
+}
+
+void Goti::PlayCheckpointSound() {
+  if (getSafePointCell(0.1f) != nullptr) {
+    MatchSounds::Play(MatchSound::Checkpoint, transform().Position());
+  }
+}
+
+void Goti::ActiveTheGoti() {
+  const GameManager* gm = GameManager::Instance();
+  if (gm != nullptr && gm->isAMission) StartCoroutine(SetMovingIndex());
+}
+
+engine::Routine Goti::SetMovingIndex() {
+  co_await engine::WaitForSeconds(0.1f);
+  initMove = GetCurrentNodePointIndex();
+  moveTo = initMove + 1;
+  isUnlocked = true;
+}
+
+int Goti::GetCurrentNodePointIndex() const {
+  const Node* path = node.Get();
+  if (path == nullptr) return -1;
+  const glm::vec3 here = transform().Position();
+  for (int i = 0; i < path->PointCount(); ++i) {
+    if (path->HasPoint(i) && glm::distance(path->PointPosition(i), here) < 0.2f) return i;
+  }
+  return -1;
+}
+
+// ---- the frame --------------------------------------------------------------------------------
+
+bool Goti::StandsOn(glm::vec3 target) const {
+  return SquaredDistance(transform().Position(), target) < kArrived;
+}
+
+bool Goti::StepTowards(glm::vec3 target, float maxStep) {
+  const glm::vec3 here = transform().Position();
+  const glm::vec3 delta = target - here;
+  const float distance = glm::length(delta);
+  if (distance <= maxStep || distance == 0.0f) {
+    if (here != target) {
+      transform().SetPosition(target);
+      NoteMoved();
+    }
+    return true;
+  }
+  transform().SetPosition(here + delta * (maxStep / distance));
+  NoteMoved();
+  return SquaredDistance(transform().Position(), target) < kArrived;
+}
+
+void Goti::SetOwnScale(glm::vec3 scale) {
+  if (transform().LocalScale() == scale) return;
+  transform().SetLocalScale(scale);
+  NoteMoved();
+}
+
+void Goti::ShowIndicator(bool shown) {
+  if (engine::GameObject* marker = indicator.Get()) marker->SetActive(shown);
+}
+
+void Goti::Update(float deltaTime) {
+  if (PauseMenu::IsPaused.Get()) return;
+  GameManager* gm = GameManager::Instance();
+  Dice* dice = Dice::Instance();
+  if (gm == nullptr || dice == nullptr) return;
+
+  // Tokens lower on the board are drawn over higher ones.
+  if (engine::MeshRenderer* image = token.Get()) {
+    image->sortingOrder = static_cast<int>(image->transform().Position().y * -10.0f);
+  }
+  WinManager* results = WinManager::Instance();
+  if (gm->gameMode == LudoGameMode::OneKickedLudo && results != nullptr &&
+      results->HasWinner(gotiColor)) {
+    gameObject().SetActive(false);
+    return;
+  }
+  if (isWinned) {
+    if (static_cast<float>(moveTo) == maxMoves && results != nullptr &&
+        results->CheckWinner(gotiColor)) {
+      results->AddWinner(gotiColor);
+      moveTo = 0;
+    }
+    return;
+  }
+  if (isKilled) {
+    ReturnToYard(deltaTime);
+    return;
+  }
+  if (isUnlocking) StepUnlocking(deltaTime, *dice);
+  if (isUnlocked) {
+    StepOnPath(deltaTime, *gm, *dice);
+  } else if (gotiColor == gm->currentGotiColor) {
+    ShowIndicator(dice->isRolled && dice->number == 6);
+  }
+  if (engine::GameObject* marker = indicator.Get();
+      marker != nullptr && !marker->ActiveInHierarchy() &&
+      marker->transform().LocalRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
+    marker->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  }
+  if (m_AnimateCall) {
+    const float t = std::clamp(normalize, 0.0f, 1.0f);
+    SetOwnScale(thisInitScale_ + (glm::vec3(initHeight) - thisInitScale_) * t);
+  }
+  if (normalize >= 1.0f) {
+    reverseCall = true;
+  } else if (normalize <= 0.0f) {
+    m_AnimateCall = false;
+    reverseCall = false;
+    normalize = 0.0f;
+  }
+}
+
+void Goti::ReturnToYard(float deltaTime) {
+  engine::GameObject* spot = gotiUnlockPosition.Get();
+  const glm::vec3 home = spot != nullptr ? spot->transform().Position() : transform().Position();
+  StepTowards(home, UnlockingSpeed * deltaTime);
+  if (engine::GameObject* mesh = gotiMesh.Get()) {
+    engine::Transform& t = mesh->transform();
+    if (t.LocalPosition() != glm::vec3(0.0f)) t.SetLocalPosition(glm::vec3(0.0f));
+    if (t.LocalScale() != glm::vec3(1.0f)) t.SetLocalScale(glm::vec3(1.0f));
+  }
+  if (!StandsOn(home)) return;
+  ClearHandlerRoll();
+  isMoving = false;
+  isUnlocking = false;
+  initHeight = height;
+  if (engine::BoxCollider2D* box = boxCollider.Get()) box->SetEnabled(true);
+  isKilled = false;
+}
+
+void Goti::StepUnlocking(float deltaTime, Dice&) {
+  SetSortingOrder(token, defaultTokenSortingOrder + 1);
+  SetSortingOrder(displayer, defaultDisplayerSortingOrder + 2);
+  const Node* path = node.Get();
+  const glm::vec3 start = path != nullptr ? path->PointPosition(moveTo) : transform().Position();
+  const bool arrived = StepTowards(start, UnlockingSpeed * deltaTime);
+  normalize += (reverseCall ? -deltaTime : deltaTime) * unlockingAnimationSpeed;
+  initHeight = unlockingHeight;
+  if (!arrived) return;
+  ClearHandlerRoll();
+  Dice::canRoll = true;
+  isMoving = false;
+  normalize = 0.0f;
+  initHeight = height;
+  moveTo += 1;
+  isUnlocking = false;
+  isUnlocked = true;
+  SetSortingOrder(token, defaultTokenSortingOrder);
+  SetSortingOrder(displayer, defaultDisplayerSortingOrder);
+}
+
+void Goti::StepOnPath(float deltaTime, GameManager& gm, Dice& dice) {
+  canMove = dice.isRolled && CanUse(dice.number);
+  const Node* path = node.Get();
+  if (moveTo != initMove && isMoving && path != nullptr) {
+    resetMoves = false;
+    StepTowards(path->PointPosition(initMove), Speed * deltaTime);
+    // Half of the hop's advance before a new step may begin and half after, so a hop runs at
+    // moveAnimationSpeed and the token leaves each point only once the last hop has ended.
+    const float halfHop = 0.5f * moveAnimationSpeed * deltaTime;
+    if (m_AnimateCall) normalize += reverseCall ? -halfHop : halfHop;
+    if (StandsOn(path->PointPosition(initMove)) && !m_AnimateCall) {
+      PlayMovingEffect();
+      m_AnimateCall = true;
+      normalize = 0.0f;
+      initMove += 1;
+    }
+    if (m_AnimateCall) normalize += reverseCall ? -halfHop : halfHop;
+  }
+  if (path != nullptr && path->HasPoint(moveTo - 1) && !resetMoves &&
+      StandsOn(path->PointPosition(moveTo - 1))) {
+    EndMove(gm, dice);
+  }
+  if (gotiColor == gm.currentGotiColor) ShowIndicator(canMove);
+}
+
+void Goti::EndMove(GameManager& gm, Dice& dice) {
+  Dice::canRoll = true;
+  if (static_cast<float>(moveTo) == maxMoves && !isWinned) {
+    PlayWinEffect();
+    gm.extraChance = true;
+    isWinned = true;
+  }
+  normalize = 0.0f;
+  PlayCheckpointSound();
+  const bool hadExtraChance = gm.extraChance;
+  isMoving = false;
+  gm.UpdateKillCell();
+  if (hadExtraChance) {
+    canMove = false;
+    ClearHandlerRoll();
+  } else if (!gm.extraChance) {
+    gm.NextChance();
+    gm.ChangeChance(gm.currentChanceIndex, 0.25f);
+    canMove = false;
+  }
+  dice.isRolled = false;
+  resetMoves = true;
+}
+
+void Goti::OnMouseDown() {
+  if (PauseMenu::IsPaused.Get()) return;
+  const GameManager* gm = GameManager::Instance();
+  Dice* dice = Dice::Instance();
+  if (gm == nullptr || dice == nullptr || gotiColor != gm->currentGotiColor) return;
+  if (IsInYard()) {
+    Unlock();
+  } else if (isUnlocked && canMove) {
+    Move(dice->number);
+  }
+}
+
+}  // namespace game::match

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "engine/core/WorldStatic.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/routine/Routine.h"
+#include "game/match/MatchTypes.h"
+#include "game/match/Node.h"
+
+namespace game::match {
+
+class ComputerAI;
+class Dice;
+class GameManager;
+class StackingSystem;
+
+// One playing token: waits in its yard, leaves it on a six, walks its colour's path point by
+// point with a hop at every point, is sent back when captured and finishes on the final point.
+class Goti : public engine::Component {
+ public:
+  engine::Ref<ComputerAI> computerAI;
+  engine::Ref<engine::BoxCollider2D> boxCollider;  // the tap target
+  engine::Ref<engine::MeshRenderer> token;         // the token's image
+  engine::Ref<engine::GameObject> tokenHolder;
+  engine::Ref<engine::MeshRenderer> displayer;  // drawn with the token; raised while unlocking
+  int defaultTokenSortingOrder = 0;
+  int defaultDisplayerSortingOrder = 0;
+  GotiColor gotiColor = GotiColor::White;
+  bool isKilled = false;
+  bool isWinned = false;
+  bool isUnlocking = false;
+  bool isUnlocked = false;
+  bool isMoving = false;
+  bool canMove = false;
+  bool OnSafePoint = false;
+  engine::Ref<engine::GameObject> gotiUnlockPosition;  // the yard spot
+  engine::Ref<engine::GameObject> indicator;
+  engine::Ref<Node> node;
+  float Speed = 8.0f;
+  float UnlockingSpeed = 8.0f;
+  bool resetMoves = false;
+  int initMove = 0;
+  int currentNodeIndex = 0;
+  int moveTo = 0;
+  float maxMoves = 57.0f;
+  engine::Ref<engine::GameObject> gotiMesh;  // the visible mesh, a child of the token
+  float moveAnimationSpeed = 7.0f;
+  float unlockingAnimationSpeed = 6.0f;
+  float normalize = 0.0f;
+  float initHeight = 2.0f;
+  float height = 2.0f;
+  float unlockingHeight = 4.0f;
+  bool m_AnimateCall = false;
+  bool reverseCall = false;
+  engine::Prefab movingEffect;
+  engine::Prefab winningEffect;
+  std::vector<engine::Prefab> explosionEffects;
+  float explosionRadius = 1.5f;
+
+  // Bumped whenever any token's transform or activity changes: cells skip their overlap query
+  // while it stands still, since nothing they could find has moved.
+  static inline engine::WorldStatic<std::uint64_t> motionStamp{0};
+
+  bool IsMoving() const { return isMoving; }
+  bool CanMove() const { return canMove; }
+  bool IsWinned() const { return isWinned; }
+  int MoveTo() const { return moveTo; }
+  bool IsUnlocked() const { return isUnlocked; }
+  engine::GameObject* GotiMesh() const { return gotiMesh.Get(); }
+  glm::vec3 InitialPosition() const { return initialPosition_; }
+  glm::vec3 InitialScale() const { return initialScale_; }
+  // In its yard: not leaving it, not on the path, not walking back, not finished.
+  bool IsInYard() const { return !isUnlocking && !isUnlocked && !isKilled && !isWinned; }
+  // Unlocked and the number keeps it within its path.
+  bool CanUse(int number) const {
+    return isUnlocked && maxMoves >= static_cast<float>(moveTo + number);
+  }
+
+  void Unlock();
+  void Move(int moveIndex);
+  bool IsAInValidMove(int moveIndex) const {
+    return maxMoves < static_cast<float>(moveTo + moveIndex);
+  }
+  void Killed();
+  void Explode();
+  StackingSystem* getSafePointCell(float length) const;
+  void PlayMovingEffect();
+  void PlayWinEffect();
+  void PlayCheckpointSound();
+  void SetUnlockingSpeed(float speed) { unlockingAnimationSpeed = speed; }
+  void ActiveTheGoti();
+  int GetCurrentNodePointIndex() const;
+
+  void Awake() override;
+  void Update(float deltaTime) override;
+  void OnMouseDown() override;
+  void OnEnable() override { NoteMoved(); }
+  void OnDisable() override { NoteMoved(); }
+
+ private:
+  engine::Routine SetMovingIndex();
+  void ReturnToYard(float deltaTime);
+  void StepUnlocking(float deltaTime, Dice& dice);
+  void StepOnPath(float deltaTime, GameManager& gm, Dice& dice);
+  void EndMove(GameManager& gm, Dice& dice);
+  void ShowIndicator(bool shown);
+  // Moves the token towards a point by at most maxStep; true once it stands on it.
+  bool StepTowards(glm::vec3 target, float maxStep);
+  bool StandsOn(glm::vec3 target) const;
+  void SetOwnScale(glm::vec3 scale);
+  static void NoteMoved() { ++motionStamp.Get(); }
+
+  glm::vec3 initialPosition_{0.0f};
+  glm::vec3 initialScale_{1.0f};
+  glm::vec3 thisInitScale_{1.0f};
+};
+
+}  // namespace game::match

@@ -1,0 +1,38 @@
+#include "game/match/Node.h"
+
+#include <algorithm>
+
+namespace game::match {
+
+void Node::CollectPoints() {
+  if (ManuallyEdit) return;
+  Points.clear();
+  const engine::Transform& path = transform();
+  for (std::size_t i = 0; i < path.ChildCount(); ++i) {
+    engine::GameObject& point = path.GetChild(i).gameObject();
+    point.SetName(std::to_string(i + 1));
+    Points.emplace_back(point);
+  }
+}
+
+bool Node::HasPoint(int index) const {
+  return index >= 0 && index < PointCount() &&
+         Points[static_cast<std::size_t>(index)].Get() != nullptr;
+}
+
+glm::vec3 Node::PointPosition(int index) const {
+  if (!HasPoint(index)) return transform().Position();
+  return Points[static_cast<std::size_t>(index)]->transform().Position();
+}
+
+void Node::OnEnable() {
+  nodes.Get().emplace_back(*this);
+}
+
+void Node::OnDisable() {
+  auto& list = nodes.Get();
+  const auto it = std::find(list.begin(), list.end(), engine::Ref<Node>(*this));
+  if (it != list.end()) list.erase(it);
+}
+
+}  // namespace game::match

@@ -1,0 +1,150 @@
+#include "game/match/StackingSystem.h"
+
+#include <charconv>
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "game/match/GameManager.h"
+#include "game/match/Goti.h"
+#include "game/match/WinManager.h"
+
+namespace game::match {
+
+namespace {
+// Writes only what changed, so meshes that stay put keep their cached world values.
+void PlaceMesh(Goti& goti, glm::vec3 localPosition) {
+  engine::GameObject* mesh = goti.gotiMesh.Get();
+  if (mesh == nullptr) return;
+  engine::Transform& t = mesh->transform();
+  if (t.LocalPosition() != localPosition) t.SetLocalPosition(localPosition);
+}
+
+void PlaceMesh(Goti& goti, glm::vec3 localPosition, glm::vec3 scale) {
+  PlaceMesh(goti, localPosition);
+  engine::GameObject* mesh = goti.gotiMesh.Get();
+  if (mesh == nullptr) return;
+  engine::Transform& t = mesh->transform();
+  if (t.LocalScale() != scale) t.SetLocalScale(scale);
+}
+
+void SetTapTarget(Goti& goti, bool enabled) {
+  if (engine::BoxCollider2D* box = goti.boxCollider.Get()) box->SetEnabled(enabled);
+}
+}  // namespace
+
+void StackingSystem::Awake() {
+  CalculateNodeIndex();
+  gotis.clear();
+}
+
+void StackingSystem::CalculateNodeIndex() {
+  const std::string& name = gameObject().Name();
+  int number = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+  if (error != std::errc() || end != name.data() + name.size()) {
+    engine::Debug::LogWarning("cell \"{}\" has no cell number in its name; using 0", name);
+    number = 0;
+  }
+  currentNodeIndex = number;
+}
+
+void StackingSystem::ApplyLayoutSettings() {
+  const int count = static_cast<int>(gotis.size());
+  for (const ValueAssigner& entry : assigner) {
+    if (count >= entry.countAt) {
+      paddingOffset = entry.offset;
+      cellSize = entry.cellSize;
+    }
+  }
+}
+
+void StackingSystem::LayOut(Goti& goti, int position) {
+  goti.OnSafePoint = IsSafePoint;
+  if (goti.isMoving) {
+    PlaceMesh(goti, glm::vec3(0.0f));
+    return;
+  }
+  const int rows = gridSize < 1 ? 1 : gridSize;
+  const glm::vec3 slot{paddingOffset.x + spacing * static_cast<float>(position / rows),
+                       paddingOffset.y + spacing * static_cast<float>(position % rows),
+                       paddingOffset.z};
+  const GameManager* gm = GameManager::Instance();
+  const bool ofCurrentSeat = gm != nullptr && goti.gotiColor == gm->currentGotiColor;
+  if (goti.canMove && ofCurrentSeat) {
+    SetTapTarget(goti, true);
+    PlaceMesh(goti, glm::vec3(0.0f), glm::vec3(1.0f));
+  } else if (goti.canMove) {
+    SetTapTarget(goti, false);
+    if (gotis.size() > 1) PlaceMesh(goti, slot, glm::vec3(0.5f));
+  } else {
+    PlaceMesh(goti, slot, glm::vec3(cellSize));
+  }
+}
+
+void StackingSystem::UpdateStacking() {
+  ApplyLayoutSettings();
+  for (std::size_t i = 0; i < gotis.size(); ++i) {
+    if (Goti* goti = gotis[i].Get()) LayOut(*goti, static_cast<int>(i));
+  }
+  if (queriedStamp_ != Goti::motionStamp.Get()) FindTokens();
+}
+
+void StackingSystem::FindTokens() {
+  queriedStamp_ = Goti::motionStamp.Get();
+  gotis.clear();
+  const glm::vec3 here = transform().Position();
+  const auto& found =
+      world().physics().OverlapCircleAll({here.x, here.y}, detectingRange, detectingLayer);
+  for (engine::Collider2D* collider : found) {
+    Goti* goti = collider->gameObject().GetComponentInParent<Goti>();
+    if (goti == nullptr) continue;
+    gotis.emplace_back(*goti);
+    goti->currentNodeIndex = currentNodeIndex;
+  }
+}
+
+void StackingSystem::UpdateKillingCell() {
+  GameManager* gm = GameManager::Instance();
+  if (gm == nullptr) return;
+  const LudoGameMode mode = gm->gameMode;
+  if (mode != LudoGameMode::AntiLudo && IsSafePoint) return;
+  // Resolve against where the tokens stand now: the token that has just arrived may have been
+  // beyond the query's reach at the last query when frames are long.
+  if (queriedStamp_ != Goti::motionStamp.Get()) FindTokens();
+  for (std::size_t i = 0; i < gotis.size(); ++i) {
+    Goti* a = gotis[i].Get();
+    if (a == nullptr || a->isMoving) continue;
+    for (std::size_t j = i + 1; j < gotis.size(); ++j) {
+      Goti* b = gotis[j].Get();
+      if (b == nullptr || a->gotiColor == b->gotiColor) continue;
+      Goti* chance = nullptr;
+      Goti* other = nullptr;
+      if (a->gotiColor == gm->currentGotiColor) {
+        chance = a;
+        other = b;
+      } else if (b->gotiColor == gm->currentGotiColor) {
+        chance = b;
+        other = a;
+      } else {
+        continue;
+      }
+      switch (mode) {
+        case LudoGameMode::NormalLudo:
+          other->Killed();
+          break;
+        case LudoGameMode::AtomicLudo:
+          chance->Explode();
+          break;
+        case LudoGameMode::OneKickedLudo:
+          if (WinManager* results = WinManager::Instance()) results->AddWinner(chance->gotiColor);
+          other->Killed();
+          break;
+        case LudoGameMode::AntiLudo:
+          (IsSafePoint ? other : chance)->Killed();
+          break;
+      }
+    }
+  }
+}
+
+}  // namespace game::match

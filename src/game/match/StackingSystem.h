@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/physics/Physics2D.h"
+
+namespace game::match {
+
+class Goti;
+
+// Layout settings that apply from a number of tokens on the cell on.
+struct ValueAssigner {
+  int countAt = 0;
+  glm::vec3 offset{0.0f};
+  float cellSize = 0.75f;
+};
+
+// One board square where tokens meet: finds the tokens on it every frame, tells them its cell
+// number and whether it is a safe point, lays them out inside the square and resolves captures
+// at the end of every move.
+class StackingSystem : public engine::Component {
+ public:
+  bool IsSafePoint = false;
+  int currentNodeIndex = 0;  // the cell number, read from the object's name
+  engine::LayerMask detectingLayer = engine::kAllLayers;
+  float detectingRange = 1.0f;
+  int gridSize = 1;
+  glm::vec3 paddingOffset{0.0f};
+  std::vector<ValueAssigner> assigner;
+  float spacing = 1.0f;
+  float cellSize = 0.75f;
+  std::vector<engine::Ref<Goti>> gotis;
+  bool _CalculateNodeIndex = false;
+
+  void Awake() override;
+  void Update(float) override { UpdateStacking(); }
+
+  void CalculateNodeIndex();
+  void UpdateStacking();
+  void UpdateKillingCell();
+
+ private:
+  void ApplyLayoutSettings();
+  void LayOut(Goti& goti, int position);
+  void FindTokens();
+
+  // Motion stamp of the tokens when this cell last queried; while it holds, the query would
+  // find exactly what it found then.
+  std::uint64_t queriedStamp_ = ~std::uint64_t{0};
+};
+
+}  // namespace game::match

@@ -1,0 +1,54 @@
+#include "game/match/TimeManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/match/GameManager.h"
+#include "game/match/Goti.h"
+#include "game/match/WinManager.h"
+
+namespace game::match {
+
+void TimeManager::Start() {
+  const GameManager* gm = GameManager::Instance();
+  if (engine::TextMesh* label = timerText.Get()) {
+    label->gameObject().SetActive(gm != nullptr && gm->blitZLudo);
+  }
+}
+
+void TimeManager::Update(float deltaTime) {
+  const GameManager* gm = GameManager::Instance();
+  if (gm == nullptr || !gm->blitZLudo) return;
+  if (managerOf == gm->currentGotiColor) timeToFinish -= deltaTime;
+  const int whole = static_cast<int>(timeToFinish);
+  minutes = (whole % 3600) / 60;
+  seconds = whole % 60;
+  if (timeToFinish > 0.0f) {
+    if (minutes == shownMinutes_ && seconds == shownSeconds_) return;
+    shownMinutes_ = minutes;
+    shownSeconds_ = seconds;
+    if (engine::TextMesh* label = timerText.Get()) {
+      label->text.clear();
+      fmt::format_to(std::back_inserter(label->text), "{}:{}", minutes, seconds);
+    }
+    return;
+  }
+  TimeUp();
+}
+
+void TimeManager::TimeUp() {
+  if (engine::TextMesh* label = timerText.Get()) label->text = "Lose!";
+  timeToFinish = 0.0f;
+  const GameManager* gm = GameManager::Instance();
+  if (WinManager* results = WinManager::Instance(); results != nullptr && gm != nullptr) {
+    // AddWinner may change the seat list, never the token list.
+    for (const auto& ref : gm->gotis) {
+      const Goti* goti = ref.Get();
+      if (goti != nullptr && goti->gotiColor != managerOf) results->AddWinner(goti->gotiColor);
+    }
+  }
+  world().Destroy(this);
+}
+
+}  // namespace game::match

@@ -1,0 +1,191 @@
+#include "game/match/WinManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "game/economy/CurrencyManager.h"
+#include "game/keys/PreferenceKeys.h"
+#include "game/match/ComputerAI.h"
+#include "game/match/DestroyAfter.h"
+#include "game/match/Dice.h"
+#include "game/match/GameManager.h"
+#include "game/match/Goti.h"
+#include "qv/save/QVPrefs.h"
+
+namespace game::match {
+
+namespace {
+constexpr float kConfettiSeconds = 10.0f;
+constexpr int kTokensPerSeat = 4;
+
+void ShowObject(const engine::Ref<engine::TextMesh>& label) {
+  if (engine::TextMesh* t = label.Get()) t->gameObject().SetActive(true);
+}
+void SetText(const engine::Ref<engine::TextMesh>& label, const std::string& text) {
+  if (engine::TextMesh* t = label.Get()) t->text = text;
+}
+}  // namespace
+
+void WinManager::Awake() {
+  currentPrize = 1;
+  instance = engine::Ref<WinManager>(*this);
+  winBettedAmount = 2.0f * static_cast<float>(qv::QVPrefs::GetInt(
+                               keys::BettingAmount.text, keys::BettingAmount.readerDefault));
+}
+
+bool WinManager::HasWinner(GotiColor color) const {
+  return std::find(winners.begin(), winners.end(), color) != winners.end();
+}
+
+bool WinManager::CheckWinner(GotiColor gotiColor) const {
+  const GameManager* gm = GameManager::Instance();
+  if (gm == nullptr) return false;
+  int finished = 0;
+  for (const auto& ref : gm->gotis) {
+    const Goti* goti = ref.Get();
+    if (goti != nullptr && goti->gotiColor == gotiColor && goti->isWinned) ++finished;
+  }
+  return finished > kTokensPerSeat - 1;
+}
+
+engine::GameObject* WinManager::CenterOf(GotiColor color) const {
+  switch (color) {
+    case GotiColor::Red:
+      return redCenterPosition.Get();
+    case GotiColor::Blue:
+      return blueCenterPosition.Get();
+    case GotiColor::Yellow:
+      return yellowCenterPosition.Get();
+    case GotiColor::Green:
+      return greenCenterPosition.Get();
+    default:
+      return nullptr;
+  }
+}
+
+const engine::Prefab* WinManager::WinnerTagOf(GotiColor color) const {
+  switch (color) {
+    case GotiColor::Red:
+      return &redWinnerTag;
+    case GotiColor::Blue:
+      return &blueWinnerTag;
+    case GotiColor::Yellow:
+      return &yellowWinnerTag;
+    case GotiColor::Green:
+      return &greenWinnerTag;
+    default:
+      return nullptr;
+  }
+}
+
+void WinManager::AddWinner(GotiColor gotiColor) {
+  if (HasWinner(gotiColor)) return;
+  winners.push_back(gotiColor);
+  const auto place = static_cast<std::size_t>(currentPrize - 1);
+  if (place < winnerFeedbacks.size()) {
+    const engine::GameObject* center = CenterOf(gotiColor);
+    world().Instantiate(
+        winnerFeedbacks[place].prefab,
+        center != nullptr ? center->transform().Position() : glm::vec3(0.0f),
+        center != nullptr ? center->transform().Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  } else {
+    engine::Debug::LogWarning("no place marker for place {}", currentPrize);
+  }
+  GameManager* gm = GameManager::Instance();
+  if (gm != nullptr && !gm->blitZLudo) UpdateFeedback(gotiColor);
+  ++currentPrize;
+  if (gm != nullptr) gm->removePlayingGoti(gotiColor);
+}
+
+void WinManager::UpdateFeedback(GotiColor color) {
+  const engine::Prefab* tagTemplate = WinnerTagOf(color);
+  engine::GameObject* container = winnerTagContainer.Get();
+  if (tagTemplate == nullptr || container == nullptr) return;
+  engine::GameObject& tagObject =
+      world().Instantiate(*tagTemplate, container->transform().Position(),
+                          glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &container->transform());
+  Property_WinnerTag* tag = tagObject.GetComponentInChildren<Property_WinnerTag>();
+  GameManager* gm = GameManager::Instance();
+  if (tag == nullptr || gm == nullptr) return;
+  for (PlayingGotisFramework& seat : gm->playingGotis) {
+    if (seat.gotiColor != color) continue;
+    seat.isWin = true;
+    const auto place = static_cast<std::size_t>(currentPrize - 1);
+    if (place < winnerFeedbacks.size()) tag->winnerFeedbackIcon = winnerFeedbacks[place].sprite;
+    SetText(tag->nameText, seat.playerName);
+  }
+}
+
+void WinManager::Update(float deltaTime) {
+  if (gameState != GameState::Playing) return;
+  GameManager* gm = GameManager::Instance();
+  if (gm == nullptr) return;
+  if (currentPrize == gm->playingGotiIndex && !finalFeedback) PlaceLastSeat();
+  if (gm->playingGotiIndex >= currentPrize) return;  // the match goes on
+  if (!spawnEffect) Celebrate();
+  if (completeTheGame) return;
+  winTime.MinActionTime += deltaTime;
+  if (!(winTime.MinActionTime > winTime.ActionTime)) return;
+  const bool lost = gm->blitZLudo && ShowBlitzResult();
+  if (!lost) {
+    if (economy::CurrencyManager* coins = goldCoinCurrency.Get()) {
+      coins->AddCurrency(winBettedAmount);
+    }
+  }
+  if (engine::GameObject* panel = winMenu.Get()) panel->SetActive(true);
+  gameState = GameState::Win;
+  completeTheGame = true;
+  winTime.MinActionTime = 0.0f;
+}
+
+void WinManager::PlaceLastSeat() {
+  GameManager& gm = *GameManager::Instance();
+  // The count is read afresh each step: placing a seat removes it from the list.
+  for (std::size_t i = 0; i < gm.playingGotis.size(); ++i) {
+    if (gm.playingGotis[i].isWin) continue;
+    gm.playingGotis[i].isWin = true;
+    const GotiColor color = gm.playingGotis[i].gotiColor;
+    if (Dice* dice = Dice::Instance()) dice->gameObject().SetActive(false);
+    AddWinner(color);
+    finalFeedback = true;
+  }
+}
+
+void WinManager::Celebrate() {
+  const engine::GameObject* spot = winningConfettiSpawnPoint.Get();
+  const glm::vec3 at = spot != nullptr ? spot->transform().Position() : glm::vec3(0.0f);
+  if (WinningConfetti) {
+    for (int i = 0; i < 2; ++i) SpawnTimed(world(), WinningConfetti, at, kConfettiSeconds);
+  }
+  for (const auto& ref : gameWinFireworks) {
+    if (engine::ParticleSystem* fireworks = ref.Get()) fireworks->Play();
+  }
+  spawnEffect = true;
+}
+
+bool WinManager::ShowBlitzResult() {
+  ShowObject(winFeedbackTextShadow);
+  ShowObject(winFeedbackText);
+  ShowObject(winAmountText);
+  if (engine::GameObject* icon = coinIconObj.Get()) icon->SetActive(true);
+  bool lost = false;
+  const GameManager& gm = *GameManager::Instance();
+  for (const auto& ref : gm.gotis) {
+    const Goti* goti = ref.Get();
+    if (goti == nullptr) continue;
+    const ComputerAI* ai = goti->computerAI.Get();
+    if (ai != nullptr && ai->isWorking) continue;
+    // The last person's token in spawning order decides what stays on screen.
+    lost = winners.empty() || goti->gotiColor != winners.front();
+    const char* word = lost ? "You Lose!" : "You Win!";
+    SetText(winFeedbackTextShadow, word);
+    SetText(winFeedbackText, word);
+    SetText(winAmountText,
+            lost ? std::string("+0")
+                 : "+" + std::to_string(static_cast<long long>(std::llround(winBettedAmount))));
+  }
+  return lost;
+}
+
+}  // namespace game::match
