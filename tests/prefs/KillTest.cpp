@@ -1,5 +1,6 @@
 // Kills a saving child process with SIGKILL at random moments, 200 times: after each kill the
-// file must hold the last acknowledged store or the one after it.
+// file must hold the last acknowledged store or the one after it, and the next start leaves no
+// temporary file.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -35,13 +36,19 @@ std::pair<pid_t, int> StartChild(const std::filesystem::path& folder) {
   return {pid, out[0]};
 }
 
-// The last whole line the child printed, or `none`.
-int LastAcknowledged(int fd, int none) {
-  std::string output;
+// Appends what the child printed until `stop` holds for the text so far or the pipe closes.
+template <typename Stop>
+void ReadOutput(int fd, std::string& output, Stop stop) {
   char buffer[4096];
-  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+  while (!stop(output)) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n <= 0) return;
     output.append(buffer, static_cast<std::size_t>(n));
   }
+}
+
+// The last whole line the child printed, or `none`.
+int LastAcknowledged(const std::string& output, int none) {
   const auto end = output.rfind('\n');
   if (end == std::string::npos) return none;
   const auto start = output.rfind('\n', end - 1);
@@ -52,18 +59,24 @@ TEST(ProcessKill, FileHoldsTheLastAcknowledgedStoreOrTheNext) {
   prefs_test::TempFolder temp;
   const auto folder = temp.path() / "data";
   std::mt19937 random(20261223u);
-  std::uniform_int_distribution<int> delayMicros(0, 12000);
+  std::uniform_int_distribution<int> delayMicros(0, 4000);
   int onDisk = 0;
   for (int kill = 0; kill < 200; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     const auto [pid, output] = StartChild(folder);
     ASSERT_GT(pid, 0);
+    // Once the child is in its save loop (its start-up time varies a lot, for example under
+    // sanitizers), kill it at a random moment of the loop.
+    std::string printed;
+    ReadOutput(output, printed,
+               [](const std::string& text) { return text.find('\n') != text.npos; });
     ::usleep(static_cast<useconds_t>(delayMicros(random)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    const int acknowledged = LastAcknowledged(output, onDisk);
+    ReadOutput(output, printed, [](const std::string&) { return false; });
     ::close(output);
+    const int acknowledged = LastAcknowledged(printed, onDisk);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
 
     // The next start: loads the file and clears what an interrupted save left.
