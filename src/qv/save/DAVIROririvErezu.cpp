@@ -17,6 +17,10 @@ std::filesystem::path SavePathFor(const std::filesystem::path& folder,
   return path;
 }
 
+auto KeyIs(const std::string& key) {
+  return [&key](const PlayerPref& pref) { return pref.key == key; };
+}
+
 }  // namespace
 
 DAVIROririvErezu::DAVIROririvErezu(const std::string& fileName, Options options)
@@ -45,14 +49,12 @@ DAVIROririvErezu::LoadResult DAVIROririvErezu::Load() {
 }
 
 const PlayerPref* DAVIROririvErezu::Find(const std::string& key) const {
-  const auto it = std::find_if(playerPrefs_.begin(), playerPrefs_.end(),
-                               [&](const PlayerPref& pref) { return pref.key == key; });
+  const auto it = std::find_if(playerPrefs_.begin(), playerPrefs_.end(), KeyIs(key));
   return it != playerPrefs_.end() ? &*it : nullptr;
 }
 
 void DAVIROririvErezu::Set(const std::string& key, std::string text) {
-  const auto it = std::find_if(playerPrefs_.begin(), playerPrefs_.end(),
-                               [&](const PlayerPref& pref) { return pref.key == key; });
+  const auto it = std::find_if(playerPrefs_.begin(), playerPrefs_.end(), KeyIs(key));
   if (it != playerPrefs_.end()) {
     it->value = std::move(text);
   } else {
@@ -113,7 +115,7 @@ void DAVIROririvErezu::SetString(const std::string& key, const std::string& valu
 }
 
 void DAVIROririvErezu::DeleteKey(const std::string& key) {
-  std::erase_if(playerPrefs_, [&](const PlayerPref& pref) { return pref.key == key; });
+  std::erase_if(playerPrefs_, KeyIs(key));
 }
 
 bool DAVIROririvErezu::DeleteAll() {

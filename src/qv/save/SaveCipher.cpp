@@ -51,8 +51,13 @@ void ApplySettingsFile(CipherTexts& texts, const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream content;
   content << in.rdbuf();
+  if (!in) {
+    engine::Debug::LogError("save cipher: cannot read the settings file {}; ignored",
+                            file.string());
+    return;
+  }
   const auto settings = nlohmann::json::parse(content.str(), nullptr, false);
-  if (!in || !settings.is_object()) {
+  if (!settings.is_object()) {
     engine::Debug::LogError("save cipher: settings file {} is not a JSON object; ignored",
                             file.string());
     return;

@@ -5,7 +5,7 @@
 namespace qv {
 
 SaveFile::SaveFile(std::filesystem::path path, std::shared_ptr<files::FileOps> fileOps)
-    : path_(std::move(path)), fileOps_(std::move(fileOps)) {}
+    : path_(path.has_parent_path() ? std::move(path) : "." / path), fileOps_(std::move(fileOps)) {}
 
 std::filesystem::path SaveFile::tempPath() const {
   auto temp = path_;
