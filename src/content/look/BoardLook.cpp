@@ -93,10 +93,61 @@ BoardLook::BoardLook() {
   cornerRadius = 0.45f;
 }
 
-void BoardLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
-  const presentation::TokaviColor fallback;
+namespace {
+// The scene's palette, or the default colours when the scene has none.
+const presentation::TokaviColor& Palette() {
+  static const presentation::TokaviColor fallback;
   const presentation::TokaviColor* found = presentation::TokaviColor::instance.Get().Get();
-  const presentation::TokaviColor& palette = found != nullptr ? *found : fallback;
+  return found != nullptr ? *found : fallback;
+}
+}  // namespace
+
+void BoardLook::OnDestroy() {
+  if (layerPainter_ != nullptr && layer_ != 0) layerPainter_->ReleaseTexture(layer_);
+  layer_ = 0;
+}
+
+void BoardLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
+  const engine::WorldView view(camera);
+  const engine::Bounds2D b = bounds();
+  const glm::vec2 topLeft = view.ToScreen(b.center + glm::vec2(-b.size.x, b.size.y) * 0.5f);
+  const presentation::TokaviColor& palette = Palette();
+  const CacheKey key{painter.Size(),
+                     glm::ivec2(glm::round(b.size * view.PixelsPerUnit() * 4.0f)),
+                     {palette.red, palette.blue, palette.yellow, palette.green}};
+  if (layer_ != 0 && layerPainter_ != &painter) layer_ = 0;  // a different back end
+  if (layer_ == 0 && !layerFailed_) {
+    layer_ = painter.CreateLayer(key.screen.x, key.screen.y);
+    layerPainter_ = &painter;
+    layerFailed_ = layer_ == 0;
+    cached_ = CacheKey{};
+  }
+  if (layer_ == 0) {
+    DrawBoard(painter, camera);
+    return;
+  }
+  if (!(key == cached_)) {
+    if (key.screen != cached_.screen) {
+      painter.ReleaseTexture(layer_);
+      layer_ = painter.CreateLayer(key.screen.x, key.screen.y);
+    }
+    if (layer_ == 0 || !painter.BeginLayer(layer_)) {
+      layerFailed_ = true;
+      DrawBoard(painter, camera);
+      return;
+    }
+    DrawBoard(painter, camera);
+    painter.EndLayer();
+    cached_ = key;
+    cachedTopLeft_ = topLeft;
+  }
+  const glm::vec2 shift = topLeft - cachedTopLeft_;
+  painter.DrawTexture(layer_, {shift.x, shift.y, static_cast<float>(key.screen.x),
+                               static_cast<float>(key.screen.y)});
+}
+
+void BoardLook::DrawBoard(engine::Painter& painter, const engine::Camera& camera) {
+  const presentation::TokaviColor& palette = Palette();
   const engine::WorldView view(camera);
   const glm::vec3 pos = transform().Position();
   const BoardMapper board(view, glm::vec2(pos), transform().LossyScale().x);

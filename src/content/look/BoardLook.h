@@ -2,6 +2,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace look {
@@ -16,6 +17,25 @@ class BoardLook : public engine::SpriteRenderer {
 
   BoardLook();
   void Draw(engine::Painter& painter, const engine::Camera& camera) override;
+  void OnDestroy() override;
+
+ private:
+  // The board is drawn once into a screen-sized layer and reused while its size on screen,
+  // the screen and the palette stay the same; a move (the camera shake) only shifts the layer.
+  struct CacheKey {
+    glm::ivec2 screen{0};
+    glm::ivec2 boardPixels{0};
+    glm::vec4 colors[4];
+    bool operator==(const CacheKey&) const = default;
+  };
+  void DrawBoard(engine::Painter& painter, const engine::Camera& camera);
+
+  // The painter belongs to the back end, which outlives every object of its world.
+  engine::Painter* layerPainter_ = nullptr;
+  engine::TextureId layer_ = 0;
+  bool layerFailed_ = false;
+  CacheKey cached_;
+  glm::vec2 cachedTopLeft_{0.0f};
 };
 
 }  // namespace look

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "content/look/Palette.h"
+#include "content/look/SeatColors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
@@ -80,7 +81,9 @@ void DieLook::Awake() {
 }
 
 void DieLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
-  if (const auto* mesh = GetComponent<engine::MeshRenderer>()) color = mesh->material.color;
+  if (const auto* mesh = GetComponent<engine::MeshRenderer>()) {
+    color = PaletteColorFor(mesh->material.color);
+  }
   const engine::WorldView view(camera);
   const glm::vec3 scale = transform().LossyScale();
   const float half = edge * 0.5f * std::abs(scale.x);

@@ -11,7 +11,8 @@ namespace look {
 
 // The die as a cube with pips, drawn from its object's rotation and scale: whatever orientation
 // the roll gives it, the faces turned toward the viewer are painted, shaded by a light from the
-// upper left. Its body takes the colour of the object's MeshRenderer material.
+// upper left. Its body takes the colour of the object's MeshRenderer material (a seat's plain
+// colour becomes the palette's).
 class DieLook : public engine::Drawable {
  public:
   float edge = 0.9f;  // world units at scale 1

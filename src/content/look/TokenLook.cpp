@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/look/Palette.h"
+#include "content/look/SeatColors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
@@ -16,9 +17,10 @@ void TokenLook::Awake() {
 
 void TokenLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
   if (const auto* mesh = GetComponent<engine::MeshRenderer>()) {
-    color = mesh->material.color;
+    color = PaletteColorFor(mesh->material.color);
     drawOrder.order = mesh->sortingOrder;
   }
+  if (seat != game::match::GotiColor::White) color = SeatColor(seat);
   const engine::WorldView view(camera);
   const glm::vec3 scale = transform().LossyScale();
   const float r = view.ToPixels(radius * std::abs(scale.x));

@@ -3,17 +3,19 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/Drawable.h"
+#include "game/match/MatchTypes.h"
 
 namespace look {
 
 // A playing token: a shaded, anti-aliased disc in its colour with a white rim and a soft shadow.
-// Its size follows the object's scale (the hop and the cell layout); its colour follows the
-// object's MeshRenderer material when it has one, and its order within the token layer follows
-// the MeshRenderer's sorting order.
+// Its size follows the object's scale (the hop and the cell layout). Its colour is its seat's
+// palette colour; without a seat it follows the object's MeshRenderer material. Its order within
+// the token layer follows the MeshRenderer's sorting order.
 class TokenLook : public engine::Drawable {
  public:
   float radius = 0.4f;  // world units at scale 1
   glm::vec4 color{1.0f};
+  game::match::GotiColor seat = game::match::GotiColor::White;
 
   void Awake() override;
   void Draw(engine::Painter& painter, const engine::Camera& camera) override;

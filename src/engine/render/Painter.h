@@ -1,9 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-
-#include <cstdint>
 #include <span>
 #include <string>
 
@@ -32,7 +31,8 @@ class Painter {
   // Convex or concave simple polygon, filled.
   virtual void FillPolygon(std::span<const glm::vec2> points, glm::vec4 color) = 0;
   // Triangles with a colour per vertex (gradients, shading): 3 points per triangle.
-  virtual void FillTriangles(std::span<const glm::vec2> points, std::span<const glm::vec4> colors) = 0;
+  virtual void FillTriangles(std::span<const glm::vec2> points,
+                             std::span<const glm::vec4> colors) = 0;
   virtual void DrawLine(glm::vec2 a, glm::vec2 b, float width, glm::vec4 color) = 0;
 
   // UTF-8 text; size is the font's pixel height; position is the top-left (or top-centre / right
@@ -49,6 +49,21 @@ class Painter {
 
   virtual void PushClip(const Rect& r) = 0;
   virtual void PopClip() = 0;
+
+  // Offscreen layers, for drawings that stay the same from frame to frame (the board art):
+  // paint into a layer between BeginLayer and EndLayer, then draw it with DrawTexture. A layer
+  // starts transparent and is released with ReleaseTexture. Painters without layers return 0
+  // and false, and the caller paints directly instead.
+  virtual TextureId CreateLayer(int width, int height) {
+    (void)width;
+    (void)height;
+    return 0;
+  }
+  virtual bool BeginLayer(TextureId layer) {
+    (void)layer;
+    return false;
+  }
+  virtual void EndLayer() {}
 };
 
 }  // namespace engine

@@ -168,6 +168,41 @@ void SdlPainter::PopClip() {
   ApplyClip();
 }
 
+TextureId SdlPainter::CreateLayer(int width, int height) {
+  if (width <= 0 || height <= 0) return 0;
+  TexturePtr texture(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!texture) return 0;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  const TextureId id = nextTexture_++;
+  textures_.emplace(id, std::move(texture));
+  return id;
+}
+
+bool SdlPainter::BeginLayer(TextureId layer) {
+  const auto it = textures_.find(layer);
+  if (it == textures_.end() || inLayer_) return false;
+  Flush();
+  if (SDL_SetRenderTarget(&renderer_, it->second.get()) != 0) return false;
+  inLayer_ = true;
+  outerClips_.swap(clips_);
+  clips_.clear();
+  ApplyClip();
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(&renderer_);
+  return true;
+}
+
+void SdlPainter::EndLayer() {
+  if (!inLayer_) return;
+  Flush();
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  inLayer_ = false;
+  clips_.swap(outerClips_);
+  outerClips_.clear();
+  ApplyClip();
+}
+
 void SdlPainter::ApplyClip() {
   if (clips_.empty()) {
     SDL_RenderSetClipRect(&renderer_, nullptr);

@@ -34,6 +34,9 @@ class SdlPainter : public Painter {
                    float angleDegrees = 0.0f) override;
   void PushClip(const Rect& r) override;
   void PopClip() override;
+  TextureId CreateLayer(int width, int height) override;
+  bool BeginLayer(TextureId layer) override;
+  void EndLayer() override;
 
   // Starts a frame: clears to the colour and forgets any clip left over.
   void Begin(glm::vec4 clearColor);
@@ -52,6 +55,8 @@ class SdlPainter : public Painter {
   std::unordered_map<TextureId, TexturePtr> textures_;
   TextureId nextTexture_ = 1;
   std::vector<Rect> clips_;
+  std::vector<Rect> outerClips_;  // the screen's clips while a layer is drawn
+  bool inLayer_ = false;
 };
 
 }  // namespace engine::sdl

@@ -1,0 +1,75 @@
+// Frame time of a drawn scene at 450 x 800 with the software renderer (median and 99th
+// percentile, drawing included), time from start to the first drawn frame, and resident memory.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <vector>
+
+#include "app/FrontEnd.h"
+#include "app/Scenes.h"
+
+namespace {
+
+app::WindowOptions Offscreen() {
+  app::WindowOptions options;
+  options.size = {450, 800};
+  options.offscreen = true;
+  options.software = true;
+  options.seed = 3;
+  options.fixedStep = 1.0f / 60.0f;
+  return options;
+}
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+void FrameTime(benchmark::State& state, int scene) {
+  app::FrontEnd frontEnd(Offscreen(), engine::ApplicationSettings{});
+  frontEnd.world().LoadSceneNow(scene);
+  frontEnd.Run(std::nullopt, 60);  // settle the camera and warm the text cache
+  std::vector<double> frames;
+  frames.reserve(4096);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    frontEnd.Step();
+    frames.push_back(std::chrono::duration<double, std::milli>(
+                         std::chrono::steady_clock::now() - start)
+                         .count());
+  }
+  std::sort(frames.begin(), frames.end());
+  if (!frames.empty()) {
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+  }
+  state.counters["rss_MB"] = ResidentMegabytes();
+}
+
+void BM_FrameBoard(benchmark::State& state) { FrameTime(state, app::kBoardScene); }
+BENCHMARK(BM_FrameBoard)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_FrameShowcaseWithEffects(benchmark::State& state) {
+  FrameTime(state, app::kShowcaseScene);
+}
+BENCHMARK(BM_FrameShowcaseWithEffects)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+// From nothing to the first drawn frame: SDL and the renderer, the fonts, the scene and one
+// frame.
+void BM_StartToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    app::FrontEnd frontEnd(Offscreen(), engine::ApplicationSettings{});
+    frontEnd.world().LoadSceneNow(app::kBoardScene);
+    frontEnd.Step();
+    benchmark::DoNotOptimize(frontEnd.world().time().frameCount);
+  }
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include "game/match/MatchTypes.h"
+
+namespace look {
+
+// A seat colour as the scene's palette (TokaviColor) has it, or its default without a palette;
+// white for White.
+glm::vec4 SeatColor(game::match::GotiColor color);
+// The seat colour a plain match colour stands for, drawn from the palette; other colours are
+// returned unchanged. The match's objects carry plain colours, the look paints the palette's.
+glm::vec4 PaletteColorFor(glm::vec4 plain);
+
+}  // namespace look
