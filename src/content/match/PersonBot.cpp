@@ -1,0 +1,49 @@
+#include "content/match/PersonBot.h"
+
+#include "game/match/ComputerAI.h"
+#include "game/match/Dice.h"
+#include "game/match/GameManager.h"
+#include "game/match/Goti.h"
+#include "game/pause/PauseMenu.h"
+
+namespace content::match {
+
+using game::match::Dice;
+using game::match::GameManager;
+using game::match::Goti;
+
+namespace {
+bool IsPersons(const Goti& goti) {
+  const game::match::ComputerAI* ai = goti.computerAI.Get();
+  return ai == nullptr || !ai->isWorking;
+}
+}  // namespace
+
+bool PersonBot::Act(engine::HeadlessRunner& runner) {
+  const GameManager* gm = GameManager::Instance();
+  Dice* dice = Dice::Instance();
+  if (gm == nullptr || dice == nullptr || game::pause::PauseMenu::IsPaused.Get() ||
+      gm->changingChance) {
+    return false;
+  }
+  choices_.clear();
+  bool seatIsPersons = false;
+  for (const auto& ref : gm->gotis) {
+    Goti* goti = ref.Get();
+    if (goti == nullptr || goti->gotiColor != gm->currentGotiColor || !IsPersons(*goti)) continue;
+    seatIsPersons = true;
+    const bool usable = (goti->isUnlocked && goti->canMove && !goti->isWinned) ||
+                        (goti->IsInYard() && dice->number == 6);
+    if (dice->isRolled && usable) choices_.emplace_back(*goti);
+  }
+  if (!seatIsPersons) return false;
+  if (Dice::canRoll.Get() && !dice->isRolling && !dice->isRolled) {
+    return runner.TapObject(dice->gameObject());
+  }
+  if (choices_.empty()) return false;
+  const int pick = random_.Range(0, static_cast<int>(choices_.size()));
+  Goti* chosen = choices_[static_cast<std::size_t>(pick)].Get();
+  return chosen != nullptr && runner.TapObject(chosen->gameObject());
+}
+
+}  // namespace content::match

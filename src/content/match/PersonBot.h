@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Random.h"
+#include "engine/runner/HeadlessRunner.h"
+
+namespace game::match {
+class Goti;
+}
+
+namespace content::match {
+
+// Plays a person's seat the way a person would, through taps: rolls the die when it waits at
+// the seat's spot, then taps a random token of the seat that can use the number (a yard token
+// on a six). It draws from its own generator, so it never disturbs the game's numbers.
+class PersonBot {
+ public:
+  explicit PersonBot(std::uint32_t seed) : random_(seed) {}
+
+  // Looks at the match after the last frame and queues at most one tap for the next one.
+  // Returns true when it tapped.
+  bool Act(engine::HeadlessRunner& runner);
+
+ private:
+  engine::RandomGenerator random_;
+  std::vector<engine::Ref<game::match::Goti>> choices_;
+};
+
+}  // namespace content::match
