@@ -55,7 +55,8 @@ void BuildDemoScene(World& world) {
 }  // namespace
 
 CommandRunner AddDemoCommand(CLI::App& parent, const GlobalOptions& global) {
-  auto* cmd = parent.add_subcommand("demo", "Step a small test scene headless and log what happens");
+  auto* cmd =
+      parent.add_subcommand("demo", "Step a small test scene headless and log what happens");
   auto frames = std::make_shared<int>(240);
   cmd->add_option("--frames", *frames, "Frames to step at 1/60 s")->check(CLI::Range(1, 1000000));
   return [cmd, frames, &global]() -> int {

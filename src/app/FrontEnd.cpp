@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "app/Scenes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -45,6 +47,10 @@ FrontEnd::FrontEnd(const WindowOptions& options, engine::ApplicationSettings app
   realTime_ = !options.fixedStep.has_value();
   world_ = std::make_unique<engine::World>(std::move(backend), std::move(world));
   world_->input().screenSize = backend_->OutputSize();
+  // Pictures are made in silence; a window plays sound when there is a device, muted otherwise.
+  if (!options.offscreen) {
+    engine::audio::AudioSystem::Current().SetOutput(engine::audio::SdlAudioOutput::OpenOrMute());
+  }
   RegisterGameScenes(*world_);
 }
 

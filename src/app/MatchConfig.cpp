@@ -91,6 +91,17 @@ ParsedMatch ParseMatchArgs(const MatchArgs& args) {
   return {config, {}};
 }
 
+void AddMatchOptions(CLI::App& command, MatchArgs& args) {
+  command.add_option("--variant", args.variant,
+                     "NormalLudo, AtomicLudo, AntiLudo or OneKickedLudo (or 0 to 3)");
+  command.add_option("--seats", args.seats,
+                     "Seat colours in turn order, comma-separated (default Red,Yellow)");
+  command.add_option("--computer", args.computer, "Seat colours the computer plays");
+  command.add_option("--names", args.names, "Player names in seat order, comma-separated");
+  command.add_flag("--blitz", args.blitz, "Timed Blitz match (needs a computer seat)");
+  command.add_option("--stake", args.stake, "Coins staked on a Blitz match");
+}
+
 bool WriteMatchConfig(const MatchConfig& config) {
   using qv::QVPrefs;
   QVPrefs::SetInt(keys::GameMode.text, static_cast<int>(config.variant));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <CLI/CLI.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct ParsedMatch {
   std::string error;
 };
 ParsedMatch ParseMatchArgs(const MatchArgs& args);
+
+// Registers --variant, --seats, --computer, --names, --blitz and --stake on a command.
+void AddMatchOptions(CLI::App& command, MatchArgs& args);
 
 // Writes the configuration keys through the preference store and saves it; false when the
 // save failed (the store logs why).

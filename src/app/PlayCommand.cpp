@@ -28,14 +28,7 @@ struct PlayArgs {
 CommandRunner AddPlayCommand(CLI::App& parent, const GlobalOptions& global) {
   auto* cmd = parent.add_subcommand("play", "Open a window and play a match");
   auto args = std::make_shared<PlayArgs>();
-  cmd->add_option("--variant", args->match.variant,
-                  "NormalLudo, AtomicLudo, AntiLudo or OneKickedLudo (or 0 to 3)");
-  cmd->add_option("--seats", args->match.seats,
-                  "Seat colours in turn order, comma-separated (default Red,Yellow)");
-  cmd->add_option("--computer", args->match.computer, "Seat colours the computer plays");
-  cmd->add_option("--names", args->match.names, "Player names in seat order, comma-separated");
-  cmd->add_flag("--blitz", args->match.blitz, "Timed Blitz match (needs a computer seat)");
-  cmd->add_option("--stake", args->match.stake, "Coins staked on a Blitz match");
+  AddMatchOptions(*cmd, args->match);
   cmd->add_option("--size", args->size, "Window size WIDTHxHEIGHT");
   cmd->add_flag("--fullscreen", args->fullscreen, "Full screen");
   cmd->add_flag("--software", args->software, "Draw with the software renderer");

@@ -1,11 +1,13 @@
 #include "app/Scenes.h"
 
 #include "content/look/BoardScene.h"
+#include "content/look/MatchLooks.h"
 #include "content/look/ShowcaseScene.h"
 
 namespace app {
 
 void RegisterGameScenes(engine::World& world) {
+  look::RegisterDressedMatchScene(world.scenes());
   world.scenes().Register(kShowcaseScene, "Showcase", look::BuildShowcaseScene);
   world.scenes().Register(kBoardScene, "Board", look::BuildBoardScene);
 }

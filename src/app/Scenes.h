@@ -3,12 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "content/match/MatchScene.h"
 #include "engine/core/World.h"
 
 namespace app {
 
 // Build indices of the scenes the front end knows.
-inline constexpr int kMatchScene = 1;
+inline constexpr int kMatchScene = content::match::kMatchSceneIndex;
 inline constexpr int kShowcaseScene = 100;
 inline constexpr int kBoardScene = 101;
 

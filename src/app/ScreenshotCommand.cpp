@@ -3,6 +3,7 @@
 
 #include "app/Commands.h"
 #include "app/FrontEnd.h"
+#include "app/MatchConfig.h"
 #include "app/Scenes.h"
 #include "app/Settings.h"
 #include "engine/log/Log.h"
@@ -12,6 +13,7 @@ namespace app {
 namespace {
 
 struct ScreenshotArgs {
+  MatchArgs match;
   std::string scene = "match";
   int frames = 60;
   std::string size = "450x800";
@@ -25,7 +27,9 @@ struct ScreenshotArgs {
 
 CommandRunner AddScreenshotCommand(CLI::App& parent, const GlobalOptions& global) {
   auto* cmd = parent.add_subcommand(
-      "screenshot", "Render a scene without a display (software renderer) and write a PNG");
+      "screenshot",
+      "Render a scene without a display (software renderer) and write a PNG; the match scene "
+      "is set up from the match options, as `play` does");
   auto args = std::make_shared<ScreenshotArgs>();
   cmd->add_option("--scene", args->scene, "Scene to draw: match, board or showcase")
       ->check(CLI::IsMember({"match", "board", "showcase"}));
@@ -38,8 +42,14 @@ CommandRunner AddScreenshotCommand(CLI::App& parent, const GlobalOptions& global
   cmd->add_option("--font", args->font, "TrueType font file instead of DejaVu Sans")
       ->check(CLI::ExistingFile);
   cmd->add_option("--out", args->out, "PNG file to write")->required();
+  AddMatchOptions(*cmd, args->match);
   return [cmd, args, &global]() -> int {
     if (!cmd->parsed()) return -1;
+    const ParsedMatch match = ParseMatchArgs(args->match);
+    if (!match.config) {
+      engine::Debug::LogError("{}", match.error);
+      return 2;
+    }
     const auto size = ParseSize(args->size);
     if (!size) {
       engine::Debug::LogError("--size must look like 450x800 (16 to 8192 pixels a side)");
@@ -63,7 +73,9 @@ CommandRunner AddScreenshotCommand(CLI::App& parent, const GlobalOptions& global
     window.font = args->font;
     try {
       FrontEnd frontEnd(window, SettingsFrom(global));
-      if (!frontEnd.world().LoadSceneNow(*SceneIndexByName(args->scene))) return 1;
+      const int scene = *SceneIndexByName(args->scene);
+      if (scene == kMatchScene && !WriteMatchConfig(*match.config)) return 1;
+      if (!frontEnd.world().LoadSceneNow(scene)) return 1;
       const int rc = frontEnd.Run(std::move(script), args->frames);
       if (rc != 0) return rc;
       return frontEnd.SaveScreenshot(args->out) ? 0 : 1;

@@ -2,8 +2,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/FrameRate.h"
 #include "engine/runner/HeadlessRunner.h"
+#include "game/presentation/AudioInstanceManager.h"
 #include "game/presentation/FrameRateManager.h"
 #include "game/presentation/Rotator.h"
 #include "game/presentation/TokaviColor.h"
@@ -55,6 +57,27 @@ TEST(FrameRateManager, TurnsVerticalSyncOffAndSetsTheTarget) {
   runner.LoadScene(0);
   EXPECT_EQ(engine::FrameRate::targetFrameRate.Get(), 60);
   EXPECT_EQ(engine::FrameRate::vSyncCount.Get(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioInstanceManager, PlaysOnceAndLeavesNothingBehindAfterTheClip) {
+  engine::HeadlessRunner runner(0.1f);
+  auto clip = std::make_shared<engine::audio::AudioClip>();
+  clip->sampleRate = 1000;
+  clip->samples.assign(2500, 0.25f);  // 2.5 s
+  engine::GameObject& object = presentation::AudioInstanceManager::CreateAudioInstance(clip);
+  EXPECT_EQ(object.Name(), "Audio");
+  const auto* source = object.GetComponent<engine::audio::AudioSource>();
+  ASSERT_NE(source, nullptr);
+  EXPECT_FALSE(source->loop);
+  EXPECT_TRUE(source->isPlaying());
+  runner.Step(24);
+  EXPECT_NE(runner.world().Find("Audio"), nullptr);
+  runner.Step(2);
+  EXPECT_EQ(runner.world().Find("Audio"), nullptr);
 }
 
 }  // namespace

@@ -1,15 +1,25 @@
 #include "content/look/MatchLooks.h"
 
+#include "content/look/BoardLook.h"
 #include "content/look/DieLook.h"
 #include "content/look/Effects.h"
 #include "content/look/IndicatorLook.h"
 #include "content/look/NameTagLook.h"
+#include "content/look/Palette.h"
 #include "content/look/PlaceMarkerLook.h"
 #include "content/look/SeatColors.h"
 #include "content/look/TokenLook.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/match/DicePhysics.h"
+#include "game/match/MatchSounds.h"
+#include "game/presentation/AudioInstanceManager.h"
+#include "game/presentation/CameraHandler.h"
+#include "game/presentation/FrameRateManager.h"
 #include "game/presentation/Rotator.h"
+#include "game/presentation/TokaviColor.h"
 
 namespace look {
 
@@ -43,6 +53,61 @@ content::match::MatchLooks MatchLooks() {
   looks.confetti = Confetti();
   looks.fireworks = [](engine::GameObject& object) { Fireworks(false)(object); };
   return looks;
+}
+
+namespace {
+
+// The match names its sounds; each plays once on its own object, so a sound outlives a token
+// that explodes.
+void PlayMatchSound(game::match::MatchSound sound, glm::vec3 /*at*/) {
+  const auto& bank = engine::audio::SoundBank::Shared();
+  using game::match::MatchSound;
+  switch (sound) {
+    case MatchSound::DiceRoll:
+      presentation::AudioInstanceManager::CreateAudioInstance(bank.dieRattle);
+      break;
+    case MatchSound::Step:
+      presentation::AudioInstanceManager::CreateAudioInstance(bank.step);
+      break;
+    case MatchSound::Checkpoint:
+      presentation::AudioInstanceManager::CreateAudioInstance(bank.safePointChime);
+      break;
+    case MatchSound::Finish:
+      presentation::AudioInstanceManager::CreateAudioInstance(bank.finishFanfare);
+      break;
+    case MatchSound::Explosion:
+      presentation::AudioInstanceManager::CreateAudioInstance(bank.explosion);
+      break;
+  }
+}
+
+}  // namespace
+
+void DressMatchScene(engine::World& world) {
+  game::match::MatchSounds::player = game::match::MatchSounds::Player(PlayMatchSound);
+  world.CreateGameObject("TokaviColor").AddComponent<presentation::TokaviColor>();
+  world.CreateGameObject("FrameRateManager").AddComponent<presentation::FrameRateManager>();
+  engine::GameObject* board = world.Find("Board");
+  engine::GameObject* cameraObject = world.Find("Main Camera");
+  if (board == nullptr || cameraObject == nullptr) return;
+  auto& art = board->AddComponent<BoardLook>();
+  auto* camera = cameraObject->GetComponent<engine::Camera>();
+  if (camera == nullptr) return;
+  camera->backgroundColor = glm::vec3(kTableColor);
+  auto& fit = cameraObject->AddComponent<presentation::CameraHandler>();
+  fit.camera = engine::Ref<engine::Camera>(camera);
+  fit.target = engine::Ref<engine::SpriteRenderer>(art);
+  if (cameraObject->GetComponent<engine::audio::AudioListener>() == nullptr) {
+    cameraObject->AddComponent<engine::audio::AudioListener>();
+  }
+}
+
+void RegisterDressedMatchScene(engine::SceneRegistry& scenes) {
+  scenes.Register(content::match::kMatchSceneIndex, content::match::kMatchSceneName,
+                  [looks = MatchLooks()](engine::World& world) {
+                    content::match::BuildMatchScene(world, looks);
+                    DressMatchScene(world);
+                  });
 }
 
 }  // namespace look

@@ -9,4 +9,11 @@ namespace look {
 // seat colour is drawn from the scene's palette (TokaviColor).
 content::match::MatchLooks MatchLooks();
 
+// Finishes a built match scene for the window: the palette, the board art on "Board", the
+// camera that fits it to the screen (with the scene's audio listener), and the frame pacing.
+void DressMatchScene(engine::World& world);
+
+// The match scene with every look, under the scene's build index.
+void RegisterDressedMatchScene(engine::SceneRegistry& scenes);
+
 }  // namespace look
