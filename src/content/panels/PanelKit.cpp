@@ -1,0 +1,44 @@
+#include "content/panels/PanelKit.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
+
+namespace content::panels {
+
+using namespace engine::ui;
+
+void PlayClick() {
+  engine::audio::AudioSystem::Current().Play(engine::audio::SoundBank::Shared().buttonClick,
+                                             {engine::audio::MixerGroup::SFX, 0.8f, false});
+}
+
+Button& ActionButton(engine::GameObject& parent, std::string name, std::string label,
+                     glm::vec4 color, SpriteRef icon, std::function<void()> action) {
+  Button& button = CreateButton(parent, std::move(name), std::move(label), color);
+  button.GetComponent<RectTransform>()->sizeDelta = {620.0f, theme::kButtonHeight};
+  // Rows and columns give it their width; its height is fixed.
+  button.gameObject().AddComponent<LayoutElement>().preferredHeight = theme::kButtonHeight;
+  if (icon) {
+    Image& image = CreatePanel(button.gameObject(), "Icon", theme::kText, 0.0f);
+    image.sprite = std::move(icon);
+    image.raycastTarget = false;
+    image.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {44.0f, 0.0f}, {56.0f, 56.0f});
+    // The label centres in the space right of the icon.
+    RectTransform& labelRect =
+        *button.transform().Find("Label")->gameObject().GetComponent<RectTransform>();
+    labelRect.anchoredPosition = {40.0f, 0.0f};
+    labelRect.sizeDelta = {-140.0f, 0.0f};
+  }
+  button.onClick.AddListener([run = std::move(action)] {
+    PlayClick();
+    if (run) run();
+  });
+  return button;
+}
+
+}  // namespace content::panels

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <glm/vec4.hpp>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine::ui {
+class Button;
+}
+
+namespace content::panels {
+
+// A wide rounded button with an icon at its left and a bold label; a press plays the click
+// sound and then runs the action.
+engine::ui::Button& ActionButton(engine::GameObject& parent, std::string name, std::string label,
+                                 glm::vec4 color, engine::ui::SpriteRef icon,
+                                 std::function<void()> action);
+
+// The button click, through the sound-effects group.
+void PlayClick();
+
+}  // namespace content::panels

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+
+namespace engine::ui {
+class Button;
+class Canvas;
+}  // namespace engine::ui
+
+namespace game::pause {
+class PauseMenu;
+}
+
+namespace content::panels {
+
+// The pause controls of the match scene on their own canvas above the board.
+struct PauseUi {
+  engine::Ref<engine::ui::Canvas> canvas;
+  engine::Ref<engine::ui::Button> pauseButton;
+  engine::Ref<engine::GameObject> panel;  // hidden until the game is paused
+  engine::Ref<engine::ui::Button> resumeButton;
+  engine::Ref<engine::ui::Button> restartButton;
+  engine::Ref<engine::ui::Button> leaveButton;
+};
+
+inline constexpr int kPauseCanvasOrder = 20;
+
+// Builds the round pause button (top right) and the pause panel: a dimmed screen that shields
+// the board, with a card holding "Resume", "Restart" and "Leave". The pause button calls
+// Pause, the panel's buttons Resume, RestartGame and SceneLoader(menuSceneIndex). The pause
+// menu's panel is set to the new panel.
+PauseUi BuildPauseUi(engine::World& world, game::pause::PauseMenu& pauseMenu, int menuSceneIndex);
+
+}  // namespace content::panels

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "content/panels/PausePanel.h"
+#include "content/panels/ResultButtons.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/runner/HeadlessRunner.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/pause/PauseMenu.h"
+
+using namespace engine;
+using namespace engine::ui;
+using content::panels::PauseUi;
+using content::panels::ResultButtons;
+using game::pause::PauseMenu;
+
+namespace {
+
+constexpr int kMenuScene = 0;
+constexpr int kMatchScene = 1;
+
+// Counts the taps that reach the board under the panels.
+class Board : public Component {
+ public:
+  static inline WorldStatic<int> taps{0};
+  void OnMouseDown() override { ++taps.Get(); }
+};
+
+// A match scene with a board that fills the screen, the pause controls and the result buttons.
+struct MatchScene {
+  HeadlessRunner runner;
+  PauseUi pause;
+  ResultButtons result;
+  Ref<GameObject> winMenu;
+  int builds = 0;
+
+  MatchScene() {
+    runner.RegisterScene(kMenuScene, "Menu", [](World& w) { w.CreateGameObject("MenuMarker"); });
+    runner.RegisterScene(kMatchScene, "Match", [this](World& w) {
+      ++builds;
+      w.CreateGameObject("Camera").AddComponent<Camera>();
+      GameObject& board = w.CreateGameObject("Board");
+      board.AddComponent<BoxCollider2D>(glm::vec2(100.0f));
+      board.AddComponent<Board>();
+      PauseMenu& menu = w.CreateGameObject("PauseMenu").AddComponent<PauseMenu>();
+      pause = content::panels::BuildPauseUi(w, menu, kMenuScene);
+      GameObject& panel = w.CreateGameObject("WinMenu");
+      result = content::panels::BuildResultButtons(w, menu, kMenuScene, &panel.transform());
+      panel.SetActive(false);
+      winMenu = &panel;
+    });
+    runner.LoadScene(kMatchScene);
+    runner.Step(1);
+  }
+
+  void Tap(const Ref<Button>& button) {
+    ASSERT_NE(button.Get(), nullptr);
+    Canvas* canvas = button->GetComponentInParent<Canvas>();
+    canvas->LayoutNow();
+    const Rect r = button->GetComponent<RectTransform>()->ScreenRect();
+    TapAt({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+  }
+  void TapAt(glm::vec2 screen) {
+    runner.TapScreen(screen);
+    runner.Step(2);
+  }
+  bool Paused() const { return PauseMenu::IsPaused.Get(); }
+};
+
+}  // namespace
+
+TEST(PausePanelTest, PauseShowsThePanelStopsTimeAndShieldsTheBoard) {
+  MatchScene s;
+  EXPECT_FALSE(s.pause.panel->ActiveSelf());
+  s.TapAt({540, 1500});
+  EXPECT_EQ(Board::taps.Get(), 1);  // the board is playable around the pause button
+
+  s.Tap(s.pause.pauseButton);
+  EXPECT_TRUE(s.Paused());
+  EXPECT_TRUE(s.pause.panel->ActiveSelf());
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  s.TapAt({540, 1800});  // on the dim, outside the card
+  s.TapAt({100, 100});
+  EXPECT_EQ(Board::taps.Get(), 1);
+
+  s.Tap(s.pause.resumeButton);
+  EXPECT_FALSE(s.Paused());
+  EXPECT_FALSE(s.pause.panel->ActiveSelf());
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  s.TapAt({540, 1500});
+  EXPECT_EQ(Board::taps.Get(), 2);
+}
+
+TEST(PausePanelTest, RestartReloadsTheMatchUnpausedAndLeaveOpensTheMenu) {
+  MatchScene s;
+  s.Tap(s.pause.pauseButton);
+  s.Tap(s.pause.restartButton);
+  EXPECT_EQ(s.builds, 2);
+  EXPECT_EQ(s.runner.world().ActiveScene().buildIndex, kMatchScene);
+  EXPECT_FALSE(s.Paused());
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_FALSE(s.pause.panel->ActiveSelf());
+
+  s.Tap(s.pause.pauseButton);
+  const Ref<GameObject> oldPanel = s.pause.panel;
+  s.Tap(s.pause.leaveButton);
+  EXPECT_EQ(s.runner.world().ActiveScene().buildIndex, kMenuScene);
+  EXPECT_NE(s.runner.world().Find("MenuMarker"), nullptr);
+  EXPECT_EQ(oldPanel.Get(), nullptr);  // the match's panels went with their scene
+}
+
+TEST(PausePanelTest, ButtonsWithoutTheirPauseMenuDoNothing) {
+  MatchScene s;
+  Destroy(s.runner.world().Find("PauseMenu"));
+  s.runner.Step(1);
+  s.Tap(s.pause.pauseButton);
+  EXPECT_FALSE(s.Paused());
+  EXPECT_EQ(Board::taps.Get(), 0);
+}
+
+TEST(ResultButtonsTest, ShowWithTheResultPanelAndRestartOrLeave) {
+  MatchScene s;
+  EXPECT_FALSE(s.result.root->ActiveInHierarchy());
+  s.TapAt({540, 1850});  // where the buttons will be: the board gets it while they are hidden
+  EXPECT_EQ(Board::taps.Get(), 1);
+
+  s.winMenu->SetActive(true);
+  s.runner.Step(1);
+  s.Tap(s.result.playAgainButton);
+  EXPECT_EQ(s.builds, 2);
+  EXPECT_EQ(Board::taps.Get(), 1);
+
+  s.winMenu->SetActive(true);
+  s.runner.Step(1);
+  s.Tap(s.result.leaveButton);
+  EXPECT_EQ(s.runner.world().ActiveScene().buildIndex, kMenuScene);
+}
+
+TEST(ResultButtonsTest, ButtonsSitSideBySideInsideTheScreenOnAnyShape) {
+  for (const glm::ivec2 screen :
+       {glm::ivec2{450, 800}, glm::ivec2{1200, 1600}, glm::ivec2{1920, 1080}}) {
+    SCOPED_TRACE(screen.x);
+    MatchScene s;
+    s.runner.world().input().screenSize = screen;
+    s.winMenu->SetActive(true);
+    Canvas& canvas = *s.result.root->GetComponent<Canvas>();
+    canvas.LayoutNow();
+    const Rect leave = s.result.leaveButton->GetComponent<RectTransform>()->ScreenRect();
+    const Rect again = s.result.playAgainButton->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_GE(leave.x, 0.0f);
+    EXPECT_LT(leave.x + leave.w, again.x);
+    EXPECT_LE(again.x + again.w, static_cast<float>(screen.x) + 0.01f);
+    EXPECT_LE(again.y + again.h, static_cast<float>(screen.y) + 0.01f);
+    EXPECT_GT(again.w, again.h);
+  }
+}
