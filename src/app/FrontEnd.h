@@ -47,9 +47,10 @@ class FrontEnd {
   int Run(std::optional<ScriptPlayer> script, int maxFrames);
   void Step();
   bool SaveScreenshot(const std::filesystem::path& path);
+  // What an input script acts on: this front end's window and world.
+  ScriptTarget MakeScriptTarget();
 
  private:
-  ScriptTarget MakeScriptTarget();
   void Pace();
 
   engine::sdl::SdlBackend* backend_ = nullptr;  // owned by the world
