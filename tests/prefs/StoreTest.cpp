@@ -47,6 +47,13 @@ TEST_F(Store, FirstRunReadsDefaultsAndWritesNothingUntilSaved) {
   EXPECT_EQ(Decrypted(), R"({"playerPrefs":[{"key":"GameMode","value":"2"}]})");
 }
 
+TEST_F(Store, NoFolderMeansTheWorkingFolder) {
+  auto store = OpenStore(disk, "");
+  EXPECT_EQ(store->savePath(), "./GameData.QVSF");
+  EXPECT_TRUE(store->Save());
+  EXPECT_TRUE(disk->Exists(std::filesystem::current_path() / "GameData.QVSF"));
+}
+
 TEST_F(Store, EmptyStoreIs44Base64CharactersAndALineFeed) {
   ASSERT_TRUE(OpenStore(disk)->Save());
   const std::string file = ReadFile(*disk, kSavePath);

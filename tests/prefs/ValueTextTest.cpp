@@ -160,6 +160,16 @@ TEST(ValueText, ReadsTheSpecialWordsExactly) {
 }
 
 TEST(ValueText, RangeOfRealsDependsOnTheType) {
+  // The written form of the largest value rounds up past it and still reads back as it.
+  constexpr double kMax = std::numeric_limits<double>::max();
+  constexpr float kMaxF = std::numeric_limits<float>::max();
+  EXPECT_EQ(FormatDouble(kMax), "1.79769313486232E+308");
+  EXPECT_EQ(ParseDouble("1.79769313486232E+308"), kMax);
+  EXPECT_EQ(ParseDouble("-1.79769313486232E+308"), -kMax);
+  EXPECT_FALSE(ParseDouble("1.7977E+308").has_value());
+  EXPECT_EQ(ParseFloat("3.402824E+38"), kMaxF);
+  EXPECT_FALSE(ParseFloat("3.4029E+38").has_value());
+
   EXPECT_FALSE(ParseFloat("1e39").has_value());
   EXPECT_EQ(ParseDouble("1e39"), 1e39);
   EXPECT_FALSE(ParseDouble("1E+400").has_value());

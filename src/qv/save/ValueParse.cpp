@@ -1,6 +1,8 @@
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "qv/save/ValueText.h"
 
@@ -143,6 +145,33 @@ long Magnitude(const Scanned& number) {
   return number.exponent - static_cast<long>(firstFraction);
 }
 
+// The unsigned value of the number times 10^shift, correctly rounded; empty when out of range.
+template <typename T>
+std::optional<T> Convert(const Scanned& number, long shift, std::errc& error) {
+  std::string plain = number.integerDigits.empty() ? "0" : number.integerDigits;
+  if (!number.fractionDigits.empty()) plain.append(".").append(number.fractionDigits);
+  plain.append("e").append(std::to_string(number.exponent + shift));
+  T value{};
+  const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  error = result.ec;
+  if (result.ec != std::errc{} || result.ptr != plain.data() + plain.size()) return std::nullopt;
+  return value;
+}
+
+// Above the largest finite value. The text form of a value near it may round up past it (the
+// 15-digit form of the largest double is "1.79769313486232E+308"), so a text within the
+// rounding of the written digits reads as the largest value; anything larger is refused.
+template <typename T>
+std::optional<T> Overflowed(const Scanned& number) {
+  constexpr int digits = std::is_same_v<T, float> ? 7 : 15;
+  const T tolerance = T{5} * std::pow(T{10}, T{-digits});
+  constexpr T largest = std::numeric_limits<T>::max();
+  std::errc ignored;
+  const auto tenth = Convert<T>(number, -1, ignored);  // shifting the exponent is exact
+  if (tenth && *tenth <= largest / T{10} * (T{1} + tolerance)) return largest;
+  return std::nullopt;
+}
+
 template <typename T>
 std::optional<T> ParseReal(std::string_view text) {
   const auto scanned = NumberScanner(text).Scan();
@@ -153,19 +182,14 @@ std::optional<T> ParseReal(std::string_view text) {
     if (word == "NaN") return std::numeric_limits<T>::quiet_NaN();
     return std::nullopt;
   }
-  std::string plain = scanned->integerDigits.empty() ? "0" : scanned->integerDigits;
-  if (!scanned->fractionDigits.empty()) plain.append(".").append(scanned->fractionDigits);
-  plain.append("e").append(std::to_string(scanned->exponent));
-
-  T value{};
-  const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    if (Magnitude(*scanned) > 0) return std::nullopt;  // too large for the type
-    value = T{0};                                      // too small: rounds to zero
-  } else if (result.ec != std::errc{} || result.ptr != plain.data() + plain.size()) {
-    return std::nullopt;
+  std::errc error{};
+  auto value = Convert<T>(*scanned, 0, error);
+  if (error == std::errc::result_out_of_range) {
+    // Too small rounds to zero; too large is refused unless it is the rounded largest value.
+    value = Magnitude(*scanned) > 0 ? Overflowed<T>(*scanned) : T{0};
   }
-  return scanned->negative ? -value : value;
+  if (!value) return std::nullopt;
+  return scanned->negative ? -*value : *value;
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ std::string FormatBool(bool value);
 std::optional<int> ParseInt(std::string_view text);
 // Any number style: white space around; a sign before or after, or parentheses for a negative;
 // "," group separators in the integer part; one "."; an exponent; the currency sign; or one of
-// the words "Infinity", "-Infinity", "NaN". A finite text too large for the type is refused.
+// the words "Infinity", "-Infinity", "NaN". A finite text too large for the type is refused,
+// except one within the rounding of the written digits of the largest value, which reads as it.
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 // "true" or "false" in any letter case, white space around.
