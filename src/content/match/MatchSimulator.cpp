@@ -27,36 +27,53 @@ engine::ApplicationSettings SimulationSettings() {
 }
 }  // namespace
 
-MatchOutcome PlayMatch(const MatchConfig& config, const SimulationOptions& options,
-                       std::uint32_t seed) {
-  engine::HeadlessRunner runner(options.frameTime, seed, SimulationSettings());
+MatchSession::MatchSession(const MatchConfig& config, const SimulationOptions& options,
+                           std::uint32_t seed)
+    : options_(options),
+      seed_(seed),
+      runner_(
+          std::make_unique<engine::HeadlessRunner>(options.frameTime, seed, SimulationSettings())),
+      bot_(std::make_unique<PersonBot>(seed ^ kBotSeedMix)),
+      observer_(std::make_unique<MatchObserver>(options.trace)) {
   qv::QVPrefs::UseFileOps(std::make_shared<files::MemoryFileOps>());
   WriteMatchConfiguration(config);
-  RegisterMatchScene(runner.world().scenes());
-  runner.LoadScene(kMatchSceneIndex);
+  RegisterMatchScene(runner_->world().scenes());
+  runner_->LoadScene(kMatchSceneIndex);
+}
 
-  PersonBot bot(seed ^ kBotSeedMix);
-  MatchObserver observer(options.trace);
+MatchSession::~MatchSession() = default;
+
+bool MatchSession::Step() {
+  const auto& time = runner_->world().time();
+  if (finished_ || time.frameCount >= options_.maxFrames) return false;
+  bot_->Act(*runner_);
+  runner_->Step();
+  observer_->Observe(time.frameCount);
+  const auto* results = game::match::WinManager::Instance();
+  finished_ = results != nullptr && results->gameState != game::match::GameState::Playing;
+  return !finished_;
+}
+
+MatchOutcome MatchSession::TakeOutcome() {
+  const auto& time = runner_->world().time();
   MatchOutcome outcome;
-  outcome.seed = seed;
-  const auto& time = runner.world().time();
-  while (time.frameCount < options.maxFrames) {
-    bot.Act(runner);
-    runner.Step();
-    observer.Observe(time.frameCount);
-    const auto* results = game::match::WinManager::Instance();
-    if (results != nullptr && results->gameState != game::match::GameState::Playing) {
-      outcome.finished = true;
-      break;
-    }
-  }
+  outcome.seed = seed_;
+  outcome.finished = finished_;
   outcome.frames = time.frameCount;
   outcome.gameSeconds = time.time;
   if (const auto* dice = game::match::Dice::Instance()) outcome.rolls = dice->acceptedRolls;
-  outcome.captures = observer.captures;
-  outcome.places = std::move(observer.places);
-  outcome.trace = std::move(observer.trace);
+  outcome.captures = observer_->captures;
+  outcome.places = observer_->places;
+  outcome.trace = std::move(observer_->trace);
   return outcome;
+}
+
+MatchOutcome PlayMatch(const MatchConfig& config, const SimulationOptions& options,
+                       std::uint32_t seed) {
+  MatchSession session(config, options, seed);
+  while (session.Step()) {
+  }
+  return session.TakeOutcome();
 }
 
 }  // namespace content::match

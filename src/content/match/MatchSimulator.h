@@ -1,12 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/match/MatchConfig.h"
 
+namespace engine {
+class HeadlessRunner;
+}
+
 namespace content::match {
+
+class MatchObserver;
+class PersonBot;
 
 struct SimulationOptions {
   float frameTime = 1.0f / 60.0f;
@@ -25,9 +33,34 @@ struct MatchOutcome {
   std::vector<std::string> trace;
 };
 
-// Plays one match in a world of its own on the calling thread, with the real match scene:
-// computer seats by the computer player, the others by a PersonBot through taps. The world's
+// One match in a world of its own on the calling thread, with the real match scene: computer
+// seats are played by the computer player, the others by a PersonBot through taps. The world's
 // preference store lives in memory only, so the player's save is never read or written.
+class MatchSession {
+ public:
+  MatchSession(const MatchConfig& config, const SimulationOptions& options, std::uint32_t seed);
+  ~MatchSession();
+  MatchSession(const MatchSession&) = delete;
+  MatchSession& operator=(const MatchSession&) = delete;
+
+  // One frame: the bot looks and taps, the world steps, the observer notes what changed.
+  // Returns false once the match has ended or the frame cap is reached.
+  bool Step();
+  bool Finished() const { return finished_; }
+  engine::HeadlessRunner& runner() { return *runner_; }
+  // What happened so far (the trace moves out).
+  MatchOutcome TakeOutcome();
+
+ private:
+  SimulationOptions options_;
+  std::uint32_t seed_;
+  std::unique_ptr<engine::HeadlessRunner> runner_;
+  std::unique_ptr<PersonBot> bot_;
+  std::unique_ptr<MatchObserver> observer_;
+  bool finished_ = false;
+};
+
+// Plays one match to its end or the frame cap.
 MatchOutcome PlayMatch(const MatchConfig& config, const SimulationOptions& options,
                        std::uint32_t seed);
 

@@ -1,5 +1,7 @@
 #include "game/match/Goti.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "engine/log/Log.h"
@@ -47,6 +49,7 @@ void Goti::Awake() {
     initialScale_ = mesh->transform().LocalScale();
   }
   thisInitScale_ = transform().LocalScale();
+  colliderBound_ = ColliderBound();
   initHeight = height;
   moveTo = 0;
   if (engine::MeshRenderer* t = token.Get()) defaultTokenSortingOrder = t->sortingOrder;
@@ -169,6 +172,40 @@ int Goti::GetCurrentNodePointIndex() const {
 }
 
 // ---- the frame --------------------------------------------------------------------------------
+
+float Goti::ColliderBound() const {
+  // Farthest reach of any collider of the token's subtree from its origin, at scale 1.
+  const glm::vec3 origin = transform().Position();
+  const float scale = std::max(std::abs(transform().LossyScale().x), 1e-6f);
+  float bound = 0.0f;
+  std::vector<const engine::Transform*> pending{&transform()};
+  while (!pending.empty()) {
+    const engine::Transform* t = pending.back();
+    pending.pop_back();
+    for (const auto& component : t->gameObject().Components()) {
+      const auto* collider = dynamic_cast<const engine::Collider2D*>(component.get());
+      if (collider == nullptr) continue;
+      const glm::vec2 c = collider->WorldCenter();
+      float extent = 0.0f;
+      if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(collider)) {
+        extent = circle->WorldRadius();
+      } else if (const auto* box = dynamic_cast<const engine::BoxCollider2D*>(collider)) {
+        const glm::vec3 s = box->transform().LossyScale();
+        extent = 0.5f * glm::length(glm::vec2(box->size.x * s.x, box->size.y * s.y));
+      }
+      bound = std::max(bound, glm::length(c - glm::vec2(origin)) + extent);
+    }
+    for (const engine::Transform* child : t->Children()) pending.push_back(child);
+  }
+  return bound / scale;
+}
+
+void Goti::NoteMoved() {
+  const glm::vec3 p = transform().Position();
+  const glm::vec3 s = transform().LossyScale();
+  const float scale = std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+  motion.Get().Record(GetHandle(), {p.x, p.y}, colliderBound_ * scale);
+}
 
 bool Goti::StandsOn(glm::vec3 target) const {
   return SquaredDistance(transform().Position(), target) < kArrived;

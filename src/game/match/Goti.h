@@ -12,6 +12,7 @@
 #include "engine/routine/Routine.h"
 #include "game/match/MatchTypes.h"
 #include "game/match/Node.h"
+#include "game/match/TokenMotionLog.h"
 
 namespace game::match {
 
@@ -63,9 +64,9 @@ class Goti : public engine::Component {
   std::vector<engine::Prefab> explosionEffects;
   float explosionRadius = 1.5f;
 
-  // Bumped whenever any token's transform or activity changes: cells skip their overlap query
-  // while it stands still, since nothing they could find has moved.
-  static inline engine::WorldStatic<std::uint64_t> motionStamp{0};
+  // Every change of a token's transform or activity, so cells can skip overlap queries that
+  // could not find anything new.
+  static inline engine::WorldStatic<TokenMotionLog> motion{TokenMotionLog()};
 
   bool IsMoving() const { return isMoving; }
   bool CanMove() const { return canMove; }
@@ -114,11 +115,13 @@ class Goti : public engine::Component {
   bool StepTowards(glm::vec3 target, float maxStep);
   bool StandsOn(glm::vec3 target) const;
   void SetOwnScale(glm::vec3 scale);
-  static void NoteMoved() { ++motionStamp.Get(); }
+  void NoteMoved();
+  float ColliderBound() const;
 
   glm::vec3 initialPosition_{0.0f};
   glm::vec3 initialScale_{1.0f};
   glm::vec3 thisInitScale_{1.0f};
+  float colliderBound_ = 0.0f;  // reach of the token's colliders at scale 1
 };
 
 }  // namespace game::match

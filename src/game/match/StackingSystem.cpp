@@ -86,11 +86,24 @@ void StackingSystem::UpdateStacking() {
   for (std::size_t i = 0; i < gotis.size(); ++i) {
     if (Goti* goti = gotis[i].Get()) LayOut(*goti, static_cast<int>(i));
   }
-  if (queriedStamp_ != Goti::motionStamp.Get()) FindTokens();
+  RefreshTokens();
+}
+
+void StackingSystem::RefreshTokens() {
+  const TokenMotionLog& motion = Goti::motion.Get();
+  const glm::vec3 here = transform().Position();
+  if (!queried_ || queriedVersion_ != transform().WorldVersion() ||
+      motion.MayHaveChanged(queriedStamp_, {here.x, here.y}, detectingRange, gotis)) {
+    FindTokens();
+  } else {
+    queriedStamp_ = motion.Stamp();  // the same query would find the same tokens
+  }
 }
 
 void StackingSystem::FindTokens() {
-  queriedStamp_ = Goti::motionStamp.Get();
+  queried_ = true;
+  queriedStamp_ = Goti::motion.Get().Stamp();
+  queriedVersion_ = transform().WorldVersion();
   gotis.clear();
   const glm::vec3 here = transform().Position();
   const auto& found =
@@ -110,7 +123,7 @@ void StackingSystem::UpdateKillingCell() {
   if (mode != LudoGameMode::AntiLudo && IsSafePoint) return;
   // Resolve against where the tokens stand now: the token that has just arrived may have been
   // beyond the query's reach at the last query when frames are long.
-  if (queriedStamp_ != Goti::motionStamp.Get()) FindTokens();
+  RefreshTokens();
   for (std::size_t i = 0; i < gotis.size(); ++i) {
     Goti* a = gotis[i].Get();
     if (a == nullptr || a->isMoving) continue;

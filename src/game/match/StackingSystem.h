@@ -47,9 +47,13 @@ class StackingSystem : public engine::Component {
   void LayOut(Goti& goti, int position);
   void FindTokens();
 
-  // Motion stamp of the tokens when this cell last queried; while it holds, the query would
-  // find exactly what it found then.
-  std::uint64_t queriedStamp_ = ~std::uint64_t{0};
+  // Re-runs the query unless the tokens' motion since the last one cannot have changed it.
+  void RefreshTokens();
+
+  // The token motion stamp and this cell's transform version at the last query.
+  bool queried_ = false;
+  std::uint64_t queriedStamp_ = 0;
+  std::uint32_t queriedVersion_ = 0;
 };
 
 }  // namespace game::match

@@ -1,5 +1,7 @@
 #include "game/match/WinManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -182,8 +184,7 @@ bool WinManager::ShowBlitzResult() {
     SetText(winFeedbackTextShadow, word);
     SetText(winFeedbackText, word);
     SetText(winAmountText,
-            lost ? std::string("+0")
-                 : "+" + std::to_string(static_cast<long long>(std::llround(winBettedAmount))));
+            lost ? std::string("+0") : fmt::format("+{}", std::llround(winBettedAmount)));
   }
   return lost;
 }

@@ -1,0 +1,35 @@
+#include "game/match/TokenMotionLog.h"
+
+#include <glm/geometric.hpp>
+
+#include "game/match/Goti.h"
+
+namespace game::match {
+
+void TokenMotionLog::Record(engine::Handle token, glm::vec2 position, float reach) {
+  if (entries_.size() >= kCapacity) {
+    // Drop the older half; a query older than what is kept simply runs again.
+    const auto half = entries_.begin() + static_cast<std::ptrdiff_t>(kCapacity / 2);
+    floor_ = (half - 1)->stamp;
+    entries_.erase(entries_.begin(), half);
+  }
+  if (entries_.capacity() == 0) entries_.reserve(kCapacity);
+  entries_.push_back({++stamp_, token, position, reach});
+}
+
+bool TokenMotionLog::MayHaveChanged(std::uint64_t since, glm::vec2 center, float range,
+                                    const std::vector<engine::Ref<Goti>>& found) const {
+  if (since == stamp_) return false;
+  if (since < floor_) return true;
+  for (auto it = entries_.rbegin(); it != entries_.rend() && it->stamp > since; ++it) {
+    for (const auto& ref : found) {
+      if (ref.GetHandle() == it->token) return true;
+    }
+    const float reach = range + it->reach;
+    const glm::vec2 d = it->position - center;
+    if (glm::dot(d, d) <= reach * reach) return true;
+  }
+  return false;
+}
+
+}  // namespace game::match

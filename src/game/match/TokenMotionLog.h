@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace game::match {
+
+class Goti;
+
+// Where tokens have moved. A cell's overlap query can only find something new when a token
+// it found last time has moved, or a token has moved to within its reach; cells ask this log
+// and re-run their query only then.
+class TokenMotionLog {
+ public:
+  struct Entry {
+    std::uint64_t stamp;
+    engine::Handle token;
+    glm::vec2 position;
+    float reach;  // the token's colliders lie within this distance of its position
+  };
+
+  std::uint64_t Stamp() const { return stamp_; }
+  // A token's transform or activity changed; it now stands at `position`.
+  void Record(engine::Handle token, glm::vec2 position, float reach);
+  // Could a query of `range` around `center`, made at stamp `since` and finding `found`,
+  // find something else now?
+  bool MayHaveChanged(std::uint64_t since, glm::vec2 center, float range,
+                      const std::vector<engine::Ref<Goti>>& found) const;
+
+ private:
+  static constexpr std::size_t kCapacity = 512;
+  std::vector<Entry> entries_;  // ascending stamps
+  std::uint64_t stamp_ = 0;
+  std::uint64_t floor_ = 0;  // entries up to this stamp have been dropped
+};
+
+}  // namespace game::match
