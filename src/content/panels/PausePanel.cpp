@@ -91,8 +91,8 @@ PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIn
   sign.raycastTarget = false;
   sign.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {72.0f, 72.0f});
   CardLabel(card.gameObject(), "Title", "Paused", theme::kTitleSize, theme::kText, true, 104.0f);
-  CardLabel(card.gameObject(), "Subtitle", "Take a breath. The board will wait.", 40.0f,
-            theme::kMutedText, false, 64.0f);
+  CardLabel(card.gameObject(), "Subtitle", "The board will wait for you.", 40.0f, theme::kMutedText,
+            false, 64.0f);
 
   ui.resumeButton = &ActionButton(card.gameObject(), "ResumeButton", "Resume", theme::kSuccess,
                                   PlayIcon(), [menu] {

@@ -36,7 +36,16 @@ void Image::PaintContent(PaintContext& context, const Rect& screen, glm::vec4 pa
     const TextureId id = context.textures.Get(context.painter, sprite->pixels);
     if (id != 0) context.painter.DrawTexture(id, screen, paintColor);
   } else if (cornerRadius > 0.0f) {
-    context.painter.FillRoundedRect(screen, cornerRadius * context.scale, paintColor);
+    const float shortSide = std::min(screen.w, screen.h);
+    const float radius = cornerRadius * context.scale;
+    if (radius * 2.0f >= shortSide && std::abs(screen.w - screen.h) < 0.5f) {
+      context.painter.FillCircle({screen.x + screen.w * 0.5f, screen.y + screen.h * 0.5f},
+                                 shortSide * 0.5f, paintColor);
+    } else {
+      // Corners that meet (a pill) leave no straight edge between them, and the painter's
+      // anti-aliased rim shows spikes there; slightly smaller corners keep a short edge.
+      context.painter.FillRoundedRect(screen, std::min(radius, shortSide * 0.45f), paintColor);
+    }
   } else {
     context.painter.FillRect(screen, paintColor);
   }
