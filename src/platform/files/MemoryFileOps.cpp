@@ -145,13 +145,4 @@ std::unique_ptr<MemoryFileOps> MemoryFileOps::PowerLossImage() const {
   return image;
 }
 
-std::set<std::string> MemoryFileOps::List(const std::filesystem::path& folder) const {
-  const auto f = Normal(folder);
-  std::set<std::string> names;
-  for (const auto& [name, inode] : entries_) {
-    if (name.parent_path() == f) names.insert(name.filename().string());
-  }
-  return names;
-}
-
 }  // namespace files

@@ -31,8 +31,6 @@ class MemoryFileOps final : public FileOps {
   std::unique_ptr<MemoryFileOps> Clone() const;
   // What the disk would hold after a power cut now: synced data under synced names.
   std::unique_ptr<MemoryFileOps> PowerLossImage() const;
-  // Names currently visible in a folder.
-  std::set<std::string> List(const std::filesystem::path& folder) const;
 
  private:
   struct Inode {
