@@ -233,10 +233,6 @@ void Goti::SetOwnScale(glm::vec3 scale) {
   NoteMoved();
 }
 
-void Goti::ShowIndicator(bool shown) {
-  if (engine::GameObject* marker = indicator.Get()) marker->SetActive(shown);
-}
-
 void Goti::Update(float deltaTime) {
   if (PauseMenu::IsPaused.Get()) return;
   GameManager* gm = GameManager::Instance();
@@ -247,17 +243,20 @@ void Goti::Update(float deltaTime) {
   if (engine::MeshRenderer* image = token.Get()) {
     image->sortingOrder = static_cast<int>(image->transform().Position().y * -10.0f);
   }
-  WinManager* results = WinManager::Instance();
-  if (gm->gameMode == LudoGameMode::OneKickedLudo && results != nullptr &&
-      results->HasWinner(gotiColor)) {
-    gameObject().SetActive(false);
-    return;
+  if (gm->gameMode == LudoGameMode::OneKickedLudo) {
+    if (const WinManager* results = WinManager::Instance();
+        results != nullptr && results->HasWinner(gotiColor)) {
+      gameObject().SetActive(false);
+      return;
+    }
   }
   if (isWinned) {
-    if (static_cast<float>(moveTo) == maxMoves && results != nullptr &&
-        results->CheckWinner(gotiColor)) {
-      results->AddWinner(gotiColor);
-      moveTo = 0;
+    if (static_cast<float>(moveTo) == maxMoves) {
+      if (WinManager* results = WinManager::Instance();
+          results != nullptr && results->CheckWinner(gotiColor)) {
+        results->AddWinner(gotiColor);
+        moveTo = 0;
+      }
     }
     return;
   }
@@ -265,14 +264,14 @@ void Goti::Update(float deltaTime) {
     ReturnToYard(deltaTime);
     return;
   }
+  engine::GameObject* marker = indicator.Get();
   if (isUnlocking) StepUnlocking(deltaTime, *dice);
   if (isUnlocked) {
-    StepOnPath(deltaTime, *gm, *dice);
-  } else if (gotiColor == gm->currentGotiColor) {
-    ShowIndicator(dice->isRolled && dice->number == 6);
+    StepOnPath(deltaTime, *gm, *dice, marker);
+  } else if (gotiColor == gm->currentGotiColor && marker != nullptr) {
+    marker->SetActive(dice->isRolled && dice->number == 6);
   }
-  if (engine::GameObject* marker = indicator.Get();
-      marker != nullptr && !marker->ActiveInHierarchy() &&
+  if (marker != nullptr && !marker->ActiveInHierarchy() &&
       marker->transform().LocalRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
     marker->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   }
@@ -328,7 +327,7 @@ void Goti::StepUnlocking(float deltaTime, Dice&) {
   SetSortingOrder(displayer, defaultDisplayerSortingOrder);
 }
 
-void Goti::StepOnPath(float deltaTime, GameManager& gm, Dice& dice) {
+void Goti::StepOnPath(float deltaTime, GameManager& gm, Dice& dice, engine::GameObject* marker) {
   canMove = dice.isRolled && CanUse(dice.number);
   const Node* path = node.Get();
   if (moveTo != initMove && isMoving && path != nullptr) {
@@ -350,7 +349,7 @@ void Goti::StepOnPath(float deltaTime, GameManager& gm, Dice& dice) {
       StandsOn(path->PointPosition(moveTo - 1))) {
     EndMove(gm, dice);
   }
-  if (gotiColor == gm.currentGotiColor) ShowIndicator(canMove);
+  if (gotiColor == gm.currentGotiColor && marker != nullptr) marker->SetActive(canMove);
 }
 
 void Goti::EndMove(GameManager& gm, Dice& dice) {

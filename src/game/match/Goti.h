@@ -108,9 +108,8 @@ class Goti : public engine::Component {
   engine::Routine SetMovingIndex();
   void ReturnToYard(float deltaTime);
   void StepUnlocking(float deltaTime, Dice& dice);
-  void StepOnPath(float deltaTime, GameManager& gm, Dice& dice);
+  void StepOnPath(float deltaTime, GameManager& gm, Dice& dice, engine::GameObject* marker);
   void EndMove(GameManager& gm, Dice& dice);
-  void ShowIndicator(bool shown);
   // Moves the token towards a point by at most maxStep; true once it stands on it.
   bool StepTowards(glm::vec3 target, float maxStep);
   bool StandsOn(glm::vec3 target) const;

@@ -58,7 +58,7 @@ void StackingSystem::ApplyLayoutSettings() {
   }
 }
 
-void StackingSystem::LayOut(Goti& goti, int position) {
+void StackingSystem::LayOut(Goti& goti, int position, GotiColor currentColor) {
   goti.OnSafePoint = IsSafePoint;
   if (goti.isMoving) {
     PlaceMesh(goti, glm::vec3(0.0f));
@@ -68,8 +68,7 @@ void StackingSystem::LayOut(Goti& goti, int position) {
   const glm::vec3 slot{paddingOffset.x + spacing * static_cast<float>(position / rows),
                        paddingOffset.y + spacing * static_cast<float>(position % rows),
                        paddingOffset.z};
-  const GameManager* gm = GameManager::Instance();
-  const bool ofCurrentSeat = gm != nullptr && goti.gotiColor == gm->currentGotiColor;
+  const bool ofCurrentSeat = goti.gotiColor == currentColor;
   if (goti.canMove && ofCurrentSeat) {
     SetTapTarget(goti, true);
     PlaceMesh(goti, glm::vec3(0.0f), glm::vec3(1.0f));
@@ -83,26 +82,32 @@ void StackingSystem::LayOut(Goti& goti, int position) {
 
 void StackingSystem::UpdateStacking() {
   ApplyLayoutSettings();
-  for (std::size_t i = 0; i < gotis.size(); ++i) {
-    if (Goti* goti = gotis[i].Get()) LayOut(*goti, static_cast<int>(i));
+  if (!gotis.empty()) {
+    const GameManager* gm = GameManager::Instance();
+    const GotiColor current = gm != nullptr ? gm->currentGotiColor : GotiColor::White;
+    for (std::size_t i = 0; i < gotis.size(); ++i) {
+      if (Goti* goti = gotis[i].Get()) LayOut(*goti, static_cast<int>(i), current);
+    }
   }
   RefreshTokens();
 }
 
 void StackingSystem::RefreshTokens() {
-  const TokenMotionLog& motion = Goti::motion.Get();
-  const glm::vec3 here = transform().Position();
-  if (!queried_ || queriedVersion_ != transform().WorldVersion() ||
+  TokenMotionLog& motion = Goti::motion.Get();
+  const engine::Transform& t = transform();
+  if (queried_ && queriedStamp_ == motion.Stamp() && queriedVersion_ == t.WorldVersion()) return;
+  const glm::vec3 here = t.Position();
+  if (!queried_ || queriedVersion_ != t.WorldVersion() ||
       motion.MayHaveChanged(queriedStamp_, {here.x, here.y}, detectingRange, gotis)) {
     FindTokens();
   } else {
-    queriedStamp_ = motion.Stamp();  // the same query would find the same tokens
+    queriedStamp_ = motion.Observe();  // the same query would find the same tokens
   }
 }
 
 void StackingSystem::FindTokens() {
   queried_ = true;
-  queriedStamp_ = Goti::motion.Get().Stamp();
+  queriedStamp_ = Goti::motion.Get().Observe();
   queriedVersion_ = transform().WorldVersion();
   gotis.clear();
   const glm::vec3 here = transform().Position();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/Physics2D.h"
+#include "game/match/MatchTypes.h"
 
 namespace game::match {
 
@@ -44,7 +45,7 @@ class StackingSystem : public engine::Component {
 
  private:
   void ApplyLayoutSettings();
-  void LayOut(Goti& goti, int position);
+  void LayOut(Goti& goti, int position, GotiColor currentColor);
   void FindTokens();
 
   // Re-runs the query unless the tokens' motion since the last one cannot have changed it.

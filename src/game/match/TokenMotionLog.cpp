@@ -7,6 +7,13 @@
 namespace game::match {
 
 void TokenMotionLog::Record(engine::Handle token, glm::vec2 position, float reach) {
+  // No query has seen the token's last recorded place, so only where it is now can matter:
+  // a query made before that entry found the token (then it asks by token) or not.
+  if (!entries_.empty() && entries_.back().token == token && entries_.back().stamp > observed_) {
+    entries_.back().position = position;
+    entries_.back().reach = reach;
+    return;
+  }
   if (entries_.size() >= kCapacity) {
     // Drop the older half; a query older than what is kept simply runs again.
     const auto half = entries_.begin() + static_cast<std::ptrdiff_t>(kCapacity / 2);

@@ -24,6 +24,11 @@ class TokenMotionLog {
   };
 
   std::uint64_t Stamp() const { return stamp_; }
+  // The stamp a query made now reflects; queries must take their stamp here.
+  std::uint64_t Observe() {
+    observed_ = stamp_;
+    return stamp_;
+  }
   // A token's transform or activity changed; it now stands at `position`.
   void Record(engine::Handle token, glm::vec2 position, float reach);
   // Could a query of `range` around `center`, made at stamp `since` and finding `found`,
@@ -35,7 +40,8 @@ class TokenMotionLog {
   static constexpr std::size_t kCapacity = 512;
   std::vector<Entry> entries_;  // ascending stamps
   std::uint64_t stamp_ = 0;
-  std::uint64_t floor_ = 0;  // entries up to this stamp have been dropped
+  std::uint64_t floor_ = 0;     // entries up to this stamp have been dropped
+  std::uint64_t observed_ = 0;  // the newest stamp any query has taken
 };
 
 }  // namespace game::match
