@@ -224,10 +224,12 @@ void Canvas::HandlePointerHeld(glm::vec2 screen) {
 
 void Canvas::HandlePointerUp(glm::vec2 screen) {
   PointerTarget* press = pressed_.Get();
+  PointerTarget* drag = dragging_ ? dragged_.Get() : nullptr;
   const PointerEvent e = MakeEvent(screen);
   pressed_.Reset();
   dragged_.Reset();
   dragging_ = false;
+  if (drag != nullptr) drag->OnEndDrag(e);
   if (press == nullptr) return;
   press->pressed_ = false;
   press->OnPointerUp(e);

@@ -27,6 +27,8 @@ class PointerTarget : public Component {
   // starts on another target inside one of them becomes its drag once the pointer moves.
   virtual bool HandlesDrag() const { return false; }
   virtual void OnDrag(const PointerEvent& event) { (void)event; }
+  // The pointer was released after dragging this target.
+  virtual void OnEndDrag(const PointerEvent& event) { (void)event; }
   // Keyboard focus: a press on a target selects it and deselects the one before.
   virtual void OnSelect() {}
   virtual void OnDeselect() {}
