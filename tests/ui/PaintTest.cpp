@@ -118,6 +118,10 @@ TEST(PaintTest, PicturesUploadOnceAndAreReleasedWhenNobodyHoldsThem) {
   s.Draw();
   EXPECT_EQ(s.painter.textures, 1u);
   EXPECT_EQ(s.painter.Of(Kind::Texture).size(), 2u);
+  // Turning the object a quarter anticlockwise turns the picture on screen the same way.
+  a.transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+  s.Draw();
+  EXPECT_NEAR(s.painter.Of(Kind::Texture)[0].angle, -90.0f, 1e-3f);
   a.sprite.reset();
   b.sprite.reset();
   picture.reset();

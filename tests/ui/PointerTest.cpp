@@ -9,6 +9,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -161,6 +162,33 @@ TEST(ToggleTest, ClickFlipsAndNotifiesOnlyOnChange) {
   toggle.interactable = false;
   s.Tap({100, 50});
   EXPECT_FALSE(toggle.isOn());
+}
+
+TEST(ToggleTest, GroupKeepsOneChoiceOn) {
+  UiTestScene s;
+  ToggleGroup& group = s.root().AddComponent<ToggleGroup>();
+  std::vector<Toggle*> toggles;
+  std::vector<std::string> seen;
+  for (int i = 0; i < 3; ++i) {
+    Toggle& t = CreateToggle(s.root(), "Choice", i == 0);
+    t.GetComponent<RectTransform>()->Place({0, 0}, {0, 200.0f * static_cast<float>(i)}, {200, 100});
+    t.SetGroup(&group);
+    t.onValueChanged.AddListener(
+        [&seen, i](bool on) { seen.push_back(std::to_string(i) + (on ? " on" : " off")); });
+    toggles.push_back(&t);
+  }
+  s.Tap({100, 250});  // the second one
+  EXPECT_EQ(seen, (std::vector<std::string>{"0 off", "1 on"}));
+  EXPECT_EQ(group.ActiveToggle(), toggles[1]);
+  s.Tap({100, 250});  // pressing the chosen one keeps it on
+  EXPECT_TRUE(toggles[1]->isOn());
+  group.allowSwitchOff = true;
+  s.Tap({100, 250});
+  EXPECT_FALSE(group.AnyTogglesOn());
+  Destroy(&toggles[2]->gameObject());
+  s.runner.Step(1);
+  toggles[0]->SetIsOn(true);
+  EXPECT_EQ(group.ActiveToggle(), toggles[0]);
 }
 
 TEST(SliderTest, RangeWholeNumbersAndClamping) {

@@ -15,6 +15,7 @@ class RecordingPainter : public engine::Painter {
     glm::vec4 color{0.0f};
     std::string text;
     float size = 0.0f;
+    float angle = 0.0f;  // textures: degrees clockwise
   };
   std::vector<Call> calls;
   glm::ivec2 size{1080, 1920};
@@ -34,7 +35,7 @@ class RecordingPainter : public engine::Painter {
   void DrawLine(glm::vec2, glm::vec2, float, glm::vec4) override {}
   void DrawText(const std::string& text, glm::vec2 p, float s, glm::vec4 c, engine::TextAlign,
                 bool) override {
-    calls.push_back({Call::Kind::Text, {p.x, p.y, 0, 0}, c, text, s});
+    calls.push_back({Call::Kind::Text, {p.x, p.y, 0, 0}, c, text, s, 0.0f});
   }
   glm::vec2 MeasureText(const std::string& text, float s, bool) override {
     return {static_cast<float>(text.size()) * s * 0.6f, s};
@@ -43,8 +44,9 @@ class RecordingPainter : public engine::Painter {
     return ++textures;
   }
   void ReleaseTexture(engine::TextureId) override { ++released; }
-  void DrawTexture(engine::TextureId, const engine::Rect& dst, glm::vec4 tint, float) override {
-    Add(Call::Kind::Texture, dst, tint);
+  void DrawTexture(engine::TextureId, const engine::Rect& dst, glm::vec4 tint,
+                   float angle) override {
+    calls.push_back({Call::Kind::Texture, dst, tint, {}, 0.0f, angle});
   }
   void PushClip(const engine::Rect& r) override { Add(Call::Kind::PushClip, r, {}); }
   void PopClip() override { Add(Call::Kind::PopClip, {}, {}); }
@@ -61,6 +63,6 @@ class RecordingPainter : public engine::Painter {
 
  private:
   void Add(Call::Kind kind, const engine::Rect& r, glm::vec4 c) {
-    calls.push_back({kind, r, c, {}, 0.0f});
+    calls.push_back({kind, r, c, {}, 0.0f, 0.0f});
   }
 };

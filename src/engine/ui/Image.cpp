@@ -5,9 +5,15 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/ui/TextureCache.h"
 
 namespace engine::ui {
+
+float Image::SpinDegrees() const {
+  // Screen y points down, so a turn that is anticlockwise in the scene is clockwise on screen.
+  return -glm::degrees(glm::eulerAngles(transform().Rotation()).z);
+}
 
 void Image::SetFillAmount(float amount) {
   fillAmount = std::clamp(amount, 0.0f, 1.0f);
@@ -34,7 +40,7 @@ void Image::PaintContent(PaintContext& context, const Rect& screen, glm::vec4 pa
     sprite->drawing(context.painter, screen, paintColor);
   } else if (sprite && sprite->pixels) {
     const TextureId id = context.textures.Get(context.painter, sprite->pixels);
-    if (id != 0) context.painter.DrawTexture(id, screen, paintColor);
+    if (id != 0) context.painter.DrawTexture(id, screen, paintColor, SpinDegrees());
   } else if (cornerRadius > 0.0f) {
     const float shortSide = std::min(screen.w, screen.h);
     const float radius = cornerRadius * context.scale;

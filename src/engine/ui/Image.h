@@ -6,7 +6,8 @@
 namespace engine::ui {
 
 // A rectangle of colour, or a picture tinted by the colour. Rounded corners give buttons and
-// panels their shape; the fill amount shows part of it (progress bars, timers).
+// panels their shape; the fill amount shows part of it (progress bars, timers). A picture in
+// pixels turns with its object's rotation about z (spinning icons), around its centre.
 class Image : public Graphic {
  public:
   enum class Type { Simple, Filled };
@@ -30,6 +31,7 @@ class Image : public Graphic {
 
  private:
   Rect FittedRect(const Rect& screen) const;
+  float SpinDegrees() const;
   void PaintRadial(Painter& painter, const Rect& screen, glm::vec4 paintColor) const;
   void PaintContent(PaintContext& context, const Rect& screen, glm::vec4 paintColor) const;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine::ui {
@@ -12,6 +13,10 @@ class Toggle : public Selectable {
   UiEvent<bool> onValueChanged;
   Ref<Graphic> graphic;  // shown while on
 
+  // Joins the group (nullptr leaves it); joining while on turns the group's others off.
+  void SetGroup(ToggleGroup* group);
+  ToggleGroup* group() const { return group_.Get(); }
+
   bool isOn() const { return isOn_; }
   // Sets the state and, when it changed, tells the listeners.
   void SetIsOn(bool on);
@@ -19,9 +24,11 @@ class Toggle : public Selectable {
 
   void OnPointerClick(const PointerEvent& event) override;
   void BeforeChildLayout() override;
+  void OnDestroy() override;
 
  private:
   bool isOn_ = true;
+  Ref<ToggleGroup> group_;
 };
 
 }  // namespace engine::ui
