@@ -7,14 +7,20 @@
 #include "content/look/NameTagLook.h"
 #include "content/look/Palette.h"
 #include "content/look/PlaceMarkerLook.h"
+#include "content/look/ResultPanelLook.h"
 #include "content/look/SeatColors.h"
 #include "content/look/TokenLook.h"
+#include "content/panels/PausePanel.h"
+#include "content/panels/ResultButtons.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/match/DicePhysics.h"
 #include "game/match/MatchSounds.h"
+#include "game/match/WinManager.h"
+#include "game/pause/PauseMenu.h"
 #include "game/presentation/AudioInstanceManager.h"
 #include "game/presentation/CameraHandler.h"
 #include "game/presentation/FrameRateManager.h"
@@ -57,6 +63,8 @@ content::match::MatchLooks MatchLooks() {
 
 namespace {
 
+constexpr int kMenuSceneIndex = 0;
+
 // The match names its sounds; each plays once on its own object, so a sound outlives a token
 // that explodes.
 void PlayMatchSound(game::match::MatchSound sound, glm::vec3 /*at*/) {
@@ -83,6 +91,39 @@ void PlayMatchSound(game::match::MatchSound sound, glm::vec3 /*at*/) {
 
 }  // namespace
 
+namespace {
+
+// Labels of the scene that have no look of their own (the Blitz clocks, the coin balance) get
+// the name-tag pill; the result panel gets its card; the pause and result buttons are added as
+// widgets. The texts inside the result panel are drawn by its card.
+void DressLabelsAndPanels(engine::World& world) {
+  // The result panel is hidden until the match ends, so it is reached through the results.
+  const auto* results = world.FindObjectOfType<game::match::WinManager>();
+  engine::GameObject* winMenu = results != nullptr ? results->winMenu.Get() : nullptr;
+  std::vector<engine::GameObject*> objects;
+  for (const auto& object : world.Objects()) objects.push_back(object.get());
+  for (engine::GameObject* object : objects) {
+    if (object->GetComponent<engine::TextMesh>() == nullptr) continue;
+    if (object->GetComponent<engine::Drawable>() != nullptr) continue;
+    bool inPanel = false;
+    for (engine::Transform* t = &object->transform(); t != nullptr; t = t->Parent()) {
+      inPanel = inPanel || (winMenu != nullptr && &t->gameObject() == winMenu);
+    }
+    if (!inPanel) object->AddComponent<NameTagLook>();
+  }
+  auto* pauseMenu = world.FindObjectOfType<game::pause::PauseMenu>();
+  if (pauseMenu != nullptr) content::panels::BuildPauseUi(world, *pauseMenu, kMenuSceneIndex);
+  if (winMenu != nullptr) {
+    winMenu->AddComponent<ResultPanelLook>();
+    if (pauseMenu != nullptr) {
+      content::panels::BuildResultButtons(world, *pauseMenu, kMenuSceneIndex,
+                                          &winMenu->transform());
+    }
+  }
+}
+
+}  // namespace
+
 void DressMatchScene(engine::World& world) {
   game::match::MatchSounds::player = game::match::MatchSounds::Player(PlayMatchSound);
   world.CreateGameObject("TokaviColor").AddComponent<presentation::TokaviColor>();
@@ -100,6 +141,7 @@ void DressMatchScene(engine::World& world) {
   if (cameraObject->GetComponent<engine::audio::AudioListener>() == nullptr) {
     cameraObject->AddComponent<engine::audio::AudioListener>();
   }
+  DressLabelsAndPanels(world);
 }
 
 void RegisterDressedMatchScene(engine::SceneRegistry& scenes) {

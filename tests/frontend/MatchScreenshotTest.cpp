@@ -1,0 +1,182 @@
+// The dressed match scene drawn offscreen: meaningful pixels of the board, the tokens, the die,
+// the pause panel and the result panel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/FrontEnd.h"
+#include "app/MatchConfig.h"
+#include "app/Scenes.h"
+#include "content/look/DieLook.h"
+#include "content/match/BoardLayout.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/match/Dice.h"
+#include "game/match/GameManager.h"
+#include "game/match/WinManager.h"
+#include "game/pause/PauseMenu.h"
+#include "game/presentation/TokaviColor.h"
+
+namespace {
+
+using game::match::GotiColor;
+
+class MatchShot : public ::testing::Test {
+ protected:
+  void Open(const std::string& seats, const std::string& computer = "") {
+    dir_ = std::filesystem::temp_directory_path() / "ludo-match-shot-test";
+    std::filesystem::remove_all(dir_);
+    engine::ApplicationSettings settings;
+    settings.persistentDataPath = dir_;
+    app::WindowOptions options;
+    options.size = {450, 800};
+    options.offscreen = true;
+    options.software = true;
+    options.seed = 5;
+    options.fixedStep = 1.0f / 60.0f;
+    frontEnd_ = std::make_unique<app::FrontEnd>(options, settings);
+    app::MatchArgs args;
+    args.seats = seats;
+    args.computer = computer;
+    const auto match = app::ParseMatchArgs(args);
+    ASSERT_TRUE(match.config);
+    ASSERT_TRUE(app::WriteMatchConfig(*match.config));
+    ASSERT_TRUE(frontEnd_->world().LoadSceneNow(app::kMatchScene));
+  }
+  void TearDown() override {
+    frontEnd_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+  void Run(int frames) { frontEnd_->Run(std::nullopt, frames); }
+  engine::Image Frame() { return frontEnd_->backend().ReadPixels(); }
+  static glm::u8vec4 At(const engine::Image& image, glm::vec3 world) {
+    const glm::vec2 p = engine::Camera::main()->WorldToScreenPoint(world);
+    return image.At(static_cast<int>(p.x), static_cast<int>(p.y));
+  }
+  static glm::vec4 Palette(GotiColor c) {
+    const auto& p = *presentation::TokaviColor::instance.Get().Get();
+    switch (c) {
+      case GotiColor::Red:
+        return p.red;
+      case GotiColor::Blue:
+        return p.blue;
+      case GotiColor::Yellow:
+        return p.yellow;
+      default:
+        return p.green;
+    }
+  }
+  static bool Near(glm::u8vec4 pixel, glm::vec4 color, int tolerance) {
+    const glm::ivec4 want(color * 255.0f + 0.5f);
+    for (int i = 0; i < 3; ++i) {
+      if (std::abs(static_cast<int>(pixel[i]) - want[i]) > tolerance) return false;
+    }
+    return true;
+  }
+  app::FrontEnd& frontEnd() { return *frontEnd_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<app::FrontEnd> frontEnd_;
+};
+
+std::string Describe(glm::u8vec4 p) {
+  return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
+}
+
+TEST_F(MatchShot, YardCornersAndTokensInTheirColours) {
+  Open("Red,Blue,Yellow,Green");
+  Run(90);
+  const engine::Image frame = Frame();
+  for (GotiColor c : game::match::kPlayingColors) {
+    const content::match::GridSquare o = content::match::YardOrigin(c);
+    const float col = o.col == 0 ? -0.2f : static_cast<float>(o.col) + 5.2f;
+    const float row = o.row == 0 ? -0.2f : static_cast<float>(o.row) + 5.2f;
+    const glm::u8vec4 corner = At(frame, content::match::GridToWorld(col, row));
+    EXPECT_TRUE(Near(corner, Palette(c), 12)) << "yard corner " << Describe(corner);
+    for (const glm::vec3& spot : content::match::YardSpots(c)) {
+      // Red's first spot may be under the die; the die sits on the yard's centre, off the spots.
+      const glm::u8vec4 body = At(frame, spot + glm::vec3(0.15f, -0.15f, 0.0f));
+      EXPECT_TRUE(Near(body, Palette(c), 40))
+          << game::match::getGotiNameFromColor(c) << " token " << Describe(body);
+    }
+  }
+}
+
+// The die waits on the yard of the seat that has the chance, in that seat's colour, and moves
+// on with the chance.
+TEST_F(MatchShot, DieSitsOnTheSeatThatHasTheChanceInItsColour) {
+  Open("Yellow,Red");
+  Run(10);
+  auto* manager = game::match::GameManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_EQ(manager->currentGotiColor, GotiColor::Yellow);
+  auto* die = game::match::Dice::Instance();
+  ASSERT_NE(die, nullptr);
+  const glm::vec3 at = die->GetComponent<look::DieLook>()->FrontFaceCenter();
+  EXPECT_LT(glm::distance(glm::vec2(die->transform().Position()),
+                          glm::vec2(content::match::YardCenter(GotiColor::Yellow))),
+            0.01f);
+  // Half-way up the face, where no face has a pip: the body's shaded yellow.
+  const glm::u8vec4 body = At(Frame(), at + glm::vec3(0.0f, 0.22f, 0.0f));
+  EXPECT_GT(body.r, 150);
+  EXPECT_GT(body.g, 130);
+  EXPECT_LT(body.b, 60);
+  manager->ChangeChance(static_cast<int>(GotiColor::Red), 0.0f);
+  Run(3);
+  EXPECT_LT(glm::distance(glm::vec2(die->transform().Position()),
+                          glm::vec2(content::match::YardCenter(GotiColor::Red))),
+            0.01f);
+  const glm::u8vec4 red = At(Frame(), die->GetComponent<look::DieLook>()->FrontFaceCenter() +
+                                          glm::vec3(0.0f, 0.22f, 0.0f));
+  EXPECT_GT(red.r, 150);
+  EXPECT_LT(red.g, 60);
+}
+
+// A tap on the pause button opens the panel, which covers and dims the whole board.
+TEST_F(MatchShot, PausePanelCoversTheBoardAfterATapOnPause) {
+  Open("Red,Yellow");
+  Run(30);
+  const glm::vec3 centerSquare = content::match::GridToWorld(7.0f, 3.0f);  // Red's home column
+  const glm::u8vec4 before = At(Frame(), centerSquare);
+  engine::GameObject* button = frontEnd().world().Find("PauseButton");
+  ASSERT_NE(button, nullptr);
+  const engine::Rect r = button->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+  frontEnd().backend().script().QueueTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+  Run(10);
+  EXPECT_TRUE(game::pause::PauseMenu::IsPaused.Get());
+  const engine::Image frame = Frame();
+  const glm::u8vec4 after = At(frame, centerSquare);
+  EXPECT_LT(after.r + after.g + after.b, (before.r + before.g + before.b) * 2 / 3)
+      << Describe(before) << " -> " << Describe(after);
+  // Every corner of the board is dimmed too.
+  for (GotiColor c : game::match::kPlayingColors) {
+    const glm::u8vec4 yard = At(frame, content::match::YardCenter(c) + glm::vec3(2.7f, 2.7f, 0));
+    EXPECT_FALSE(Near(yard, Palette(c), 40)) << Describe(yard);
+  }
+}
+
+// When the match ends the result panel lists the ranking as winner tags over a dimmed board.
+TEST_F(MatchShot, ResultPanelShowsWinnerTagsOverTheDimmedBoard) {
+  Open("Red,Yellow");
+  Run(5);
+  auto* results = game::match::WinManager::Instance();
+  ASSERT_NE(results, nullptr);
+  results->AddWinner(GotiColor::Yellow);
+  Run(200);  // the celebration, then the panel two seconds later
+  ASSERT_NE(results->winMenu.Get(), nullptr);
+  ASSERT_TRUE(results->winMenu->ActiveInHierarchy());
+  ASSERT_EQ(results->winnerTagContainer->transform().ChildCount(), 2u);
+  const engine::Image frame = Frame();
+  // The card in the middle of the screen.
+  const glm::u8vec4 card = frame.At(frame.width / 2 + 60, frame.height * 42 / 100);
+  EXPECT_LT(card.r, 60);
+  EXPECT_LT(card.g, 70);
+  EXPECT_GT(card.b, card.r);
+  // A dimmed yard corner outside the card.
+  const glm::u8vec4 red = At(frame, content::match::GridToWorld(-0.2f, -0.2f));
+  EXPECT_LT(red.r, 170) << Describe(red);
+}
+
+}  // namespace
