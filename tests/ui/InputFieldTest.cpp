@@ -20,6 +20,11 @@ struct FieldScene : UiTestScene {
     field.onValueChanged.AddListener([this](const std::string& t) { changes.push_back(t); });
     field.onEndEdit.AddListener([this](const std::string& t) { ends.push_back(t); });
   }
+  // The world ends after these members: an edit still open then must not report into them.
+  ~FieldScene() {
+    field.onValueChanged.RemoveAllListeners();
+    field.onEndEdit.RemoveAllListeners();
+  }
   void Type(const std::string& text) {
     runner.TypeText(text);
     runner.Step(1);

@@ -301,3 +301,20 @@ TEST(PointerTest, RemovedButtonMidPressLeavesNothingDangling) {
   s.runner.Step(2);
   EXPECT_EQ(clicks, 0);
 }
+
+TEST(PointerTest, CanvasHiddenBeforeItsSceneWokeLeavesNoOverlayBehind) {
+  UiTestScene s;
+  World& world = s.runner.world();
+  world.BeginBatch();
+  Canvas& hidden = CreateCanvas(world, "Hidden", 5);
+  hidden.gameObject().SetActive(false);
+  world.EndBatch();
+  Destroy(&hidden.gameObject());
+  s.runner.Step(1);
+  // Sorting the overlays again must not meet the removed canvas (the sanitizer build checks).
+  Canvas& next = CreateCanvas(world, "Next", 3);
+  int clicks = 0;
+  CountingButton(s, next.gameObject(), "B", {0, 0}, clicks);
+  s.Tap({100, 100});
+  EXPECT_EQ(clicks, 1);
+}

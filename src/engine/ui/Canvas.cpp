@@ -71,10 +71,12 @@ void Canvas::OnEnable() {
   Drawable::OnEnable();
   drawOrder.order = sortingOrder_;
   world().AddOverlay(this);
+  registered_ = true;
 }
 
 void Canvas::OnDisable() {
   world().RemoveOverlay(this);
+  registered_ = false;
   Drawable::OnDisable();
   pressed_.Reset();
   dragged_.Reset();
@@ -83,8 +85,9 @@ void Canvas::OnDisable() {
 void Canvas::SetSortingOrder(int order) {
   sortingOrder_ = order;
   drawOrder.order = order;
-  if (IsActiveAndEnabled()) {
-    // The world keeps overlays sorted on insertion.
+  if (registered_) {
+    // The world keeps overlays sorted on insertion. (Only while enabled: inside a scene being
+    // built the canvas is not enabled yet, and may never be.)
     world().RemoveOverlay(this);
     world().AddOverlay(this);
   }

@@ -52,6 +52,7 @@ class Canvas : public Drawable, public PointerOverlay {
   bool OwnsSubtree(const GameObject& object) const;
 
   int sortingOrder_ = 0;
+  bool registered_ = false;  // in the world's overlays, between OnEnable and OnDisable
   MeasureCache metrics_;
   Ref<PointerTarget> pressed_;
   Ref<PointerTarget> dragged_;
