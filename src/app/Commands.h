@@ -18,5 +18,6 @@ CommandRunner AddDemoCommand(CLI::App& parent, const GlobalOptions& global);
 CommandRunner AddPrefsCommand(CLI::App& parent, const GlobalOptions& global);
 CommandRunner AddScreenshotCommand(CLI::App& parent, const GlobalOptions& global);
 CommandRunner AddPlayCommand(CLI::App& parent, const GlobalOptions& global);
+CommandRunner AddSimulateCommand(CLI::App& parent, const GlobalOptions& global);
 
 }  // namespace app

@@ -1,0 +1,286 @@
+// `ludo simulate`: plays matches headless with the real match scene and prints what happened.
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "app/Commands.h"
+#include "content/match/SimulationRun.h"
+
+namespace app {
+namespace {
+
+using content::match::SimulationPlan;
+using content::match::SimulationSummary;
+using game::match::GotiColor;
+using game::match::LudoGameMode;
+
+struct SimulateArgs {
+  std::string variant = "normal";
+  int seats = 4;
+  std::vector<std::string> colors;
+  std::string computer = "all";
+  bool blitz = false;
+  int stake = 0;
+  std::uint32_t seed = 1;
+  std::string frameTime = "1/60";
+  int matches = 1;
+  int threads = 1;
+  std::uint64_t maxFrames = 400000;
+  bool trace = false;
+  bool json = false;
+  bool gameLog = false;
+};
+
+const std::map<std::string, LudoGameMode> kVariants{{"normal", LudoGameMode::NormalLudo},
+                                                    {"atomic", LudoGameMode::AtomicLudo},
+                                                    {"anti", LudoGameMode::AntiLudo},
+                                                    {"onekicked", LudoGameMode::OneKickedLudo}};
+const std::map<std::string, GotiColor> kColors{{"red", GotiColor::Red},
+                                               {"blue", GotiColor::Blue},
+                                               {"yellow", GotiColor::Yellow},
+                                               {"green", GotiColor::Green}};
+// Seats in clockwise order round the board, the way the menu lays them out.
+const GotiColor kDefaultOrder[] = {GotiColor::Red, GotiColor::Green, GotiColor::Yellow,
+                                   GotiColor::Blue};
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// "1/60" or "0.0167".
+bool ParseFrameTime(const std::string& text, float& seconds) {
+  try {
+    const auto slash = text.find('/');
+    std::size_t used = 0;
+    if (slash == std::string::npos) {
+      seconds = std::stof(text, &used);
+      if (used != text.size()) return false;
+    } else {
+      const std::string num = text.substr(0, slash), den = text.substr(slash + 1);
+      const float n = std::stof(num, &used);
+      if (used != num.size()) return false;
+      const float d = std::stof(den, &used);
+      if (used != den.size() || d == 0.0f) return false;
+      seconds = n / d;
+    }
+  } catch (const std::exception&) {
+    return false;
+  }
+  return seconds > 0.0f && seconds <= 1.0f / 3.0f;
+}
+
+// Builds the plan, or returns an error message.
+std::string MakePlan(const SimulateArgs& args, SimulationPlan& plan) {
+  const auto variant = kVariants.find(Lower(args.variant));
+  if (variant == kVariants.end()) return "unknown variant '" + args.variant + "'";
+  plan.config.mode = variant->second;
+  std::vector<GotiColor> colors;
+  if (args.colors.empty()) {
+    colors.assign(std::begin(kDefaultOrder), std::begin(kDefaultOrder) + args.seats);
+  } else {
+    for (const std::string& name : args.colors) {
+      const auto color = kColors.find(Lower(name));
+      if (color == kColors.end()) return "unknown colour '" + name + "'";
+      if (std::find(colors.begin(), colors.end(), color->second) != colors.end()) {
+        return "colour '" + name + "' is given twice";
+      }
+      colors.push_back(color->second);
+    }
+    if (static_cast<int>(colors.size()) != args.seats) {
+      return fmt::format("{} colours given for {} seats", colors.size(), args.seats);
+    }
+  }
+  std::vector<bool> computer(colors.size(), args.computer == "all");
+  if (args.computer != "all" && args.computer != "none") {
+    std::stringstream list(args.computer);
+    for (std::string item; std::getline(list, item, ',');) {
+      int seat = 0;
+      try {
+        seat = std::stoi(item);
+      } catch (const std::exception&) {
+        return "--computer takes all, none or seat numbers such as 1,3";
+      }
+      if (seat < 1 || seat > static_cast<int>(colors.size())) {
+        return fmt::format("no seat {} among {} seats", seat, colors.size());
+      }
+      computer[static_cast<std::size_t>(seat - 1)] = true;
+    }
+  }
+  for (std::size_t i = 0; i < colors.size(); ++i) {
+    plan.config.seats.push_back({colors[i], computer[i]});
+  }
+  if (args.blitz && std::none_of(computer.begin(), computer.end(), [](bool c) { return c; })) {
+    return "a Blitz match is played against the computer: give at least one computer seat";
+  }
+  plan.config.blitz = args.blitz;
+  plan.config.stake = args.stake;
+  if (!ParseFrameTime(args.frameTime, plan.options.frameTime)) {
+    return "--frame-time takes seconds such as 1/60 or 0.0167, at most 1/3";
+  }
+  plan.options.maxFrames = args.maxFrames;
+  plan.options.trace = args.trace;
+  plan.seedBase = args.seed;
+  plan.matches = args.matches;
+  plan.threads = args.threads;
+  return "";
+}
+
+std::string ColorName(std::size_t value) {
+  return std::string(game::match::getGotiNameFromColor(static_cast<GotiColor>(value)));
+}
+
+void PrintSummary(const SimulationPlan& plan, const SimulationSummary& s, double wallSeconds) {
+  std::cout << fmt::format("{} matches, {} seats, variant {}{}\n", s.matches,
+                           plan.config.seats.size(), static_cast<int>(plan.config.mode),
+                           plan.config.blitz ? ", Blitz" : "");
+  std::cout << "colour     1st     2nd     3rd     4th\n";
+  for (const auto& seat : plan.config.seats) {
+    const auto c = static_cast<std::size_t>(seat.color);
+    std::cout << fmt::format("{:<7}{}", ColorName(c), seat.computer ? "C" : "P");
+    for (std::size_t p = 0; p < plan.config.seats.size(); ++p) {
+      std::cout << fmt::format(" {:6.1f}%", 100.0 * s.placeShare[c][p]);
+    }
+    std::cout << '\n';
+  }
+  std::cout << fmt::format("frames       mean {:10.1f}  sd {:9.1f}\n", s.frames.mean,
+                           s.frames.deviation);
+  std::cout << fmt::format("game seconds mean {:10.1f}  sd {:9.1f}\n", s.gameSeconds.mean,
+                           s.gameSeconds.deviation);
+  std::cout << fmt::format("die rolls    mean {:10.1f}  sd {:9.1f}\n", s.rolls.mean,
+                           s.rolls.deviation);
+  std::cout << fmt::format("captures per match {:.2f}\n", s.capturesPerMatch);
+  std::cout << fmt::format("{:.1f} matches per second ({:.2f} s on {} thread{})\n",
+                           wallSeconds > 0 ? s.matches / wallSeconds : 0.0, wallSeconds,
+                           plan.threads, plan.threads == 1 ? "" : "s");
+  std::cout << fmt::format("stalled: {}", s.stalledSeeds.size());
+  for (std::uint32_t seed : s.stalledSeeds) std::cout << " seed " << seed;
+  std::cout << std::endl;
+}
+
+void PrintJson(const SimulationPlan& plan, const SimulationSummary& s, double wallSeconds) {
+  nlohmann::json places = nlohmann::json::object();
+  for (const auto& seat : plan.config.seats) {
+    const auto c = static_cast<std::size_t>(seat.color);
+    auto shares = nlohmann::json::array();
+    for (std::size_t p = 0; p < plan.config.seats.size(); ++p) shares.push_back(s.placeShare[c][p]);
+    places[ColorName(c)] = {{"computer", seat.computer}, {"placeShare", shares}};
+  }
+  const auto spread = [](const content::match::Spread& x) {
+    return nlohmann::json{{"mean", x.mean}, {"sd", x.deviation}};
+  };
+  const nlohmann::json out{
+      {"matches", s.matches},
+      {"variant", static_cast<int>(plan.config.mode)},
+      {"blitz", plan.config.blitz},
+      {"seedBase", plan.seedBase},
+      {"frameTime", plan.options.frameTime},
+      {"colours", places},
+      {"frames", spread(s.frames)},
+      {"gameSeconds", spread(s.gameSeconds)},
+      {"rolls", spread(s.rolls)},
+      {"capturesPerMatch", s.capturesPerMatch},
+      {"matchesPerSecond", wallSeconds > 0 ? s.matches / wallSeconds : 0.0},
+      {"threads", plan.threads},
+      {"stalledSeeds", s.stalledSeeds},
+  };
+  std::cout << out.dump(2) << std::endl;
+}
+
+void DrawProgress(int done, int total) {
+  constexpr int kWidth = 40;
+  const int filled = total > 0 ? done * kWidth / total : kWidth;
+  std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+               std::string(static_cast<std::size_t>(kWidth - filled), '.').c_str(), done, total);
+  if (done >= total) std::fprintf(stderr, "\n");
+  std::fflush(stderr);
+}
+
+int RunSimulate(const SimulateArgs& args) {
+  SimulationPlan plan;
+  if (const std::string error = MakePlan(args, plan); !error.empty()) {
+    std::cerr << "ludo simulate: " << error << std::endl;
+    return 2;
+  }
+  // The game logs every automatic move; a simulation shows only warnings unless asked.
+  const auto level = spdlog::get_level();
+  if (!args.gameLog) spdlog::set_level(std::max(level, spdlog::level::warn));
+  const bool showProgress = !args.json && isatty(fileno(stderr)) != 0 && plan.matches > 1;
+  const auto start = std::chrono::steady_clock::now();
+  const auto outcomes = content::match::RunSimulation(
+      plan, showProgress
+                ? std::function<void(int)>([&](int done) { DrawProgress(done, plan.matches); })
+                : std::function<void(int)>());
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  spdlog::set_level(level);
+  if (args.trace) {
+    for (const auto& outcome : outcomes) {
+      std::cout << fmt::format("match seed {}{}\n", outcome.seed,
+                               outcome.finished ? "" : " (stalled)");
+      for (const std::string& line : outcome.trace) std::cout << line << '\n';
+    }
+  }
+  const SimulationSummary summary = content::match::Summarize(plan, outcomes);
+  if (args.json) {
+    PrintJson(plan, summary, wall);
+  } else {
+    PrintSummary(plan, summary, wall);
+  }
+  return summary.stalledSeeds.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+CommandRunner AddSimulateCommand(CLI::App& parent, const GlobalOptions&) {
+  auto* cmd = parent.add_subcommand(
+      "simulate", "Play matches headless with the real match scene and summarise them");
+  auto args = std::make_shared<SimulateArgs>();
+  cmd->add_option("--variant", args->variant, "normal, atomic, anti or onekicked")
+      ->capture_default_str();
+  cmd->add_option("--seats", args->seats, "Number of seats")
+      ->check(CLI::Range(2, 4))
+      ->capture_default_str();
+  cmd->add_option("--colors", args->colors, "Seat colours in turn order (red,green,...)")
+      ->delimiter(',');
+  cmd->add_option("--computer", args->computer,
+                  "Computer seats: all, none, or seat numbers such as 1,3 (the others are "
+                  "played by a bot through taps)")
+      ->capture_default_str();
+  cmd->add_flag("--blitz", args->blitz, "Blitz matches (a clock per seat, a stake)");
+  cmd->add_option("--stake", args->stake, "Stored stake in coins")
+      ->check(CLI::Range(0, 1000000000));
+  cmd->add_option("--seed", args->seed, "Seed of the first match; match i uses seed + i")
+      ->capture_default_str();
+  cmd->add_option("--frame-time", args->frameTime, "Seconds per frame, such as 1/60 or 1/15")
+      ->capture_default_str();
+  cmd->add_option("--matches", args->matches, "Number of matches")
+      ->check(CLI::Range(1, 100000000))
+      ->capture_default_str();
+  cmd->add_option("--threads", args->threads, "Worker threads, one world each")
+      ->check(CLI::Range(1, 1024))
+      ->capture_default_str();
+  cmd->add_option("--max-frames", args->maxFrames, "Frames after which a match counts as stalled")
+      ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1} << 40))
+      ->capture_default_str();
+  cmd->add_flag("--trace", args->trace, "Print each match's events (rolls, moves, captures)");
+  cmd->add_flag("--json", args->json, "Print the summary as JSON");
+  cmd->add_flag("--game-log", args->gameLog, "Keep the game's own log lines");
+  return [cmd, args]() -> int {
+    if (!cmd->parsed()) return -1;
+    return RunSimulate(*args);
+  };
+}
+
+}  // namespace app
