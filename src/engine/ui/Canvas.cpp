@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ComponentsOf.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -36,9 +37,13 @@ bool HasMask(const GameObject& object) {
 // The nearest enabled target at or above the object, up to the canvas object.
 PointerTarget* TargetAbove(GameObject& object, const GameObject& root, bool needsDrag) {
   for (Transform* t = &object.transform(); t != nullptr; t = t->Parent()) {
-    for (PointerTarget* target : t->gameObject().GetComponents<PointerTarget>()) {
-      if (target->IsActiveAndEnabled() && (!needsDrag || target->HandlesDrag())) return target;
-    }
+    PointerTarget* found = nullptr;
+    ForEachComponent<PointerTarget>(t->gameObject(), [&](PointerTarget& target) {
+      if (found == nullptr && target.IsActiveAndEnabled() && (!needsDrag || target.HandlesDrag())) {
+        found = &target;
+      }
+    });
+    if (found != nullptr) return found;
     if (&t->gameObject() == &root) break;
   }
   return nullptr;
@@ -48,13 +53,12 @@ void RaycastNode(GameObject& object, const GameObject& root, glm::vec2 screen,
                  std::optional<Rect> clip, Graphic*& hit) {
   if (!object.ActiveInHierarchy()) return;
   if (&object != &root && object.GetComponent<Canvas>() != nullptr) return;
-  for (Graphic* graphic : object.GetComponents<Graphic>()) {
-    if (!graphic->Enabled() || !graphic->raycastTarget) continue;
-    const RectTransform* rt = graphic->rectTransform();
-    if (rt == nullptr) continue;
-    const Rect r = rt->ScreenRect();
-    if (r.Contains(screen) && (!clip || clip->Contains(screen))) hit = graphic;
-  }
+  ForEachComponent<Graphic>(object, [&](Graphic& graphic) {
+    if (!graphic.Enabled() || !graphic.raycastTarget) return;
+    const RectTransform* rt = graphic.rectTransform();
+    if (rt == nullptr) return;
+    if (rt->ScreenRect().Contains(screen) && (!clip || clip->Contains(screen))) hit = &graphic;
+  });
   if (HasMask(object)) clip = Intersect(clip, object.GetComponent<RectTransform>()->ScreenRect());
   for (Transform* child : object.transform().Children()) {
     RaycastNode(child->gameObject(), root, screen, clip, hit);
@@ -131,8 +135,8 @@ void Canvas::LayoutNode(RectTransform& rt, const Rect& parent, float scale, Text
   if (LayoutGroup* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) {
     group->Arrange(rt, metrics);
   }
-  for (PointerTarget* target : object.GetComponents<PointerTarget>()) target->BeforeChildLayout();
-  for (Graphic* graphic : object.GetComponents<Graphic>()) graphic->OnRectResolved(metrics);
+  ForEachComponent<PointerTarget>(object, [](PointerTarget& t) { t.BeforeChildLayout(); });
+  ForEachComponent<Graphic>(object, [&metrics](Graphic& g) { g.OnRectResolved(metrics); });
   for (Transform* child : object.transform().Children()) {
     if (RectTransform* c = child->gameObject().GetComponent<RectTransform>()) {
       LayoutNode(*c, rt.rect(), scale, metrics);
@@ -155,9 +159,9 @@ void Canvas::Draw(Painter& painter, const Camera& camera) {
 void Canvas::PaintNode(GameObject& object, PaintContext& context) {
   if (!object.ActiveInHierarchy()) return;
   if (&object != &gameObject() && object.GetComponent<Canvas>() != nullptr) return;
-  for (Graphic* graphic : object.GetComponents<Graphic>()) {
-    if (graphic->Enabled()) graphic->Paint(context);
-  }
+  ForEachComponent<Graphic>(object, [&context](Graphic& g) {
+    if (g.Enabled()) g.Paint(context);
+  });
   const bool masked = HasMask(object);
   if (masked) context.painter.PushClip(object.GetComponent<RectTransform>()->ScreenRect());
   for (Transform* child : object.transform().Children()) PaintNode(child->gameObject(), context);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ComponentsOf.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -19,10 +20,9 @@ glm::vec2 PreferredSize(const RectTransform& rt, TextMetrics& metrics, float wid
   if (LayoutGroup* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) {
     size = group->Preferred(rt, metrics, width);
   } else {
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-      if (!graphic->Enabled()) continue;
-      size = glm::max(size, graphic->PreferredSize(metrics, width));
-    }
+    ForEachComponent<Graphic>(object, [&](Graphic& graphic) {
+      if (graphic.Enabled()) size = glm::max(size, graphic.PreferredSize(metrics, width));
+    });
   }
   if (element != nullptr) {
     if (element->preferredWidth >= 0.0f) size.x = element->preferredWidth;
