@@ -73,3 +73,6 @@ class Component : public Object {
 };
 
 }  // namespace engine
+
+// The component lookups above are defined with the object that holds the components.
+#include "engine/core/GameObject.h"  // IWYU pragma: export
