@@ -17,6 +17,7 @@
 #include "game/match/Goti.h"
 #include "game/match/StackingSystem.h"
 #include "game/match/WinManager.h"
+#include "game/pause/PauseMenu.h"
 #include "platform/files/MemoryFileOps.h"
 #include "qv/save/QVPrefs.h"
 

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "MatchFixture.h"
+
+namespace {
+
+using namespace matchtest;
+using content::match::SeatConfig;
+
+constexpr SeatConfig Person(GotiColor c) {
+  return {c, false};
+}
+
+class TokenTest : public ::testing::Test {
+ protected:
+  TokenTest() : match(Seats({Person(GotiColor::Red), Person(GotiColor::Blue)})) {
+    match.Load();
+    match.Step();
+    match.StopAutomaticMover();
+  }
+  MatchWorld match;
+};
+
+// Whether a token resting on a point can use a number: the final point is point 56.
+struct ReachCase {
+  int point;
+  int number;
+  bool allowed;
+  bool finishes;
+};
+
+TEST_F(TokenTest, AMoveMayEndOnTheFinalPointButNotBeyond) {
+  const ReachCase cases[] = {{50, 6, true, true},
+                             {52, 4, true, true},
+                             {52, 5, false, false},
+                             {55, 1, true, true},
+                             {55, 2, false, false}};
+  for (const ReachCase& c : cases) {
+    MatchWorld fresh(Seats({Person(GotiColor::Red), Person(GotiColor::Blue)}));
+    fresh.Load();
+    fresh.Step();
+    fresh.StopAutomaticMover();
+    Goti& red = fresh.Token(GotiColor::Red, 0);
+    fresh.Place(red, c.point);
+    EXPECT_EQ(red.IsAInValidMove(c.number), !c.allowed) << c.point << "+" << c.number;
+    fresh.Settle(c.number);
+    fresh.Step();
+    red.Move(c.number);
+    EXPECT_EQ(red.isMoving, c.allowed);
+    if (!c.allowed) continue;
+    ASSERT_TRUE(fresh.StepUntil([&] { return !red.isMoving; }));
+    EXPECT_EQ(red.isWinned, c.finishes);
+    EXPECT_TRUE(fresh.gm().extraChance) << "finishing keeps the chance";
+  }
+}
+
+TEST_F(TokenTest, AWalkVisitsEveryPointInOrderWithAStepEffectAtEach) {
+  Goti& red = match.Token(GotiColor::Red, 0);
+  match.Place(red, 4);
+  match.Settle(3);
+  match.Step();
+  red.Move(3);
+  std::vector<int> visited;
+  int effects = 0;
+  const auto countEffects = [&] {
+    int n = 0;
+    for (const auto& object : match.runner().world().Objects()) {
+      n += object->Name() == "StepEffect" && !object->IsDestroyPending() ? 1 : 0;
+    }
+    return n;
+  };
+  effects = countEffects();
+  EXPECT_EQ(effects, 1) << "the effect plays when the token sets off";
+  while (red.isMoving) {
+    match.Step();
+    for (int p = 5; p <= 7; ++p) {
+      const bool on = glm::distance(red.transform().Position(), red.node->PointPosition(p)) < 1e-4f;
+      if (on && (visited.empty() || visited.back() != p)) visited.push_back(p);
+    }
+  }
+  EXPECT_EQ(visited, (std::vector<int>{5, 6, 7}));
+  EXPECT_EQ(red.moveTo, 8);
+  match.Step(200);
+  EXPECT_EQ(countEffects(), 0) << "step effects are removed after 1.5 s";
+}
+
+TEST_F(TokenTest, AFiveDoesNotUnlockAndTheYardIndicatorShowsOnlyForASix) {
+  Goti& red = match.Token(GotiColor::Red, 0);
+  match.Settle(5);
+  match.Tap(red.gameObject());
+  match.Step();
+  EXPECT_FALSE(red.isUnlocking);
+  EXPECT_FALSE(red.indicator->ActiveSelf());
+  MatchWorld six(Seats({Person(GotiColor::Red), Person(GotiColor::Blue)}));
+  six.Load();
+  six.Step();
+  six.StopAutomaticMover();
+  six.Settle(6);
+  six.Step();
+  Goti& first = six.Token(GotiColor::Red, 0);
+  EXPECT_TRUE(first.indicator->ActiveSelf());
+  six.Tap(first.gameObject());
+  six.Step();
+  EXPECT_TRUE(first.isUnlocking);
+  EXPECT_FALSE(six.dice().isRolled);
+  ASSERT_TRUE(six.StepUntil([&] { return first.isUnlocked; }));
+  EXPECT_EQ(first.moveTo, 1);
+  EXPECT_TRUE(Dice::canRoll.Get());
+  six.Step(40);
+  EXPECT_EQ(six.gm().currentGotiColor, GotiColor::Red) << "the six keeps the chance";
+}
+
+TEST_F(TokenTest, ATapOnAnotherColoursTokenDoesNothing) {
+  Goti& blue = match.Token(GotiColor::Blue, 0);
+  match.Place(blue, 10);
+  match.Place(match.Token(GotiColor::Red, 0), 30);  // Red can use the roll, so it waits
+  match.Settle(3);
+  match.Step();
+  match.Tap(blue.gameObject());
+  match.Step();
+  EXPECT_FALSE(blue.isMoving);
+  EXPECT_TRUE(match.dice().isRolled);
+}
+
+TEST_F(TokenTest, ACapturedTokenWalksBackAtEightUnitsASecondAndIsTappableAgain) {
+  Goti& blue = match.Token(GotiColor::Blue, 0);
+  match.Place(blue, 20);
+  match.Step();
+  blue.boxCollider->SetEnabled(false);
+  const glm::vec3 from = blue.transform().Position();
+  const glm::vec3 home = blue.gotiUnlockPosition->transform().Position();
+  blue.Killed();
+  EXPECT_TRUE(match.gm().extraChance);
+  match.Step();
+  EXPECT_NEAR(glm::distance(blue.transform().Position(), from), 8.0f / 60.0f, 1e-4f);
+  const int frames = static_cast<int>(std::ceil(glm::distance(from, home) / (8.0f / 60.0f)));
+  match.Step(frames);
+  EXPECT_FALSE(blue.isKilled);
+  EXPECT_TRUE(blue.IsInYard());
+  EXPECT_TRUE(blue.boxCollider->Enabled());
+}
+
+TEST_F(TokenTest, AYardExitAskedForATokenStillWalkingBackLeavesTheRollUnused) {
+  Goti& red = match.Token(GotiColor::Red, 0);
+  match.Place(red, 20);
+  match.Step();
+  red.Killed();
+  match.Step();
+  match.Settle(6);
+  match.Step();
+  red.Unlock();
+  match.Tap(red.gameObject());
+  match.Step();
+  EXPECT_TRUE(match.dice().isRolled) << "the six still waits";
+  EXPECT_FALSE(red.isUnlocking);
+  ASSERT_TRUE(match.StepUntil([&] { return !red.isKilled; }));
+  red.Unlock();
+  EXPECT_TRUE(red.isUnlocking) << "once home it may leave on the six";
+}
+
+TEST_F(TokenTest, PausingStopsTokensAndTapsAndResumingGoesOn) {
+  Goti& red = match.Token(GotiColor::Red, 0);
+  match.Place(red, 4);
+  match.Settle(3);
+  match.Step();
+  red.Move(3);
+  auto* pause = engine::World::Current().FindObjectOfType<game::pause::PauseMenu>();
+  ASSERT_NE(pause, nullptr);
+  pause->Pause();
+  const glm::vec3 at = red.transform().Position();
+  match.Step(30);
+  EXPECT_EQ(red.transform().Position(), at);
+  pause->Resume();
+  ASSERT_TRUE(match.StepUntil([&] { return !red.isMoving; }));
+  EXPECT_EQ(red.moveTo, 8);
+}
+
+}  // namespace
