@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "app/FrontEnd.h"
+#include "app/MatchConfig.h"
 #include "app/Scenes.h"
 
 namespace {
@@ -32,7 +34,17 @@ double ResidentMegabytes() {
 }
 
 void FrameTime(benchmark::State& state, int scene) {
-  app::FrontEnd frontEnd(Offscreen(), engine::ApplicationSettings{});
+  const auto dir = std::filesystem::temp_directory_path() / "ludo-frontend-bench";
+  engine::ApplicationSettings settings;
+  settings.persistentDataPath = dir;
+  app::FrontEnd frontEnd(Offscreen(), settings);
+  if (scene == app::kMatchScene) {
+    // Four computer seats, so the match plays itself while it is measured.
+    app::MatchArgs args;
+    args.seats = "Red,Blue,Yellow,Green";
+    args.computer = args.seats;
+    app::WriteMatchConfig(*app::ParseMatchArgs(args).config);
+  }
   frontEnd.world().LoadSceneNow(scene);
   frontEnd.Run(std::nullopt, 60);  // settle the camera and warm the text cache
   std::vector<double> frames;
@@ -40,9 +52,9 @@ void FrameTime(benchmark::State& state, int scene) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     frontEnd.Step();
-    frames.push_back(std::chrono::duration<double, std::milli>(
-                         std::chrono::steady_clock::now() - start)
-                         .count());
+    frames.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
   }
   std::sort(frames.begin(), frames.end());
   if (!frames.empty()) {
@@ -50,9 +62,17 @@ void FrameTime(benchmark::State& state, int scene) {
     state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
   }
   state.counters["rss_MB"] = ResidentMegabytes();
+  std::filesystem::remove_all(dir);
 }
 
-void BM_FrameBoard(benchmark::State& state) { FrameTime(state, app::kBoardScene); }
+void BM_FrameMatch(benchmark::State& state) {
+  FrameTime(state, app::kMatchScene);
+}
+BENCHMARK(BM_FrameMatch)->Unit(benchmark::kMillisecond)->Iterations(1800);
+
+void BM_FrameBoard(benchmark::State& state) {
+  FrameTime(state, app::kBoardScene);
+}
 BENCHMARK(BM_FrameBoard)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_FrameShowcaseWithEffects(benchmark::State& state) {

@@ -126,7 +126,19 @@ void BoardLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
     DrawBoard(painter, camera);
     return;
   }
-  if (!(key == cached_)) {
+  // While the board's size only creeps (the camera easing in), the layer is drawn scaled;
+  // it is drawn afresh once the size holds still for a frame, or at once after a bigger jump.
+  const bool stable = key == lastKey_;
+  lastKey_ = key;
+  const float drift = cached_.boardPixels.x > 0
+                          ? std::abs(static_cast<float>(key.boardPixels.x) /
+                                         static_cast<float>(cached_.boardPixels.x) -
+                                     1.0f)
+                          : 1.0f;
+  const bool sameLook =
+      key.screen == cached_.screen &&
+      std::equal(std::begin(key.colors), std::end(key.colors), std::begin(cached_.colors));
+  if (!(key == cached_) && (stable || drift > 0.02f || !sameLook)) {
     if (key.screen != cached_.screen) {
       painter.ReleaseTexture(layer_);
       layer_ = painter.CreateLayer(key.screen.x, key.screen.y);
@@ -141,9 +153,12 @@ void BoardLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
     cached_ = key;
     cachedTopLeft_ = topLeft;
   }
-  const glm::vec2 shift = topLeft - cachedTopLeft_;
-  painter.DrawTexture(layer_, {shift.x, shift.y, static_cast<float>(key.screen.x),
-                               static_cast<float>(key.screen.y)});
+  const float k = cached_.boardPixels.x > 0 ? static_cast<float>(key.boardPixels.x) /
+                                                  static_cast<float>(cached_.boardPixels.x)
+                                            : 1.0f;
+  const glm::vec2 origin = topLeft - cachedTopLeft_ * k;
+  painter.DrawTexture(layer_, {origin.x, origin.y, static_cast<float>(key.screen.x) * k,
+                               static_cast<float>(key.screen.y) * k});
 }
 
 void BoardLook::DrawBoard(engine::Painter& painter, const engine::Camera& camera) {

@@ -35,6 +35,7 @@ class BoardLook : public engine::SpriteRenderer {
   engine::TextureId layer_ = 0;
   bool layerFailed_ = false;
   CacheKey cached_;
+  CacheKey lastKey_;
   glm::vec2 cachedTopLeft_{0.0f};
 };
 
