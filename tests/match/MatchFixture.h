@@ -81,6 +81,7 @@ class MatchWorld {
     goti.isMoving = false;
     goti.resetMoves = true;
     goti.isWinned = point == 56;
+    goti.NoteMoved();
   }
   // A settled roll, as the die leaves it when a roll ends.
   void Settle(int number) {

@@ -98,6 +98,10 @@ class Goti : public engine::Component {
   void ActiveTheGoti();
   int GetCurrentNodePointIndex() const;
 
+  // Records a change of the token's transform in `motion`; whoever moves a token other than
+  // the token itself (set-up code, tests) calls it afterwards.
+  void NoteMoved();
+
   void Awake() override;
   void Update(float deltaTime) override;
   void OnMouseDown() override;
@@ -114,7 +118,6 @@ class Goti : public engine::Component {
   bool StepTowards(glm::vec3 target, float maxStep);
   bool StandsOn(glm::vec3 target) const;
   void SetOwnScale(glm::vec3 scale);
-  void NoteMoved();
   float ColliderBound() const;
 
   glm::vec3 initialPosition_{0.0f};
