@@ -18,8 +18,8 @@ const std::filesystem::path kFolder = "/data";
 
 std::unique_ptr<DAVIROririvErezu> Open(std::shared_ptr<files::FileOps> fileOps,
                                        const std::filesystem::path& folder = kFolder) {
-  return std::make_unique<DAVIROririvErezu>(
-      "GameData", DAVIROririvErezu::Options{folder, std::move(fileOps)});
+  return std::make_unique<DAVIROririvErezu>("GameData",
+                                            DAVIROririvErezu::Options{folder, std::move(fileOps)});
 }
 
 void Fill(DAVIROririvErezu& store, int keys) {
@@ -60,9 +60,9 @@ void BM_GetInt(benchmark::State& state) {
   const auto keys = static_cast<int>(state.range(0));
   auto store = Open(std::make_shared<files::MemoryFileOps>());
   Fill(*store, keys);
-  const std::string key =
-      state.range(1) == 0 ? "Money0" : state.range(1) == 1 ? "Money" + std::to_string(keys - 1)
-                                                            : std::string("Absent");
+  const std::string key = state.range(1) == 0   ? "Money0"
+                          : state.range(1) == 1 ? "Money" + std::to_string(keys - 1)
+                                                : std::string("Absent");
   for (auto _ : state) benchmark::DoNotOptimize(store->GetInt(key, -1));
 }
 BENCHMARK(BM_GetInt)
