@@ -177,6 +177,9 @@ TEST(ValueText, RangeOfRealsDependsOnTheType) {
   EXPECT_EQ(ParseFloat("1e-50"), 0.0f);
   EXPECT_EQ(ParseDouble("0.000e99999"), 0.0);
   EXPECT_EQ(ParseDouble("1e-99999999999"), 0.0);
+  // A long run of zeros does not hide a huge exponent.
+  EXPECT_FALSE(ParseDouble("0." + std::string(2000000, '0') + "1e3000000").has_value());
+  EXPECT_EQ(ParseDouble("0." + std::string(2000000, '0') + "1e2000003"), 100.0);
 }
 
 TEST(ValueText, ReadsIntegers) {

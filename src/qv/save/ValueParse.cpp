@@ -10,7 +10,8 @@ namespace qv::value_text {
 namespace {
 
 constexpr std::string_view kCurrencySign = "\xC2\xA4";  // U+00A4 in UTF-8
-constexpr long kExponentCap = 1000000;                  // far beyond any double's range
+// Beyond any real type's range and any text's length, so capping never changes the outcome.
+constexpr long kExponentCap = 1000000000000;
 
 bool IsWhite(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
