@@ -61,8 +61,13 @@ void FrontEnd::Step() {
   if (realTime_) Pace();
 }
 
-// Sleeps so frames come at the target rate; with no target the renderer's own pace rules.
+// Applies the vertical sync setting, then sleeps so frames come at the target rate; with no
+// target the renderer's own pace rules.
 void FrontEnd::Pace() {
+  if (const bool vsync = engine::FrameRate::vSyncCount.Get() > 0; vsync != vsync_) {
+    vsync_ = vsync;
+    backend_->SetVSync(vsync);
+  }
   const int fps = engine::FrameRate::targetFrameRate.Get();
   if (fps <= 0) return;
   const double period = 1.0 / fps;

@@ -57,6 +57,7 @@ class FrontEnd {
   std::unique_ptr<engine::World> world_;
   bool realTime_ = true;
   double nextFrame_ = 0.0;
+  bool vsync_ = false;  // the renderer starts without vertical sync
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/FrameRate.h"
 #include "engine/runner/HeadlessRunner.h"
+#include "engine/ui/Slider.h"
 #include "game/presentation/AudioInstanceManager.h"
 #include "game/presentation/FrameRateManager.h"
 #include "game/presentation/Rotator.h"
@@ -46,6 +47,25 @@ TEST(TokaviColor, RegistersItselfAndCarriesTheDefaultPalette) {
   engine::Destroy(&palette->gameObject());
   runner.Step();
   EXPECT_EQ(presentation::TokaviColor::instance.Get().Get(), nullptr);
+}
+
+TEST(FrameRateManager, DebuggingSliderSetsTheTargetWhileRunning) {
+  engine::HeadlessRunner runner;
+  runner.RegisterScene(0, "Rate", [](engine::World& world) {
+    auto& slider = world.CreateGameObject("Slider").AddComponent<engine::ui::Slider>();
+    auto& rate = world.CreateGameObject("Rate").AddComponent<presentation::FrameRateManager>();
+    rate.IsDebugging = true;
+    rate.debuggingSlider = engine::Ref<engine::ui::Slider>(slider);
+  });
+  runner.LoadScene(0);
+  auto* slider = runner.world().FindObjectOfType<engine::ui::Slider>();
+  EXPECT_FLOAT_EQ(slider->minValue(), -1.0f);
+  EXPECT_FLOAT_EQ(slider->maxValue(), 999.0f);
+  EXPECT_EQ(engine::FrameRate::targetFrameRate.Get(), 60);
+  slider->SetValue(144.7f);
+  EXPECT_EQ(engine::FrameRate::targetFrameRate.Get(), 144);
+  slider->SetValue(-1.0f);
+  EXPECT_EQ(engine::FrameRate::targetFrameRate.Get(), -1);
 }
 
 TEST(FrameRateManager, TurnsVerticalSyncOffAndSetsTheTarget) {

@@ -98,6 +98,10 @@ bool SdlBackend::Accelerated() const {
   return (info.flags & SDL_RENDERER_ACCELERATED) != 0;
 }
 
+bool SdlBackend::SetVSync(bool on) {
+  return SDL_RenderSetVSync(renderer_.get(), on ? 1 : 0) == 0;
+}
+
 glm::vec2 SdlBackend::ToOutputPixels(int x, int y) const {
   // Window coordinates differ from drawing pixels on high-density screens.
   if (!window_) return {static_cast<float>(x), static_cast<float>(y)};

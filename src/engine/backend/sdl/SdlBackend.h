@@ -57,6 +57,8 @@ class SdlBackend : public Backend {
   // "opengl", "software", ...
   std::string RendererName() const;
   bool Accelerated() const;
+  // Waits for the display's refresh on present; false when the renderer cannot.
+  bool SetVSync(bool on);
   SdlPainter& painter() { return *painter_; }
 
   HeadlessBackend& script() { return script_; }
