@@ -8,17 +8,10 @@
 namespace {
 
 using namespace matchtest;
-using content::match::PathCellNumbers;
 using content::match::SeatConfig;
 
 constexpr SeatConfig Person(GotiColor c) {
   return {c, false};
-}
-
-// Path point of a colour that lies on track cell `number`.
-int PointOn(GotiColor color, int number) {
-  const auto cells = PathCellNumbers(color);
-  return static_cast<int>(std::find(cells.begin(), cells.end(), number) - cells.begin());
 }
 
 // Red (with the chance) walks 2 points onto a cell where a Blue token rests.

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "content/match/BoardLayout.h"
 #include "content/match/MatchConfig.h"
 #include "content/match/MatchScene.h"
 #include "engine/runner/HeadlessRunner.h"
@@ -36,6 +38,12 @@ inline content::match::MatchConfig Seats(std::vector<content::match::SeatConfig>
   config.seats = std::move(seats);
   config.mode = mode;
   return config;
+}
+
+// Path point of a colour that lies on cell `number`.
+inline int PointOn(GotiColor color, int number) {
+  const auto cells = content::match::PathCellNumbers(color);
+  return static_cast<int>(std::find(cells.begin(), cells.end(), number) - cells.begin());
 }
 
 // The real match scene in a headless world with a private in-memory store. The scene is built
