@@ -26,9 +26,9 @@ class Toggle;
 // The house look shared by every panel: colours and sizes in canvas units (for the reference
 // resolution of 1080 x 1920).
 namespace theme {
-inline constexpr glm::vec4 kPanel{0.11f, 0.14f, 0.24f, 0.97f};
+inline constexpr glm::vec4 kPanel{0.11f, 0.14f, 0.24f, 1.0f};
 inline constexpr glm::vec4 kPanelEdge{1.0f, 1.0f, 1.0f, 0.08f};
-inline constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
+inline constexpr glm::vec4 kDim{0.02f, 0.03f, 0.08f, 0.62f};
 inline constexpr glm::vec4 kText{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kMutedText{0.72f, 0.76f, 0.86f, 1.0f};
 inline constexpr glm::vec4 kPrimary{0.21f, 0.56f, 0.96f, 1.0f};
