@@ -1,5 +1,6 @@
 #include "content/look/BoardScene.h"
 
+#include "content/look/BackdropLook.h"
 #include "content/look/BoardLook.h"
 #include "content/look/DieLook.h"
 #include "content/look/NameTagLook.h"
@@ -26,6 +27,7 @@ void BuildBoardScene(engine::World& world) {
   cam.transform().SetPosition({0.0f, 0.0f, -10.0f});
   auto& camera = cam.AddComponent<engine::Camera>();
   camera.backgroundColor = glm::vec3(kTableColor);
+  cam.AddComponent<BackdropLook>();
   auto& fit = cam.AddComponent<presentation::CameraHandler>();
   fit.camera = engine::Ref<engine::Camera>(camera);
   fit.target = engine::Ref<engine::SpriteRenderer>(art);

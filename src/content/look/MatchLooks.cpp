@@ -1,5 +1,6 @@
 #include "content/look/MatchLooks.h"
 
+#include "content/look/BackdropLook.h"
 #include "content/look/BoardLook.h"
 #include "content/look/DieLook.h"
 #include "content/look/Effects.h"
@@ -135,6 +136,7 @@ void DressMatchScene(engine::World& world) {
   auto* camera = cameraObject->GetComponent<engine::Camera>();
   if (camera == nullptr) return;
   camera->backgroundColor = glm::vec3(kTableColor);
+  cameraObject->AddComponent<BackdropLook>();
   auto& fit = cameraObject->AddComponent<presentation::CameraHandler>();
   fit.camera = engine::Ref<engine::Camera>(camera);
   fit.target = engine::Ref<engine::SpriteRenderer>(art);
