@@ -91,3 +91,17 @@ TEST(AudioOutputTest, WithoutADeviceTheGameRunsMutedAndSaysSo) {
   system.Pump(0.2, 1);
   EXPECT_EQ(system.VoiceCount(), 0u);
 }
+
+TEST(AudioOutputTest, DeviceQueueIsKeptAFewFramesAhead) {
+  // SDL's dummy driver takes sound like a device without playing it.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::unique_ptr<AudioOutput> output = SdlAudioOutput::OpenOrMute(0.05);
+  unsetenv("SDL_AUDIODRIVER");
+  if (output->Muted()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+  EXPECT_EQ(output->SampleRate(), 44100);
+  const std::size_t first = output->FramesWanted(1.0 / 60.0);
+  EXPECT_EQ(first, static_cast<std::size_t>(0.05 * 44100));
+  const std::vector<float> second(44100 * 2, 0.0f);  // a whole second of sound
+  output->Write(second);
+  EXPECT_EQ(output->FramesWanted(1.0 / 60.0), 0u);  // far enough ahead: nothing more now
+}
