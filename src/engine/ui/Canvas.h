@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <glm/vec2.hpp>
 
 #include "engine/core/World.h"

@@ -154,8 +154,14 @@ void InputField::Update(float deltaTime) {
     caret_ = NextCodePoint(text_, caret_);
     Touch();
   }
-  if (Input::GetKeyDown(Key::Home)) caret_ = 0;
-  if (Input::GetKeyDown(Key::End)) caret_ = text_.size();
+  if (Input::GetKeyDown(Key::Home)) {
+    caret_ = 0;
+    Touch();
+  }
+  if (Input::GetKeyDown(Key::End)) {
+    caret_ = text_.size();
+    Touch();
+  }
   if (Input::GetKeyDown(Key::Return)) DeactivateInputField();
 }
 
