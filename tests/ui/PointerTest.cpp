@@ -291,6 +291,19 @@ TEST(PointerTest, MaskHidesAndShieldsChildrenOutsideIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST(PointerTest, HidingTheCanvasMidPressReleasesTheButton) {
+  UiTestScene s;
+  int clicks = 0;
+  Button& button = CountingButton(s, s.root(), "Held", {0, 0}, clicks);
+  s.canvas.HandlePointerDown({100, 100});
+  ASSERT_TRUE(button.IsPressed());
+  s.root().SetActive(false);
+  EXPECT_FALSE(button.IsPressed());
+  s.root().SetActive(true);
+  s.canvas.HandlePointerUp({100, 100});
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST(PointerTest, RemovedButtonMidPressLeavesNothingDangling) {
   UiTestScene s;
   int clicks = 0;

@@ -82,6 +82,8 @@ void Canvas::OnDisable() {
   world().RemoveOverlay(this);
   registered_ = false;
   Drawable::OnDisable();
+  // A press cut short by hiding the canvas leaves no widget looking pressed.
+  if (PointerTarget* press = pressed_.Get()) press->pressed_ = false;
   pressed_.Reset();
   dragged_.Reset();
 }
