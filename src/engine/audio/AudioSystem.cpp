@@ -32,7 +32,6 @@ AudioSystem& AudioSystem::Current() {
 
 void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
   output_ = output ? std::move(output) : std::make_unique<NullAudioOutput>("no audio output");
-  if (output_->Muted()) SayMutedOnce(*output_);
 }
 
 VoiceId AudioSystem::Play(const AudioClipRef& clip, VoiceSettings settings) {
@@ -70,6 +69,9 @@ void AudioSystem::Pump(double seconds, std::uint64_t frame) {
   const std::size_t frames = output_->FramesWanted(seconds);
   if (frames == 0) return;
   if (output_->Muted()) {
+    // Said at the first sound pass rather than at set-up, so the reason logged is the output
+    // the program ended up with.
+    SayMutedOnce(*output_);
     Advance(frames);
     return;
   }

@@ -28,7 +28,7 @@ class AudioSystem {
   // The current world's system; muted until an output is installed.
   static AudioSystem& Current();
 
-  // Installs the output; a muted one says why in the log (once per run).
+  // Installs the output. The first pass over a muted one says why in the log (once a run).
   void SetOutput(std::unique_ptr<AudioOutput> output);
   AudioOutput& output() { return *output_; }
   // The mixer, shared with the components that set its parameters.
