@@ -173,9 +173,10 @@ TEST(BlitzClock, ShowsMinutesAndSecondsWithoutLeadingZerosAndRunsOnlyForItsSeat)
   match.Load();
   match.Step();
   match.computer().On = false;
-  TimeManager& red = ClockOf(GotiColor::Red);
+  TimeManager& red = ClockOf(GotiColor::Red);  // removes itself when its time is up
   TimeManager& blue = ClockOf(GotiColor::Blue);
-  EXPECT_TRUE(red.timerText->gameObject().ActiveInHierarchy());
+  const engine::Ref<engine::TextMesh> label = red.timerText;
+  EXPECT_TRUE(label->gameObject().ActiveInHierarchy());
   const struct {
     float left;
     const char* text;
@@ -183,13 +184,13 @@ TEST(BlitzClock, ShowsMinutesAndSecondsWithoutLeadingZerosAndRunsOnlyForItsSeat)
   for (const auto& l : labels) {
     red.timeToFinish = l.left;
     match.Step();
-    EXPECT_EQ(red.timerText->text, l.text) << l.left;
+    EXPECT_EQ(label->text, l.text) << l.left;
   }
   EXPECT_FLOAT_EQ(blue.timeToFinish, 75.0f) << "a seat without the chance keeps its time";
   match.Step(2);
-  EXPECT_EQ(red.timerText->text, "0:0");  // 0.125 s left
+  EXPECT_EQ(label->text, "0:0");  // 0.125 s left
   match.Step();
-  EXPECT_EQ(red.timerText->text, "Lose!");
+  EXPECT_EQ(label->text, "Lose!");
   match.Step(3);
   EXPECT_EQ(match.results().winners.front(), GotiColor::Blue);
 }
