@@ -50,7 +50,7 @@ class NullAudioOutput final : public AudioOutput {
   FrameClock clock_;
 };
 
-// Keeps everything written, for tests and for rendering sound to a file.
+// Keeps everything written: tests listen to the mix through it.
 class CaptureAudioOutput final : public AudioOutput {
  public:
   explicit CaptureAudioOutput(int sampleRate = 44100)

@@ -81,10 +81,6 @@ float Oscillator(Wave wave, double phase) {
       return TableSine(p);
     case Wave::Triangle:
       return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
-    case Wave::Square:
-      return p < 0.5 ? 1.0f : -1.0f;
-    case Wave::Saw:
-      return static_cast<float>(2.0 * p - 1.0);
   }
   return 0.0f;
 }

@@ -18,7 +18,7 @@ class Noise {
   std::uint32_t state_;
 };
 
-enum class Wave { Sine, Triangle, Square, Saw };
+enum class Wave { Sine, Triangle };
 
 // One value of the wave at `phase` turns (fraction of a cycle; any real number).
 float Oscillator(Wave wave, double phase);

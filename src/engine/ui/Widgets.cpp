@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -174,6 +175,7 @@ InputField& CreateInputField(GameObject& parent, std::string name, std::string p
   rt.sizeDelta = {640.0f, 120.0f};
   GameObject& object = rt.gameObject();
   Image& box = Round(object, glm::vec4(0.96f, 0.97f, 1.0f, 1.0f), 24.0f);
+  object.AddComponent<RectMask>();  // a long text is cut at the field's edge
   InputField& field = object.AddComponent<InputField>();
   field.targetGraphic = &box;
   const glm::vec4 ink{0.12f, 0.14f, 0.22f, 1.0f};
