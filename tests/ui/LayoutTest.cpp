@@ -90,6 +90,10 @@ TEST(CanvasScalerTest, ScaleFollowsWidthHeightOrTheirBlend) {
   scaler.matchWidthOrHeight = 0.5f;
   // Twice as wide, as high: the blend is the geometric mean of 2 and 1.
   EXPECT_NEAR(scaler.ScaleFor({2160, 1920}), std::sqrt(2.0f), 1e-5f);
+  scaler.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+  EXPECT_FLOAT_EQ(scaler.ScaleFor({2160, 1920}), 1.0f);  // the height limits
+  scaler.screenMatchMode = CanvasScaler::ScreenMatchMode::Shrink;
+  EXPECT_FLOAT_EQ(scaler.ScaleFor({2160, 1920}), 2.0f);
   scaler.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
   scaler.scaleFactor = 3.0f;
   EXPECT_FLOAT_EQ(scaler.ScaleFor({100, 100}), 3.0f);
@@ -98,7 +102,9 @@ TEST(CanvasScalerTest, ScaleFollowsWidthHeightOrTheirBlend) {
 TEST(CanvasScalerTest, CanvasCoversTheScreenInReferenceUnits) {
   UiTestScene s;
   s.runner.world().input().screenSize = {450, 800};
-  s.canvas.GetComponent<CanvasScaler>()->matchWidthOrHeight = 0.0f;
+  CanvasScaler& scaler = *s.canvas.GetComponent<CanvasScaler>();
+  scaler.screenMatchMode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
+  scaler.matchWidthOrHeight = 0.0f;
   RectTransform& corner = CreateRect(s.root(), "Corner");
   corner.Place({1, 1}, {0, 0}, {108, 192});
   s.canvas.LayoutNow();

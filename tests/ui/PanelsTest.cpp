@@ -154,5 +154,43 @@ TEST(ResultButtonsTest, ButtonsSitSideBySideInsideTheScreenOnAnyShape) {
     EXPECT_LE(again.x + again.w, static_cast<float>(screen.x) + 0.01f);
     EXPECT_LE(again.y + again.h, static_cast<float>(screen.y) + 0.01f);
     EXPECT_GT(again.w, again.h);
+    EXPECT_LT(again.w, static_cast<float>(screen.y));  // a button, not a banner
+  }
+}
+
+namespace {
+bool Inside(const Rect& inner, const Rect& outer) {
+  constexpr float kSlack = 0.01f;
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+         inner.x + inner.w <= outer.x + outer.w + kSlack &&
+         inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+}  // namespace
+
+TEST(PausePanelTest, CardAndButtonsFitEveryScreenShapeWithoutOverlapping) {
+  for (const glm::ivec2 screen : {glm::ivec2{450, 800}, glm::ivec2{768, 1024},
+                                  glm::ivec2{1280, 720}, glm::ivec2{2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    MatchScene s;
+    s.runner.world().input().screenSize = screen;
+    s.Tap(s.pause.pauseButton);
+    ASSERT_TRUE(s.pause.panel->ActiveSelf());
+    s.pause.canvas->LayoutNow();
+    const Rect whole{0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)};
+    const Rect card = s.pause.panel->transform()
+                          .Find("Card")
+                          ->gameObject()
+                          .GetComponent<RectTransform>()
+                          ->ScreenRect();
+    EXPECT_TRUE(Inside(card, whole));
+    EXPECT_TRUE(Inside(s.pause.pauseButton->GetComponent<RectTransform>()->ScreenRect(), whole));
+    float previousBottom = card.y;
+    for (const Ref<Button>& b :
+         {s.pause.resumeButton, s.pause.restartButton, s.pause.leaveButton}) {
+      const Rect r = b->GetComponent<RectTransform>()->ScreenRect();
+      EXPECT_TRUE(Inside(r, card));
+      EXPECT_GT(r.y, previousBottom);
+      previousBottom = r.y + r.h;
+    }
   }
 }

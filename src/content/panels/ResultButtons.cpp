@@ -32,19 +32,24 @@ ResultButtons BuildResultButtons(engine::World& world, PauseMenu& pauseMenu, int
   barRect.pivot = {0.5f, 1.0f};
   barRect.anchoredPosition = {0.0f, 0.0f};
   barRect.sizeDelta = {0.0f, 260.0f};
-  HorizontalLayoutGroup& row = bar.gameObject().AddComponent<HorizontalLayoutGroup>();
+  // The buttons keep to a phone-wide row in the middle, however wide the screen.
+  RectTransform& rowRect = CreateRect(bar.gameObject(), "Row");
+  rowRect.anchorMin = {0.5f, 0.0f};
+  rowRect.anchorMax = {0.5f, 1.0f};
+  rowRect.sizeDelta = {1080.0f, 0.0f};
+  HorizontalLayoutGroup& row = rowRect.gameObject().AddComponent<HorizontalLayoutGroup>();
   row.padding = {56.0f, 56.0f, 64.0f, 64.0f};
   row.spacing = 40.0f;
   row.childAlignment = TextAnchor::MiddleCenter;
   row.childForceExpandWidth = true;
 
   const engine::Ref<PauseMenu> menu = &pauseMenu;
-  result.leaveButton = &ActionButton(bar.gameObject(), "LeaveButton", "Leave", theme::kNeutral,
+  result.leaveButton = &ActionButton(rowRect.gameObject(), "LeaveButton", "Leave", theme::kNeutral,
                                      HomeIcon(), [menu, menuSceneIndex] {
                                        if (PauseMenu* m = menu.Get())
                                          m->SceneLoader(menuSceneIndex);
                                      });
-  result.playAgainButton = &ActionButton(bar.gameObject(), "PlayAgainButton", "Play again",
+  result.playAgainButton = &ActionButton(rowRect.gameObject(), "PlayAgainButton", "Play again",
                                          theme::kSuccess, RestartIcon(), [menu] {
                                            if (PauseMenu* m = menu.Get()) m->RestartGame();
                                          });

@@ -11,10 +11,19 @@ float CanvasScaler::ScaleFor(glm::ivec2 screen) const {
       screen.y <= 0) {
     return 1.0f;
   }
+  const float byWidth = static_cast<float>(screen.x) / referenceResolution.x;
+  const float byHeight = static_cast<float>(screen.y) / referenceResolution.y;
+  switch (screenMatchMode) {
+    case ScreenMatchMode::Expand:
+      return std::min(byWidth, byHeight);
+    case ScreenMatchMode::Shrink:
+      return std::max(byWidth, byHeight);
+    case ScreenMatchMode::MatchWidthOrHeight:
+      break;
+  }
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-  const float logWidth = std::log2(static_cast<float>(screen.x) / referenceResolution.x);
-  const float logHeight = std::log2(static_cast<float>(screen.y) / referenceResolution.y);
-  return std::exp2(logWidth + (logHeight - logWidth) * match);
+  const float logWidth = std::log2(byWidth);
+  return std::exp2(logWidth + (std::log2(byHeight) - logWidth) * match);
 }
 
 }  // namespace engine::ui

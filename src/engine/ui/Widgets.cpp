@@ -49,6 +49,8 @@ Canvas& CreateCanvas(World& world, std::string name, int sortingOrder,
   object.AddComponent<RectTransform>();
   CanvasScaler& scaler = object.AddComponent<CanvasScaler>();
   scaler.referenceResolution = referenceResolution;
+  // Whatever the screen's shape, a panel designed for the reference area fits on it.
+  scaler.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
   Canvas& canvas = object.AddComponent<Canvas>();
   canvas.SetSortingOrder(sortingOrder);
   return canvas;

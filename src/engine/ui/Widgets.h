@@ -44,7 +44,8 @@ inline constexpr float kTitleSize = 80.0f;
 
 // A child object with a RectTransform; placed at the centre of its parent by default.
 RectTransform& CreateRect(GameObject& parent, std::string name);
-// A screen-space canvas scaled from the reference resolution, with its root object.
+// A screen-space canvas scaled so the reference area fits the screen (Expand), with its root
+// object.
 Canvas& CreateCanvas(World& world, std::string name, int sortingOrder,
                      glm::vec2 referenceResolution = {1080.0f, 1920.0f});
 // A plain or rounded rectangle of colour.
