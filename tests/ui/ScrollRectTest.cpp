@@ -85,6 +85,16 @@ TEST(ScrollRectTest, ScrollBarShowsTheVisiblePartAndMovesTheList) {
   EXPECT_FLOAT_EQ(s.Top(), -700.0f);
 }
 
+TEST(ScrollRectTest, UpwardBarAtZeroShowsTheBottomOfTheList) {
+  ListScene s;
+  s.bar->direction = SlideDirection::BottomToTop;
+  s.canvas.LayoutNow();
+  EXPECT_FLOAT_EQ(s.bar->value(), 1.0f);  // the view is at the top
+  s.bar->SetValue(0.0f);
+  EXPECT_FLOAT_EQ(s.Top(), -700.0f);
+  EXPECT_FLOAT_EQ(s.bar->value(), 0.0f);
+}
+
 TEST(ScrollRectTest, PressOnAnItemThenDragScrollsInsteadOfClicking) {
   ListScene s;
   s.scroll->inertia = false;

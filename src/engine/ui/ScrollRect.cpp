@@ -13,6 +13,13 @@ namespace engine::ui {
 namespace {
 // Below this speed (canvas units a second) a glide stops.
 constexpr float kRestSpeed = 1.0f;
+
+// A bar that grows upwards (or leftwards) reads 0 at the bottom (right) end of the view.
+float BarValueFor(const Scrollbar& bar, float normalized) {
+  const bool reversed =
+      bar.direction == SlideDirection::BottomToTop || bar.direction == SlideDirection::RightToLeft;
+  return reversed ? 1.0f - normalized : normalized;
+}
 }  // namespace
 
 const RectTransform* ScrollRect::View() const {
@@ -119,11 +126,13 @@ void ScrollRect::Start() {
   const Ref<ScrollRect> self = this;
   auto link = [&self](Scrollbar* bar, int axis) {
     if (bar == nullptr) return;
-    bar->onValueChanged.AddListener([self, axis](float value) {
+    const Ref<Scrollbar> barRef = bar;
+    bar->onValueChanged.AddListener([self, barRef, axis](float value) {
       ScrollRect* view = self.Get();
-      if (view == nullptr || view->syncing_) return;
+      const Scrollbar* source = barRef.Get();
+      if (view == nullptr || source == nullptr || view->syncing_) return;
       glm::vec2 n = view->normalizedPosition();
-      n[axis] = value;
+      n[axis] = BarValueFor(*source, value);
       view->SetNormalizedPosition(n);
     });
   };
@@ -152,11 +161,11 @@ void ScrollRect::SyncScrollbars() {
                         c->rect().h > 0.0f ? std::min(1.0f, v->rect().h / c->rect().h) : 1.0f};
   if (Scrollbar* bar = horizontalScrollbar.Get()) {
     bar->SetSize(shown.x);
-    bar->SetValue(n.x);
+    bar->SetValue(BarValueFor(*bar, n.x));
   }
   if (Scrollbar* bar = verticalScrollbar.Get()) {
     bar->SetSize(shown.y);
-    bar->SetValue(n.y);
+    bar->SetValue(BarValueFor(*bar, n.y));
   }
   syncing_ = false;
 }

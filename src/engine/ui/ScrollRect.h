@@ -14,7 +14,8 @@ class Scrollbar;
 // A scroll view: dragging moves `content` inside `viewport` (its own rectangle when empty), kept
 // within the content's edges, and a flick keeps it gliding while it slows down. Put a RectMask
 // on the viewport so content outside it is hidden. The normalised position is 0 at the top
-// (left) and 1 at the bottom (right); linked scroll bars follow it and move it.
+// (left) and 1 at the bottom (right); linked scroll bars follow it and move it (a bar that grows
+// upwards reads 0 with the view at the bottom, where a log's newest line is).
 class ScrollRect : public PointerTarget {
  public:
   Ref<RectTransform> content;
