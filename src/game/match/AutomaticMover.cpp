@@ -99,8 +99,9 @@ void AutomaticMover::Update(float) {
     }
   }
 
+  if (!dice->isRolled) return;
   Goti* only = getValidGoti(color);
-  if (only == nullptr || IsComputers(*only) || !dice->isRolled) return;
+  if (only == nullptr || IsComputers(*only)) return;
   engine::Debug::Log("{}", getUnlockedValidGotis(color));
   const bool nothingInYard = getUnlockedInValidGotis(color) == 3;
   if ((nothingInYard || dice->number != 6) && only->canMove && !only->isMoving) {

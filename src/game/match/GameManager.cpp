@@ -149,15 +149,15 @@ void GameManager::Update(float deltaTime) {
   ApplyDueChanceChange(deltaTime);
 
   Dice* dice = Dice::Instance();
-  if (dice == nullptr) return;
+  // Without a settled roll neither check below can act, so neither is counted.
+  if (dice == nullptr || !dice->isRolled) return;
   if (IsAllInValidChance()) {
-    if (!dice->isRolled) return;
     const bool wasSix = dice->number == 6;
     PassChance();
     if (wasSix && extraChance) extraChance = false;
     dice->isRolled = false;
   } else if (!IsValidChance()) {
-    if (dice->isRolled && dice->number != 6) {
+    if (dice->number != 6) {
       PassChance();
       dice->isRolled = false;
     }

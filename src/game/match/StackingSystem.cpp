@@ -33,6 +33,7 @@ void SetTapTarget(Goti& goti, bool enabled) {
 }  // namespace
 
 void StackingSystem::Awake() {
+  motion_ = &Goti::motion.Get();
   CalculateNodeIndex();
   gotis.clear();
 }
@@ -93,7 +94,7 @@ void StackingSystem::UpdateStacking() {
 }
 
 void StackingSystem::RefreshTokens() {
-  TokenMotionLog& motion = Goti::motion.Get();
+  TokenMotionLog& motion = *motion_;
   const engine::Transform& t = transform();
   if (queried_ && queriedStamp_ == motion.Stamp() && queriedVersion_ == t.WorldVersion()) return;
   const glm::vec3 here = t.Position();
@@ -107,7 +108,7 @@ void StackingSystem::RefreshTokens() {
 
 void StackingSystem::FindTokens() {
   queried_ = true;
-  queriedStamp_ = Goti::motion.Get().Observe();
+  queriedStamp_ = motion_->Observe();
   queriedVersion_ = transform().WorldVersion();
   gotis.clear();
   const glm::vec3 here = transform().Position();

@@ -11,6 +11,7 @@
 namespace game::match {
 
 class Goti;
+class TokenMotionLog;
 
 // Layout settings that apply from a number of tokens on the cell on.
 struct ValueAssigner {
@@ -51,6 +52,8 @@ class StackingSystem : public engine::Component {
   // Re-runs the query unless the tokens' motion since the last one cannot have changed it.
   void RefreshTokens();
 
+  // The world's token motion log (world storage: it outlives every object of the world).
+  TokenMotionLog* motion_ = nullptr;
   // The token motion stamp and this cell's transform version at the last query.
   bool queried_ = false;
   std::uint64_t queriedStamp_ = 0;
