@@ -127,3 +127,15 @@ TEST(FrameClockTest, CarriesFractionsSoNoFrameIsLost) {
   EXPECT_EQ(clock.Advance(-1.0), 0u);
   EXPECT_EQ(clock.Advance(std::nan("")), 0u);
 }
+
+TEST(MixerTest, BadVolumesAreSilenceNotNoise) {
+  Captured c;
+  const VoiceId a = c.system.Play(Constant(0.5f, 10), {MixerGroup::SFX, std::nanf(""), false});
+  c.system.Play(Constant(0.5f, 10), {MixerGroup::SFX, -3.0f, false});
+  std::vector<float> out;
+  c.system.Mix(2, out);
+  EXPECT_EQ(out, std::vector<float>(4, 0.0f));
+  c.system.SetVolume(a, 1.0f);
+  c.system.Mix(1, out);
+  EXPECT_FLOAT_EQ(out[0], 0.5f);
+}

@@ -331,3 +331,25 @@ TEST(PointerTest, CanvasHiddenBeforeItsSceneWokeLeavesNoOverlayBehind) {
   s.Tap({100, 100});
   EXPECT_EQ(clicks, 1);
 }
+
+TEST(SliderTest, NotANumberLeavesValuesAsTheyWere) {
+  UiTestScene s;
+  Slider& slider = CreateSlider(s.root(), "S", 0.0f, 10.0f, 4.0f);
+  Scrollbar& bar = CreateScrollbar(s.root(), "B");
+  bar.SetValue(0.5f);
+  bar.SetSize(0.25f);
+  const float nan = std::nanf("");
+  slider.SetValue(nan);
+  slider.SetMinValue(nan);
+  slider.SetMaxValue(nan);
+  bar.SetValue(nan);
+  bar.SetSize(nan);
+  EXPECT_EQ(slider.value(), 4.0f);
+  EXPECT_EQ(slider.minValue(), 0.0f);
+  EXPECT_EQ(slider.maxValue(), 10.0f);
+  EXPECT_EQ(bar.value(), 0.5f);
+  EXPECT_EQ(bar.size(), 0.25f);
+  ui::Image& image = CreatePanel(s.root(), "I", glm::vec4(1.0f));
+  image.SetFillAmount(nan);
+  EXPECT_EQ(image.fillAmount, 0.0f);
+}

@@ -18,7 +18,8 @@ class RectTransform;
 // drawn over the scene and given pointer presses before the scene. Canvases with a higher
 // sorting order are drawn later and see presses first. Widgets are drawn in hierarchy order
 // (a parent before its children, siblings in order), and a press goes to the topmost graphic
-// under the pointer that is a raycast target; such a press never reaches the board.
+// under the pointer that is a raycast target; such a press never reaches the board. A canvas
+// inside another canvas's tree is laid out, drawn and pressed on its own, over the whole screen.
 class Canvas : public Drawable, public PointerOverlay {
  public:
   void SetSortingOrder(int order);

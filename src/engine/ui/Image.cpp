@@ -16,7 +16,7 @@ float Image::SpinDegrees() const {
 }
 
 void Image::SetFillAmount(float amount) {
-  fillAmount = std::clamp(amount, 0.0f, 1.0f);
+  fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
 }
 
 glm::vec2 Image::PreferredSize(TextMetrics& metrics, float width) {
@@ -81,7 +81,7 @@ void Image::PaintShape(PaintContext& context, const Rect& screen, glm::vec4 pain
     PaintContent(context, area, paintColor);
     return;
   }
-  if (fillAmount <= 0.0f) return;
+  if (!(fillAmount > 0.0f)) return;  // also when not a number
   if (fillMethod == FillMethod::Radial360) {
     // Pictures cannot be cut along an arc by the painter; a radial fill is drawn as a pie of
     // the colour.

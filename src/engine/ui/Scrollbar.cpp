@@ -18,6 +18,7 @@ float Scrollbar::Snapped(float value) const {
 }
 
 void Scrollbar::Set(float value, bool notify) {
+  if (std::isnan(value)) return;  // not a number: the value stays
   const float v = Snapped(value);
   if (v == value_) return;
   value_ = v;
@@ -31,7 +32,7 @@ void Scrollbar::SetValueWithoutNotify(float value) {
   Set(value, false);
 }
 void Scrollbar::SetSize(float size) {
-  size_ = std::clamp(size, 0.0f, 1.0f);
+  if (!std::isnan(size)) size_ = std::clamp(size, 0.0f, 1.0f);
 }
 
 float Scrollbar::ValueAt(const PointerEvent& event) const {

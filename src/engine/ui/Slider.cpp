@@ -50,6 +50,7 @@ float Slider::Clamped(float value) const {
 }
 
 void Slider::Set(float value, bool notify) {
+  if (std::isnan(value)) return;  // not a number: the value stays
   const float v = Clamped(value);
   if (v == value_) return;
   value_ = v;
@@ -64,12 +65,14 @@ void Slider::SetValueWithoutNotify(float value) {
 }
 
 void Slider::SetMinValue(float value) {
+  if (std::isnan(value)) return;
   min_ = value;
   if (max_ < min_) max_ = min_;
   Set(value_, true);
 }
 
 void Slider::SetMaxValue(float value) {
+  if (std::isnan(value)) return;
   max_ = value;
   if (min_ > max_) min_ = max_;
   Set(value_, true);
