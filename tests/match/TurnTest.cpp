@@ -268,3 +268,59 @@ TEST(Chance, WhenTheSeatWithTheChanceFinishesTheNextSeatGetsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace matchtest;
+
+TEST(Mission, TokensStartOnRandomPathPointsAndSettleThereAfterATenthOfASecond) {
+  MatchWorld match(Seats({{GotiColor::Red, false}, {GotiColor::Blue, false}}));
+  match.Load();
+  match.gm().isAMission = true;
+  match.Step();
+  for (const auto& ref : match.gm().gotis) EXPECT_FALSE(ref->isUnlocked);
+  match.Step(8);
+  for (const auto& ref : match.gm().gotis) {
+    const Goti& goti = *ref.Get();
+    if (goti.isKilled) continue;  // two colours may have started on one cell
+    EXPECT_TRUE(goti.isUnlocked);
+    EXPECT_GE(goti.initMove, 0);
+    EXPECT_LE(goti.initMove, 54);
+    EXPECT_EQ(goti.moveTo, goti.initMove + 1);
+    EXPECT_TRUE(goti.resetMoves) << "each ran the end of a move once";
+  }
+}
+
+TEST(PauseMenu, PausingStopsGameTimeAndRestartLoadsTheMatchAgain) {
+  MatchWorld match(Seats({{GotiColor::Red, true}, {GotiColor::Blue, true}}));
+  match.Load();
+  match.Step(10);
+  auto* pause = engine::World::Current().FindObjectOfType<game::pause::PauseMenu>();
+  pause->Pause();
+  EXPECT_TRUE(game::pause::PauseMenu::IsPaused.Get());
+  EXPECT_TRUE(pause->pauseMenu->ActiveSelf());
+  const double time = engine::Time::time();
+  match.Step(10);
+  EXPECT_EQ(engine::Time::time(), time);
+  const GameManager* before = GameManager::Instance();
+  pause->RestartGame();
+  match.Step();
+  EXPECT_NE(GameManager::Instance(), before);
+  EXPECT_FALSE(game::pause::PauseMenu::IsPaused.Get());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(qv::QVPrefs::GetInt(keys::Played_Games.text), 2);
+}
+
+TEST(DebugKeys, SpaceReappliesTheCurrentChanceAtOnce) {
+  MatchWorld match(Seats({{GotiColor::Red, false}, {GotiColor::Blue, false}}));
+  match.Load();
+  match.Step();
+  match.GiveChance(GotiColor::Blue);  // the current chance is the one NextChance chose last
+  match.dice().gameObject().transform().SetLocalPosition(glm::vec3(100.0f));
+  match.runner().PressKey(engine::Key::Space);
+  match.Step();
+  const glm::vec3 spot = match.gm().chances[1].diceChanceTransform->transform().Position();
+  EXPECT_EQ(match.dice().transform().LocalPosition(), spot);
+}
+
+}  // namespace

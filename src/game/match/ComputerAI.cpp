@@ -14,10 +14,11 @@ void ComputerAI::Awake() {
 }
 
 void ComputerAI::Update(float) {
+  if (!isWorking) return;
   const GameManager* gm = GameManager::Instance();
   const Dice* dice = Dice::Instance();
   const Goti* own = goti.Get();
-  if (!isWorking || gm == nullptr || dice == nullptr || own == nullptr ||
+  if (gm == nullptr || dice == nullptr || own == nullptr ||
       own->gotiColor != gm->currentGotiColor) {
     return;
   }

@@ -83,7 +83,7 @@ void ComputerAIHandler::Update(float deltaTime) {
   GameManager* gm = GameManager::Instance();
   Dice* dice = Dice::Instance();
   if (gm == nullptr || dice == nullptr) return;
-  if (!dice->isRolled) {
+  if (!dice->isRolled && !rollDice) {
     for (const auto& ref : gm->gotis) {
       const Goti* goti = ref.Get();
       if (goti == nullptr || goti->gotiColor != gm->currentGotiColor ||
