@@ -38,8 +38,10 @@ class RecordingPainter : public engine::Painter {
     calls.push_back({Call::Kind::Text, {p.x, p.y, 0, 0}, c, text, s, 0.0f});
   }
   glm::vec2 MeasureText(const std::string& text, float s, bool) override {
+    if (noFont) return glm::vec2(0.0f);
     return {static_cast<float>(text.size()) * s * 0.6f, s};
   }
+  bool noFont = false;  // like a painter whose font file is missing
   engine::TextureId CreateTexture(int, int, std::span<const std::uint32_t>) override {
     return ++textures;
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RecordingPainter.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 
@@ -82,4 +83,19 @@ TEST(TextLayoutTest, MixedSizesShareALineAndSmallerTextSitsOnItsBottom) {
   EXPECT_FLOAT_EQ(r.lineHeights[0], 24.0f);
   EXPECT_FLOAT_EQ(r.pieces[0].position.y, 12.0f);
   EXPECT_FLOAT_EQ(r.pieces[1].position.y, 0.0f);
+}
+
+TEST(TextMetricsTest, CacheRemembersPainterSizesAndFallsBackWithoutAFont) {
+  RecordingPainter painter;  // measures 0.6 of the pixel size per byte
+  MeasureCache cache;
+  cache.Attach(painter, 2.0f);
+  EXPECT_EQ(cache.Measure("abc", 10.0f, false), glm::vec2(18.0f, 10.0f));  // 36 x 20 pixels
+  cache.Detach();
+  // Between draws the remembered size answers; an unseen string gets the estimate.
+  EXPECT_EQ(cache.Measure("abc", 10.0f, false), glm::vec2(18.0f, 10.0f));
+  EXPECT_EQ(cache.Measure("abcd", 10.0f, false), glm::vec2(20.0f, 12.0f));
+  // A painter whose font is missing measures nothing: the estimate stands in.
+  painter.noFont = true;
+  cache.Attach(painter, 2.0f);
+  EXPECT_EQ(cache.Measure("xy", 10.0f, false), glm::vec2(10.0f, 12.0f));
 }

@@ -53,7 +53,8 @@ glm::vec2 MeasureCache::Measure(std::string_view text, float size, bool bold) {
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
   if (painter_ == nullptr) return fallback_.Measure(text, size, bold);
   const glm::vec2 pixels = painter_->MeasureText(std::string(text), size * scale_, bold);
-  const glm::vec2 units = pixels / scale_;
+  // A painter without a usable font measures nothing; the estimate keeps lines apart then.
+  const glm::vec2 units = pixels.y > 0.0f ? pixels / scale_ : fallback_.Measure(text, size, bold);
   if (cache_.size() >= kCacheLimit) cache_.clear();
   cache_.emplace(std::move(key), units);
   return units;
