@@ -128,6 +128,39 @@ TEST(PointerTest, TintsFollowTheState) {
   EXPECT_EQ(face.PaintedColor(), face.color * 0.25f);
 }
 
+TEST(PointerTest, MouseRestingOverAButtonHighlightsOnlyTheTopmostOne) {
+  UiTestScene s;
+  int clicks = 0;
+  Button& button = CountingButton(s, s.root(), "Hover", {0, 0}, clicks);
+  Graphic& face = *button.TargetGraphic();
+  InputState& input = s.runner.world().input();
+  auto tintAfterAFrame = [&] {
+    s.runner.Step(1);
+    s.canvas.LayoutNow();
+    return face.tint;
+  };
+  EXPECT_EQ(tintAfterAFrame(), button.colors.normalColor);  // no mouse over the screen
+  input.pointerKnown = true;
+  input.pointerPosition = {100, 100};
+  EXPECT_EQ(button.CurrentState(), Selectable::State::Normal);  // this frame was decided
+  EXPECT_EQ(tintAfterAFrame(), button.colors.highlightedColor);
+  input.pointerPosition = {900, 900};
+  EXPECT_EQ(tintAfterAFrame(), button.colors.normalColor);
+
+  // Under a panel of a higher canvas the button is not the one the mouse is over.
+  input.pointerPosition = {100, 100};
+  Canvas& popup = CreateCanvas(s.runner.world(), "PopUp", 10);
+  CreatePanel(popup.gameObject(), "Blocker", theme::kDim, 0.0f)
+      .GetComponent<RectTransform>()
+      ->Stretch();
+  popup.LayoutNow();  // as drawing it would
+  EXPECT_EQ(tintAfterAFrame(), button.colors.normalColor);
+  popup.gameObject().SetActive(false);
+  EXPECT_EQ(tintAfterAFrame(), button.colors.highlightedColor);
+  button.interactable = false;
+  EXPECT_EQ(tintAfterAFrame(), button.colors.disabledColor);
+}
+
 TEST(PointerTest, ListenersCanBeRemovedAndAdded) {
   UiTestScene s;
   int clicks = 0;

@@ -1,7 +1,10 @@
 #include "engine/ui/Canvas.h"
 
 #include <glm/geometric.hpp>
+#include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
@@ -65,7 +68,43 @@ void RaycastNode(GameObject& object, const GameObject& root, glm::vec2 screen,
   }
 }
 
+// The enabled canvases of the world, in the order they were enabled.
+std::vector<Ref<Canvas>>& EnabledCanvases() {
+  static WorldStatic<std::vector<Ref<Canvas>>> canvases;
+  return canvases.Get();
+}
+
+struct Hover {
+  std::uint64_t frame = ~std::uint64_t{0};
+  Ref<PointerTarget> target;
+};
+
 }  // namespace
+
+PointerTarget* Canvas::HoveredTarget() {
+  static WorldStatic<Hover> hover;
+  Hover& h = hover.Get();
+  World& world = World::Current();
+  if (h.frame == world.time().frameCount) return h.target.Get();
+  h.frame = world.time().frameCount;
+  h.target.Reset();
+  const InputState& input = world.input();
+  if (!input.pointerKnown || input.pointerHeld) return nullptr;
+  std::vector<Canvas*> order;
+  for (const Ref<Canvas>& ref : EnabledCanvases()) {
+    if (Canvas* c = ref.Get()) order.push_back(c);
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder() > b->sortingOrder();
+  });
+  for (Canvas* canvas : order) {
+    if (Graphic* hit = canvas->RaycastAt(input.pointerPosition)) {
+      h.target = TargetAbove(hit->gameObject(), canvas->gameObject(), false);
+      break;
+    }
+  }
+  return h.target.Get();
+}
 
 void Canvas::Awake() {
   if (GetComponent<RectTransform>() == nullptr) gameObject().AddComponent<RectTransform>();
@@ -75,11 +114,13 @@ void Canvas::OnEnable() {
   Drawable::OnEnable();
   drawOrder.order = sortingOrder_;
   world().AddOverlay(this);
+  EnabledCanvases().emplace_back(this);
   registered_ = true;
 }
 
 void Canvas::OnDisable() {
   world().RemoveOverlay(this);
+  std::erase_if(EnabledCanvases(), [this](const Ref<Canvas>& c) { return c.Get() == this; });
   registered_ = false;
   Drawable::OnDisable();
   // A press cut short by hiding the canvas leaves no widget looking pressed.

@@ -32,6 +32,9 @@ class Canvas : public Drawable, public PointerOverlay {
   void LayoutNow();
   // The topmost raycast-target graphic at the screen point, from the last layout.
   Graphic* RaycastAt(glm::vec2 screen) const;
+  // The widget the mouse rests over in this frame (none while a button is held, or when the
+  // pointer is off the screen): the first hit of the canvases from the top one down.
+  static PointerTarget* HoveredTarget();
 
   void Awake() override;
   void OnEnable() override;

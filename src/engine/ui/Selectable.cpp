@@ -1,12 +1,14 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine::ui {
 
 Selectable::State Selectable::CurrentState() const {
   if (!IsInteractable()) return State::Disabled;
-  return IsPressed() ? State::Pressed : State::Normal;
+  if (IsPressed()) return State::Pressed;
+  return Canvas::HoveredTarget() == this ? State::Highlighted : State::Normal;
 }
 
 Graphic* Selectable::TargetGraphic() const {
@@ -20,6 +22,9 @@ void Selectable::BeforeChildLayout() {
   switch (CurrentState()) {
     case State::Normal:
       graphic->tint = colors.normalColor;
+      break;
+    case State::Highlighted:
+      graphic->tint = colors.highlightedColor;
       break;
     case State::Pressed:
       graphic->tint = colors.pressedColor;

@@ -11,6 +11,7 @@ namespace engine::ui {
 // Tints of a widget's target graphic per state, multiplied with the graphic's colour.
 struct ColorBlock {
   glm::vec4 normalColor{1.0f};
+  glm::vec4 highlightedColor{0.9f, 0.9f, 0.9f, 1.0f};  // the mouse rests over it
   glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
   glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 };
@@ -19,7 +20,7 @@ struct ColorBlock {
 // lies under it, but ignores presses), and it tints its target graphic for its state.
 class Selectable : public PointerTarget {
  public:
-  enum class State { Normal, Pressed, Disabled };
+  enum class State { Normal, Highlighted, Pressed, Disabled };
 
   bool interactable = true;
   ColorBlock colors;
