@@ -53,6 +53,13 @@ const std::map<std::string, GotiColor> kColors{{"red", GotiColor::Red},
 const GotiColor kDefaultOrder[] = {GotiColor::Red, GotiColor::Green, GotiColor::Yellow,
                                    GotiColor::Blue};
 
+std::string VariantName(LudoGameMode mode) {
+  for (const auto& [name, value] : kVariants) {
+    if (value == mode) return name;
+  }
+  return "normal";
+}
+
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -121,9 +128,6 @@ std::string MakePlan(const SimulateArgs& args, SimulationPlan& plan) {
   for (std::size_t i = 0; i < colors.size(); ++i) {
     plan.config.seats.push_back({colors[i], computer[i]});
   }
-  if (args.blitz && std::none_of(computer.begin(), computer.end(), [](bool c) { return c; })) {
-    return "a Blitz match is played against the computer: give at least one computer seat";
-  }
   plan.config.blitz = args.blitz;
   plan.config.stake = args.stake;
   if (!ParseFrameTime(args.frameTime, plan.options.frameTime)) {
@@ -143,7 +147,7 @@ std::string ColorName(std::size_t value) {
 
 void PrintSummary(const SimulationPlan& plan, const SimulationSummary& s, double wallSeconds) {
   std::cout << fmt::format("{} matches, {} seats, variant {}{}\n", s.matches,
-                           plan.config.seats.size(), static_cast<int>(plan.config.mode),
+                           plan.config.seats.size(), VariantName(plan.config.mode),
                            plan.config.blitz ? ", Blitz" : "");
   std::cout << "colour     1st     2nd     3rd     4th\n";
   for (const auto& seat : plan.config.seats) {
@@ -182,7 +186,7 @@ void PrintJson(const SimulationPlan& plan, const SimulationSummary& s, double wa
   };
   const nlohmann::json out{
       {"matches", s.matches},
-      {"variant", static_cast<int>(plan.config.mode)},
+      {"variant", VariantName(plan.config.mode)},
       {"blitz", plan.config.blitz},
       {"seedBase", plan.seedBase},
       {"frameTime", plan.options.frameTime},
