@@ -49,8 +49,9 @@ TEST(PaintTest, ParentsPaintBeforeChildrenAndShadowsUnderTheirShape) {
   EXPECT_EQ(s.painter.calls[4].color, caption.color);
 
   panel.gameObject().SetActive(false);
+  caption.color.a = -0.4f;  // a fade that ran past transparent
   s.Draw();
-  EXPECT_EQ(s.painter.Of(Kind::Rect).size(), 0u);
+  EXPECT_TRUE(s.painter.calls.empty());
 }
 
 TEST(PaintTest, RichTextPaintsStyledPiecesAtTheCanvasScale) {

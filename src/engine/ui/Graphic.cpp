@@ -14,6 +14,8 @@ void Graphic::Paint(PaintContext& context) {
   if (rt == nullptr) return;
   const Rect screen = rt->ScreenRect();
   const glm::vec4 painted = PaintedColor();
+  // Faded out (fades may run below 0): nothing to draw, not even the shadow.
+  if (!(painted.a > 0.0f)) return;
   if (const Shadow* shadow = GetComponent<Shadow>(); shadow != nullptr && shadow->Enabled()) {
     const Rect moved{screen.x + shadow->offset.x * context.scale,
                      screen.y + shadow->offset.y * context.scale, screen.w, screen.h};
