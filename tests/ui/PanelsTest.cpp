@@ -2,6 +2,7 @@
 
 #include "content/panels/PausePanel.h"
 #include "content/panels/ResultButtons.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/runner/HeadlessRunner.h"
@@ -80,6 +81,7 @@ TEST(PausePanelTest, PauseShowsThePanelStopsTimeAndShieldsTheBoard) {
   s.Tap(s.pause.pauseButton);
   EXPECT_TRUE(s.Paused());
   EXPECT_TRUE(s.pause.panel->ActiveSelf());
+  EXPECT_EQ(engine::audio::AudioSystem::Current().VoiceCount(), 1u);  // the click
   EXPECT_EQ(Time::timeScale(), 0.0f);
   s.TapAt({540, 1800});  // on the dim, outside the card
   s.TapAt({100, 100});
