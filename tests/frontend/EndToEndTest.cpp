@@ -29,6 +29,9 @@ TEST(EndToEnd, ScriptedTapsInAWindowMoveATokenAndTakeAScreenshot) {
   window.size = {450, 800};
   window.seed = 11;
   window.fixedStep = 1.0f / 60.0f;
+  // A virtual X server has no GPU: SDL's software renderer draws into the real window (and,
+  // unlike the GL driver, unloads cleanly under the leak checker).
+  window.software = true;
   app::FrontEnd frontEnd(window, settings);
   ASSERT_FALSE(frontEnd.backend().RendererName().empty());
 
