@@ -11,6 +11,8 @@
 namespace game::match {
 
 namespace {
+constexpr std::size_t kTokensOnABoard = 16;
+
 // Writes only what changed, so meshes that stay put keep their cached world values.
 void PlaceMesh(Goti& goti, glm::vec3 localPosition) {
   engine::GameObject* mesh = goti.gotiMesh.Get();
@@ -36,6 +38,7 @@ void StackingSystem::Awake() {
   motion_ = &Goti::motion.Get();
   CalculateNodeIndex();
   gotis.clear();
+  gotis.reserve(kTokensOnABoard);  // the per-frame query never allocates
 }
 
 void StackingSystem::CalculateNodeIndex() {
