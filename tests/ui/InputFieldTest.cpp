@@ -114,3 +114,20 @@ TEST(InputFieldTest, LabelMirrorsTheTextAndPlaceholderShowsWhileEmpty) {
   EXPECT_EQ(label.lastLayout().pieces[0].text, "<b>Raj</b>");
   EXPECT_EQ(s.changes, (std::vector<std::string>{"<b>Raj</b>"}));
 }
+
+TEST(InputFieldTest, LongTextSlidesSoTheCaretStaysInView) {
+  FieldScene s;
+  RectTransform& label = *s.field.textComponent->GetComponent<RectTransform>();
+  s.Tap({300, 60});
+  // 30 letters of 26 units (the estimate at size 52) in a text area 536 wide.
+  s.Type(std::string(30, 'm'));
+  s.canvas.LayoutNow();
+  EXPECT_FLOAT_EQ(label.anchoredPosition.x, -(30 * 26.0f - 536.0f));
+  s.Press(Key::Home);
+  s.canvas.LayoutNow();
+  EXPECT_FLOAT_EQ(label.anchoredPosition.x, 0.0f);
+  s.Press(Key::End);
+  for (int i = 0; i < 10; ++i) s.Press(Key::Backspace);  // 20 letters fit again
+  s.canvas.LayoutNow();
+  EXPECT_FLOAT_EQ(label.anchoredPosition.x, 0.0f);
+}

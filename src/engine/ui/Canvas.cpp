@@ -1,8 +1,8 @@
 #include "engine/ui/Canvas.h"
 
-#include <glm/geometric.hpp>
 #include <algorithm>
 #include <cstdint>
+#include <glm/geometric.hpp>
 #include <optional>
 #include <vector>
 
@@ -178,7 +178,8 @@ void Canvas::LayoutNode(RectTransform& rt, const Rect& parent, float scale, Text
   if (LayoutGroup* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) {
     group->Arrange(rt, metrics);
   }
-  ForEachComponent<PointerTarget>(object, [](PointerTarget& t) { t.BeforeChildLayout(); });
+  ForEachComponent<PointerTarget>(object,
+                                  [&metrics](PointerTarget& t) { t.BeforeChildLayout(metrics); });
   ForEachComponent<Graphic>(object, [&metrics](Graphic& g) { g.OnRectResolved(metrics); });
   for (Transform* child : object.transform().Children()) {
     if (RectTransform* c = child->gameObject().GetComponent<RectTransform>()) {

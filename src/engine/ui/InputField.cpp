@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -165,13 +166,29 @@ void InputField::Update(float deltaTime) {
   if (Input::GetKeyDown(Key::Return)) DeactivateInputField();
 }
 
-void InputField::BeforeChildLayout() {
-  Selectable::BeforeChildLayout();
+void InputField::BeforeChildLayout(TextMetrics& metrics) {
+  Selectable::BeforeChildLayout(metrics);
   if (Text* label = textComponent.Get()) {
     label->supportRichText = false;
     label->text = text_;
+    ScrollToCaret(*label, metrics);
   }
   if (Graphic* hint = placeholder.Get()) hint->SetEnabled(text_.empty());
+}
+
+void InputField::ScrollToCaret(Text& label, TextMetrics& metrics) {
+  RectTransform* rt = label.GetComponent<RectTransform>();
+  if (rt == nullptr || label.horizontalOverflow != Text::HorizontalOverflow::Overflow) return;
+  // The label's width is what shows; the text slides left under it so the caret stays in view,
+  // and back when there is room again.
+  const float visible = rt->rect().w;
+  const float full = metrics.Measure(text_, label.fontSize, label.bold).x;
+  const float caretX =
+      metrics.Measure(std::string_view(text_).substr(0, caret_), label.fontSize, label.bold).x;
+  if (caretX - scroll_ > visible) scroll_ = caretX - visible;
+  if (caretX < scroll_) scroll_ = caretX;
+  scroll_ = std::clamp(scroll_, 0.0f, std::max(0.0f, full - visible));
+  rt->anchoredPosition.x = -scroll_;
 }
 
 void InputCaret::PaintShape(PaintContext& context, const Rect& screen, glm::vec4 paintColor,

@@ -14,7 +14,8 @@ class Text;
 // One line of editable text. A press focuses it; while focused, typed text goes in at the
 // caret, Backspace and Delete remove a character before or after it, Left, Right, Home and End
 // move it, and Return (or a press elsewhere) ends the edit. The text label shows the text and
-// the placeholder shows while it is empty.
+// the placeholder shows while it is empty; a label that does not wrap is slid sideways so the
+// caret stays in view (put it in a masked area).
 class InputField : public Selectable {
  public:
   UiEvent<const std::string&> onValueChanged;
@@ -39,17 +40,19 @@ class InputField : public Selectable {
   void Update(float deltaTime) override;
   void OnSelect() override;
   void OnDeselect() override;
-  void BeforeChildLayout() override;
+  void BeforeChildLayout(TextMetrics& metrics) override;
 
  private:
   void Insert(const std::string& typed);
   void Erase(std::size_t from, std::size_t to);
   void Changed();
   void Touch();
+  void ScrollToCaret(Text& label, TextMetrics& metrics);
 
   std::string text_;
   std::size_t caret_ = 0;
   bool focused_ = false;
+  float scroll_ = 0.0f;  // how far the label is slid left, in canvas units
   double lastEdit_ = 0.0;
 };
 

@@ -7,6 +7,7 @@
 namespace engine::ui {
 
 class Canvas;
+class TextMetrics;
 
 // One pointer event as a widget sees it.
 struct PointerEvent {
@@ -34,7 +35,7 @@ class PointerTarget : public Component {
   virtual void OnDeselect() {}
   // Called by the canvas after the widget's rectangle is known and before its children are
   // placed (sliders and scroll bars move their handles here).
-  virtual void BeforeChildLayout() {}
+  virtual void BeforeChildLayout(TextMetrics& metrics) { (void)metrics; }
 
   // The target holding keyboard focus in the current world, or nullptr.
   static PointerTarget* Selected();

@@ -140,7 +140,8 @@ void ScrollRect::Start() {
   link(verticalScrollbar.Get(), 1);
 }
 
-void ScrollRect::BeforeChildLayout() {
+void ScrollRect::BeforeChildLayout(TextMetrics& metrics) {
+  (void)metrics;
   // The content may have been resized or moved since: re-read where it is (the last layout's
   // place plus any move since) and keep it inside.
   if (const RectTransform* c = content.Get()) {

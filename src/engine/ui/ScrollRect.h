@@ -40,7 +40,7 @@ class ScrollRect : public PointerTarget {
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
-  void BeforeChildLayout() override;
+  void BeforeChildLayout(TextMetrics& metrics) override;
   void Start() override;
   void Update(float deltaTime) override;
 

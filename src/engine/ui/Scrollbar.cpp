@@ -59,8 +59,8 @@ void Scrollbar::OnDrag(const PointerEvent& event) {
   if (IsInteractable()) SetValue(ValueAt(event));
 }
 
-void Scrollbar::BeforeChildLayout() {
-  Selectable::BeforeChildLayout();
+void Scrollbar::BeforeChildLayout(TextMetrics& metrics) {
+  Selectable::BeforeChildLayout(metrics);
   if (RectTransform* handle = handleRect.Get()) {
     const float start = value_ * (1.0f - size_);
     SetSpan(*handle, start, start + size_, direction);

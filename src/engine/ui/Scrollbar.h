@@ -28,7 +28,7 @@ class Scrollbar : public Selectable {
   bool HandlesDrag() const override { return true; }
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
-  void BeforeChildLayout() override;
+  void BeforeChildLayout(TextMetrics& metrics) override;
 
  private:
   float Snapped(float value) const;

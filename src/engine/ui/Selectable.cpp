@@ -16,7 +16,8 @@ Graphic* Selectable::TargetGraphic() const {
   return GetComponent<Graphic>();
 }
 
-void Selectable::BeforeChildLayout() {
+void Selectable::BeforeChildLayout(TextMetrics& metrics) {
+  (void)metrics;
   Graphic* graphic = TargetGraphic();
   if (graphic == nullptr) return;
   switch (CurrentState()) {

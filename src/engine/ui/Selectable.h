@@ -31,7 +31,7 @@ class Selectable : public PointerTarget {
   State CurrentState() const;
   Graphic* TargetGraphic() const;
 
-  void BeforeChildLayout() override;
+  void BeforeChildLayout(TextMetrics& metrics) override;
   void OnDisable() override;
 };
 

@@ -113,8 +113,8 @@ void Slider::OnDrag(const PointerEvent& event) {
   FollowPointer(event);
 }
 
-void Slider::BeforeChildLayout() {
-  Selectable::BeforeChildLayout();
+void Slider::BeforeChildLayout(TextMetrics& metrics) {
+  Selectable::BeforeChildLayout(metrics);
   const float f = normalizedValue();
   if (RectTransform* fill = fillRect.Get()) SetSpan(*fill, 0.0f, f, direction);
   if (RectTransform* handle = handleRect.Get()) SetSpan(*handle, f, f, direction);

@@ -42,7 +42,7 @@ class Slider : public Selectable {
   bool HandlesDrag() const override { return true; }
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
-  void BeforeChildLayout() override;
+  void BeforeChildLayout(TextMetrics& metrics) override;
 
  private:
   float Clamped(float value) const;

@@ -38,8 +38,8 @@ void Toggle::OnPointerClick(const PointerEvent& event) {
   SetIsOn(!isOn_);
 }
 
-void Toggle::BeforeChildLayout() {
-  Selectable::BeforeChildLayout();
+void Toggle::BeforeChildLayout(TextMetrics& metrics) {
+  Selectable::BeforeChildLayout(metrics);
   if (Graphic* g = graphic.Get()) g->SetEnabled(isOn_);
 }
 

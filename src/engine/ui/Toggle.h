@@ -23,7 +23,7 @@ class Toggle : public Selectable {
   void SetIsOnWithoutNotify(bool on);
 
   void OnPointerClick(const PointerEvent& event) override;
-  void BeforeChildLayout() override;
+  void BeforeChildLayout(TextMetrics& metrics) override;
   void OnDestroy() override;
 
  private:

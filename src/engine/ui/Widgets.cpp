@@ -177,18 +177,21 @@ InputField& CreateInputField(GameObject& parent, std::string name, std::string p
   rt.sizeDelta = {640.0f, 120.0f};
   GameObject& object = rt.gameObject();
   Image& box = Round(object, glm::vec4(0.96f, 0.97f, 1.0f, 1.0f), 24.0f);
-  object.AddComponent<RectMask>();  // a long text is cut at the field's edge
   InputField& field = object.AddComponent<InputField>();
   field.targetGraphic = &box;
+  // The texts sit in an inset area that cuts a long text at its edges (the field scrolls it).
+  RectTransform& area = Inset(object, "Text Area", 0.0f);
+  area.sizeDelta = {-64.0f, 0.0f};
+  area.gameObject().AddComponent<RectMask>();
   const glm::vec4 ink{0.12f, 0.14f, 0.22f, 1.0f};
-  Text& hint = CreateLabel(object, "Placeholder", std::move(placeholder), theme::kLabelSize,
-                           glm::vec4(0.55f, 0.58f, 0.66f, 1.0f), TextAnchor::MiddleLeft);
+  Text& hint =
+      CreateLabel(area.gameObject(), "Placeholder", std::move(placeholder), theme::kLabelSize,
+                  glm::vec4(0.55f, 0.58f, 0.66f, 1.0f), TextAnchor::MiddleLeft);
   hint.GetComponent<RectTransform>()->Stretch();
-  hint.GetComponent<RectTransform>()->sizeDelta = {-64.0f, 0.0f};
-  Text& text = CreateLabel(object, "Text", "", theme::kLabelSize, ink, TextAnchor::MiddleLeft);
+  Text& text =
+      CreateLabel(area.gameObject(), "Text", "", theme::kLabelSize, ink, TextAnchor::MiddleLeft);
   text.horizontalOverflow = Text::HorizontalOverflow::Overflow;
   text.GetComponent<RectTransform>()->Stretch();
-  text.GetComponent<RectTransform>()->sizeDelta = {-64.0f, 0.0f};
   field.textComponent = &text;
   field.placeholder = &hint;
   return field;
