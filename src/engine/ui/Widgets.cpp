@@ -108,7 +108,8 @@ Toggle& CreateToggle(GameObject& parent, std::string name, bool isOn, glm::vec4 
       Sprite::FromDrawing("switch-on",
                           [](Painter& painter, const Rect& r, glm::vec4 tint) {
                             const float radius = r.h * 0.5f;
-                            painter.FillRoundedRect(r, radius, tint);
+                            // Corners just short of meeting, as images draw pills.
+                            painter.FillRoundedRect(r, r.h * 0.45f, tint);
                             const float knob = radius * 0.8f;
                             painter.FillCircle({r.x + r.w - radius, r.y + radius}, knob,
                                                glm::vec4(glm::vec3(kKnob), kKnob.a * tint.a));
