@@ -98,6 +98,13 @@ TEST(AtomicExplosion, ReachesNeighbouringCellsButSparesSafePointsAndItsOwnColour
   EXPECT_FALSE(far.isKilled);
   EXPECT_FALSE(redFriend.isKilled);
   EXPECT_FALSE(red.isKilled);
+  // One explosion effect per opponent on the cell, removed after 3 s.
+  engine::World& world = engine::World::Current();
+  EXPECT_NE(world.Find("Explosion"), nullptr);
+  match.Step(179);
+  EXPECT_NE(world.Find("Explosion"), nullptr);
+  match.Step(2);
+  EXPECT_EQ(world.Find("Explosion"), nullptr);
 }
 
 TEST(CellLayout, ThreeTokensFillTheGridColumnByColumn) {
