@@ -44,10 +44,6 @@ void AudioSystem::Stop(VoiceId id) {
   std::erase_if(voices_, [id](const Voice& v) { return v.id == id; });
 }
 
-void AudioSystem::StopAll() {
-  voices_.clear();
-}
-
 bool AudioSystem::IsPlaying(VoiceId id) const {
   return id != 0 &&
          std::any_of(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });

@@ -30,13 +30,11 @@ class AudioSystem {
 
   // Installs the output. The first pass over a muted one says why in the log (once a run).
   void SetOutput(std::unique_ptr<AudioOutput> output);
-  AudioOutput& output() { return *output_; }
   // The mixer, shared with the components that set its parameters.
   const std::shared_ptr<AudioMixer>& mixer() const { return mixer_; }
 
   VoiceId Play(const AudioClipRef& clip, VoiceSettings settings = {});
   void Stop(VoiceId id);
-  void StopAll();
   bool IsPlaying(VoiceId id) const;
   void SetVolume(VoiceId id, float volume);
   std::size_t VoiceCount() const { return voices_.size(); }

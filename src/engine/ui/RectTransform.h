@@ -23,7 +23,6 @@ class RectTransform : public Component {
   // The rectangle of the last layout, in canvas units and in screen pixels.
   const Rect& rect() const { return rect_; }
   Rect ScreenRect() const;
-  float CanvasScale() const { return scale_; }
 
   // Fills the parent (anchors at the corners, no offsets).
   void Stretch();

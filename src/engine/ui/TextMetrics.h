@@ -34,7 +34,6 @@ class MeasureCache final : public TextMetrics {
   void Attach(Painter& painter, float scale);
   void Detach();
   glm::vec2 Measure(std::string_view text, float size, bool bold) override;
-  std::size_t CachedCount() const { return cache_.size(); }
 
  private:
   Painter* painter_ = nullptr;  // set only for the duration of one draw

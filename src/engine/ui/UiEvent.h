@@ -24,7 +24,6 @@ class UiEvent {
     std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
   }
   void RemoveAllListeners() { listeners_.clear(); }
-  std::size_t ListenerCount() const { return listeners_.size(); }
 
   void Invoke(Args... args) const {
     // A copy, so handlers may change the list (or remove the widget's listeners) safely.
