@@ -149,3 +149,20 @@ TEST(PaintTest, FocusedFieldShowsABlinkingCaretAfterTheText) {
   s.Draw();
   EXPECT_TRUE(s.painter.Of(Kind::Rect).empty());
 }
+
+TEST(PaintTest, DrawnPicturesGetTheirRectangleAndCanKeepTheirShape) {
+  PaintScene s;
+  std::vector<Rect> drawnAt;
+  ui::Image& icon = CreatePanel(s.root(), "Icon", glm::vec4(0.5f), 0.0f);
+  icon.GetComponent<RectTransform>()->Place({0, 0}, {0, 0}, {400, 400});
+  icon.sprite = Sprite::FromDrawing(
+      "wide", [&drawnAt](Painter&, const Rect& r, glm::vec4) { drawnAt.push_back(r); }, {100, 50});
+  s.Draw();
+  icon.preserveAspect = true;
+  s.Draw();
+  ASSERT_EQ(drawnAt.size(), 2u);
+  EXPECT_FLOAT_EQ(drawnAt[0].h, 400.0f);  // stretched over the whole rectangle
+  EXPECT_FLOAT_EQ(drawnAt[1].w, 400.0f);  // 2:1, centred
+  EXPECT_FLOAT_EQ(drawnAt[1].h, 200.0f);
+  EXPECT_FLOAT_EQ(drawnAt[1].y, 100.0f);
+}
