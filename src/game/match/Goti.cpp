@@ -265,7 +265,7 @@ void Goti::Update(float deltaTime) {
     return;
   }
   engine::GameObject* marker = indicator.Get();
-  if (isUnlocking) StepUnlocking(deltaTime, *dice);
+  if (isUnlocking) StepUnlocking(deltaTime);
   if (isUnlocked) {
     StepOnPath(deltaTime, *gm, *dice, marker);
   } else if (gotiColor == gm->currentGotiColor && marker != nullptr) {
@@ -306,7 +306,7 @@ void Goti::ReturnToYard(float deltaTime) {
   isKilled = false;
 }
 
-void Goti::StepUnlocking(float deltaTime, Dice&) {
+void Goti::StepUnlocking(float deltaTime) {
   SetSortingOrder(token, defaultTokenSortingOrder + 1);
   SetSortingOrder(displayer, defaultDisplayerSortingOrder + 2);
   const Node* path = node.Get();

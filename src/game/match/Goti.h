@@ -111,7 +111,7 @@ class Goti : public engine::Component {
  private:
   engine::Routine SetMovingIndex();
   void ReturnToYard(float deltaTime);
-  void StepUnlocking(float deltaTime, Dice& dice);
+  void StepUnlocking(float deltaTime);
   void StepOnPath(float deltaTime, GameManager& gm, Dice& dice, engine::GameObject* marker);
   void EndMove(GameManager& gm, Dice& dice);
   // Moves the token towards a point by at most maxStep; true once it stands on it.
