@@ -220,6 +220,13 @@ TEST(ContentSizeFitterTest, LabelTakesItsTextSizeAndWrapsAtAFixedWidth) {
   ASSERT_EQ(label.lastLayout().lineHeights.size(), 2u);
 }
 
+TEST(ContentSizeFitterTest, TextReportsItsSizeForFittingByHand) {
+  UiTestScene s;
+  Text& label = CreateLabel(s.root(), "Toast", "Saved!\nSee you", 20.0f);
+  EXPECT_FLOAT_EQ(label.preferredWidth(), 6 * 10.0f + 6.0f);  // "See you": 6 letters, a space
+  EXPECT_FLOAT_EQ(label.preferredHeight(), 2 * 24.0f);
+}
+
 TEST(ContentSizeFitterTest, GroupGrowsToItsChildren) {
   UiTestScene s;
   RectTransform& list = s.Box(s.root(), "List", {0, 0}, {400, 10});

@@ -30,6 +30,8 @@ class Canvas : public Drawable, public PointerOverlay {
   // Lays the widgets out now with the metrics of the last draw (the estimate before the
   // first draw, and always when headless).
   void LayoutNow();
+  // The measures of the last draw (the estimate for what it has not drawn).
+  TextMetrics& Metrics() { return metrics_; }
   // The topmost raycast-target graphic at the screen point, from the last layout.
   Graphic* RaycastAt(glm::vec2 screen) const;
   // The widget the mouse rests over in this frame (none while a button is held, or when the

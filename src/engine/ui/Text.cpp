@@ -3,6 +3,8 @@
 #include <glm/vec3.hpp>
 #include <limits>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -34,6 +36,22 @@ glm::vec2 Text::PreferredSize(TextMetrics& metrics, float width) {
   const bool wraps = horizontalOverflow == HorizontalOverflow::Wrap && width >= 0.0f;
   const float limit = wraps ? width : std::numeric_limits<float>::infinity();
   return Compute(metrics, limit, {0.0f, 0.0f}).extent;
+}
+
+namespace {
+glm::vec2 UnwrappedSize(Text& text) {
+  Canvas* canvas = text.GetComponentInParent<Canvas>();
+  FallbackTextMetrics estimate;
+  TextMetrics& metrics = canvas != nullptr ? canvas->Metrics() : estimate;
+  return text.PreferredSize(metrics, -1.0f);
+}
+}  // namespace
+
+float Text::preferredWidth() {
+  return UnwrappedSize(*this).x;
+}
+float Text::preferredHeight() {
+  return UnwrappedSize(*this).y;
 }
 
 Rect Text::CaretAt(std::size_t byteOffset, TextMetrics& metrics) const {

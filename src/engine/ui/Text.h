@@ -33,6 +33,10 @@ class Text : public Graphic {
   Rect CaretAt(std::size_t byteOffset, TextMetrics& metrics) const;
 
   glm::vec2 PreferredSize(TextMetrics& metrics, float width) override;
+  // The size the text needs on one line per paragraph (no wrapping), measured as its canvas
+  // draws it; with no canvas above it, by the estimate. For fitting a box to a text by hand.
+  float preferredWidth();
+  float preferredHeight();
   void OnRectResolved(TextMetrics& metrics) override { Layout(metrics); }
 
  protected:
