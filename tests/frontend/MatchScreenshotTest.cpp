@@ -25,7 +25,10 @@ using game::match::GotiColor;
 class MatchShot : public ::testing::Test {
  protected:
   void Open(const std::string& seats, const std::string& computer = "") {
-    dir_ = std::filesystem::temp_directory_path() / "ludo-match-shot-test";
+    // One folder per test: CTest runs these tests in parallel processes.
+    dir_ = std::filesystem::temp_directory_path() /
+           ("ludo-match-shot-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     engine::ApplicationSettings settings;
     settings.persistentDataPath = dir_;
@@ -86,7 +89,7 @@ std::string Describe(glm::u8vec4 p) {
 }
 
 TEST_F(MatchShot, YardCornersAndTokensInTheirColours) {
-  Open("Red,Blue,Yellow,Green");
+  ASSERT_NO_FATAL_FAILURE(Open("Red,Blue,Yellow,Green"));
   Run(90);
   const engine::Image frame = Frame();
   for (GotiColor c : game::match::kPlayingColors) {
@@ -107,7 +110,7 @@ TEST_F(MatchShot, YardCornersAndTokensInTheirColours) {
 // The die waits on the yard of the seat that has the chance, in that seat's colour, and moves
 // on with the chance.
 TEST_F(MatchShot, DieSitsOnTheSeatThatHasTheChanceInItsColour) {
-  Open("Yellow,Red");
+  ASSERT_NO_FATAL_FAILURE(Open("Yellow,Red"));
   Run(10);
   auto* manager = game::match::GameManager::Instance();
   ASSERT_NE(manager, nullptr);
@@ -136,7 +139,7 @@ TEST_F(MatchShot, DieSitsOnTheSeatThatHasTheChanceInItsColour) {
 
 // A tap on the pause button opens the panel, which covers and dims the whole board.
 TEST_F(MatchShot, PausePanelCoversTheBoardAfterATapOnPause) {
-  Open("Red,Yellow");
+  ASSERT_NO_FATAL_FAILURE(Open("Red,Yellow"));
   Run(30);
   const glm::vec3 centerSquare = content::match::GridToWorld(7.0f, 3.0f);  // Red's home column
   const glm::u8vec4 before = At(Frame(), centerSquare);
@@ -159,7 +162,7 @@ TEST_F(MatchShot, PausePanelCoversTheBoardAfterATapOnPause) {
 
 // When the match ends the result panel lists the ranking as winner tags over a dimmed board.
 TEST_F(MatchShot, ResultPanelShowsWinnerTagsOverTheDimmedBoard) {
-  Open("Red,Yellow");
+  ASSERT_NO_FATAL_FAILURE(Open("Red,Yellow"));
   Run(5);
   auto* results = game::match::WinManager::Instance();
   ASSERT_NE(results, nullptr);
