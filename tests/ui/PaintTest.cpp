@@ -3,6 +3,7 @@
 #include "RecordingPainter.h"
 #include "UiTestScene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
@@ -165,4 +166,18 @@ TEST(PaintTest, DrawnPicturesGetTheirRectangleAndCanKeepTheirShape) {
   EXPECT_FLOAT_EQ(drawnAt[1].w, 400.0f);  // 2:1, centred
   EXPECT_FLOAT_EQ(drawnAt[1].h, 200.0f);
   EXPECT_FLOAT_EQ(drawnAt[1].y, 100.0f);
+}
+
+TEST(PaintTest, GroupOpacityMultipliesDownTheBranch) {
+  PaintScene s;
+  RectTransform& outer = s.Box(s.root(), "Outer", {0, 0}, {100, 100});
+  outer.gameObject().AddComponent<CanvasGroup>().alpha = 0.5f;
+  ui::Image& inner = CreatePanel(outer.gameObject(), "Inner", glm::vec4(1, 1, 1, 0.8f), 0.0f);
+  inner.gameObject().AddComponent<CanvasGroup>().alpha = 0.5f;
+  CreatePanel(s.root(), "Beside", glm::vec4(1.0f), 0.0f);
+  s.Draw();
+  const auto rects = s.painter.Of(Kind::Rect);
+  ASSERT_EQ(rects.size(), 2u);
+  EXPECT_FLOAT_EQ(rects[0].color.a, 0.8f * 0.25f);
+  EXPECT_FLOAT_EQ(rects[1].color.a, 1.0f);  // outside the groups
 }

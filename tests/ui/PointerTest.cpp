@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Scrollbar.h"
@@ -385,4 +386,27 @@ TEST(SliderTest, NotANumberLeavesValuesAsTheyWere) {
   ui::Image& image = CreatePanel(s.root(), "I", glm::vec4(1.0f));
   image.SetFillAmount(nan);
   EXPECT_EQ(image.fillAmount, 0.0f);
+}
+
+TEST(CanvasGroupTest, SwitchesOffPressesOrLetsThemThroughForAWholeBranch) {
+  UiTestScene s;
+  int lower = 0;
+  CountingButton(s, s.root(), "Lower", {0, 0}, lower);
+  Canvas& popup = CreateCanvas(s.runner.world(), "PopUp", 10);
+  RectTransform& panel = CreateRect(popup.gameObject(), "Panel");
+  panel.Stretch();
+  CanvasGroup& group = panel.gameObject().AddComponent<CanvasGroup>();
+  int upper = 0;
+  Button& button = CountingButton(s, panel.gameObject(), "Upper", {0, 0}, upper);
+
+  group.interactable = false;  // seen but dead: shields the button below, clicks nothing
+  s.Tap({100, 100});
+  EXPECT_EQ(upper + lower, 0);
+  EXPECT_EQ(button.CurrentState(), Selectable::State::Disabled);
+  group.blocksRaycasts = false;  // a fading panel lets presses through
+  s.Tap({100, 100});
+  EXPECT_EQ(lower, 1);
+  group.interactable = group.blocksRaycasts = true;
+  s.Tap({100, 100});
+  EXPECT_EQ(upper, 1);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ComponentsOf.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -56,6 +57,11 @@ void RaycastNode(GameObject& object, const GameObject& root, glm::vec2 screen,
                  std::optional<Rect> clip, Graphic*& hit) {
   if (!object.ActiveInHierarchy()) return;
   if (&object != &root && object.GetComponent<Canvas>() != nullptr) return;
+  // A group that lets presses through does so for its whole branch.
+  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+      group && group->Enabled() && !group->blocksRaycasts) {
+    return;
+  }
   ForEachComponent<Graphic>(object, [&](Graphic& graphic) {
     if (!graphic.Enabled() || !graphic.raycastTarget) return;
     const RectTransform* rt = graphic.rectTransform();
@@ -203,6 +209,10 @@ void Canvas::Draw(Painter& painter, const Camera& camera) {
 void Canvas::PaintNode(GameObject& object, PaintContext& context) {
   if (!object.ActiveInHierarchy()) return;
   if (&object != &gameObject() && object.GetComponent<Canvas>() != nullptr) return;
+  const float outerAlpha = context.alpha;
+  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
+    context.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+  }
   ForEachComponent<Graphic>(object, [&context](Graphic& g) {
     if (g.Enabled()) g.Paint(context);
   });
@@ -210,6 +220,7 @@ void Canvas::PaintNode(GameObject& object, PaintContext& context) {
   if (masked) context.painter.PushClip(object.GetComponent<RectTransform>()->ScreenRect());
   for (Transform* child : object.transform().Children()) PaintNode(child->gameObject(), context);
   if (masked) context.painter.PopClip();
+  context.alpha = outerAlpha;
 }
 
 Graphic* Canvas::RaycastAt(glm::vec2 screen) const {

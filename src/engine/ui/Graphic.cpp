@@ -13,7 +13,8 @@ void Graphic::Paint(PaintContext& context) {
   const RectTransform* rt = rectTransform();
   if (rt == nullptr) return;
   const Rect screen = rt->ScreenRect();
-  const glm::vec4 painted = PaintedColor();
+  glm::vec4 painted = PaintedColor();
+  painted.a *= context.alpha;
   // Faded out (fades may run below 0): nothing to draw, not even the shadow.
   if (!(painted.a > 0.0f)) return;
   if (const Shadow* shadow = GetComponent<Shadow>(); shadow != nullptr && shadow->Enabled()) {

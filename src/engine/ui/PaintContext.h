@@ -15,6 +15,7 @@ struct PaintContext {
   TextMetrics& metrics;
   TextureCache& textures;
   double realtime;
+  float alpha = 1.0f;  // opacity of the canvas groups around what is being painted
 };
 
 }  // namespace engine::ui

@@ -2,8 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine::ui {
+
+bool Selectable::IsInteractable() const {
+  return interactable && IsActiveAndEnabled() && CanvasGroup::InteractableAt(gameObject());
+}
 
 Selectable::State Selectable::CurrentState() const {
   if (!IsInteractable()) return State::Disabled;

@@ -27,7 +27,8 @@ class Selectable : public PointerTarget {
   // The graphic tinted for the state; empty means the object's own graphic.
   Ref<Graphic> targetGraphic;
 
-  bool IsInteractable() const { return interactable && IsActiveAndEnabled(); }
+  // Its own switch, and every canvas group above it lets it react.
+  bool IsInteractable() const;
   State CurrentState() const;
   Graphic* TargetGraphic() const;
 
