@@ -15,13 +15,11 @@ void ComputerAI::Awake() {
 
 void ComputerAI::Update(float) {
   if (!isWorking) return;
-  const GameManager* gm = GameManager::Instance();
-  const Dice* dice = Dice::Instance();
   const Goti* own = goti.Get();
-  if (gm == nullptr || dice == nullptr || own == nullptr ||
-      own->gotiColor != gm->currentGotiColor) {
-    return;
-  }
+  const GameManager* gm = GameManager::Instance();
+  if (own == nullptr || gm == nullptr || own->gotiColor != gm->currentGotiColor) return;
+  const Dice* dice = Dice::Instance();
+  if (dice == nullptr) return;
   if (!dice->isRolled) {
     Calculated = false;
   } else if (own->isUnlocked && !Calculated) {

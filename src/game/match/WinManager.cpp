@@ -43,12 +43,21 @@ bool WinManager::HasWinner(GotiColor color) const {
 bool WinManager::CheckWinner(GotiColor gotiColor) const {
   const GameManager* gm = GameManager::Instance();
   if (gm == nullptr) return false;
-  int finished = 0;
-  for (const auto& ref : gm->gotis) {
-    const Goti* goti = ref.Get();
-    if (goti != nullptr && goti->gotiColor == gotiColor && goti->isWinned) ++finished;
+  // A token finishes only in the frame step in which it arrives on its final point, after it
+  // has recorded that move: while the tokens' motion stamp holds, so do the counts.
+  const std::uint64_t stamp = Goti::motion.Get().Stamp();
+  if (!finishedCounted_ || stamp != finishedStamp_) {
+    finished_.fill(0);
+    for (const auto& ref : gm->gotis) {
+      const Goti* goti = ref.Get();
+      const auto color = goti != nullptr ? static_cast<std::size_t>(goti->gotiColor) : 0;
+      if (goti != nullptr && goti->isWinned && color < finished_.size()) ++finished_[color];
+    }
+    finishedStamp_ = stamp;
+    finishedCounted_ = true;
   }
-  return finished > kTokensPerSeat - 1;
+  const auto color = static_cast<std::size_t>(gotiColor);
+  return color < finished_.size() && finished_[color] > kTokensPerSeat - 1;
 }
 
 engine::GameObject* WinManager::CenterOf(GotiColor color) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,11 @@ class WinManager : public engine::Component {
   bool ShowBlitzResult();
   engine::GameObject* CenterOf(GotiColor color) const;
   const engine::Prefab* WinnerTagOf(GotiColor color) const;
+
+  // Finished tokens per colour value, counted at a token motion stamp.
+  mutable std::array<int, 5> finished_{};
+  mutable std::uint64_t finishedStamp_ = 0;
+  mutable bool finishedCounted_ = false;
 };
 
 }  // namespace game::match
