@@ -332,12 +332,12 @@ void Goti::StepOnPath(float deltaTime, GameManager& gm, Dice& dice, engine::Game
   const Node* path = node.Get();
   if (moveTo != initMove && isMoving && path != nullptr) {
     resetMoves = false;
-    StepTowards(path->PointPosition(initMove), Speed * deltaTime);
+    const bool onPoint = StepTowards(path->PointPosition(initMove), Speed * deltaTime);
     // Half of the hop's advance before a new step may begin and half after, so a hop runs at
     // moveAnimationSpeed and the token leaves each point only once the last hop has ended.
     const float halfHop = 0.5f * moveAnimationSpeed * deltaTime;
     if (m_AnimateCall) normalize += reverseCall ? -halfHop : halfHop;
-    if (StandsOn(path->PointPosition(initMove)) && !m_AnimateCall) {
+    if (onPoint && !m_AnimateCall) {
       PlayMovingEffect();
       m_AnimateCall = true;
       normalize = 0.0f;
@@ -345,8 +345,9 @@ void Goti::StepOnPath(float deltaTime, GameManager& gm, Dice& dice, engine::Game
     }
     if (m_AnimateCall) normalize += reverseCall ? -halfHop : halfHop;
   }
-  if (path != nullptr && path->HasPoint(moveTo - 1) && !resetMoves &&
-      StandsOn(path->PointPosition(moveTo - 1))) {
+  glm::vec3 restingPoint;
+  if (!resetMoves && path != nullptr && path->TryGetPointPosition(moveTo - 1, restingPoint) &&
+      StandsOn(restingPoint)) {
     EndMove(gm, dice);
   }
   if (gotiColor == gm.currentGotiColor && marker != nullptr) marker->SetActive(canMove);

@@ -16,13 +16,21 @@ void Node::CollectPoints() {
 }
 
 bool Node::HasPoint(int index) const {
-  return index >= 0 && index < PointCount() &&
-         Points[static_cast<std::size_t>(index)].Get() != nullptr;
+  glm::vec3 unused;
+  return TryGetPointPosition(index, unused);
+}
+
+bool Node::TryGetPointPosition(int index, glm::vec3& position) const {
+  if (index < 0 || index >= PointCount()) return false;
+  const engine::GameObject* point = Points[static_cast<std::size_t>(index)].Get();
+  if (point == nullptr) return false;
+  position = point->transform().Position();
+  return true;
 }
 
 glm::vec3 Node::PointPosition(int index) const {
-  if (!HasPoint(index)) return transform().Position();
-  return Points[static_cast<std::size_t>(index)]->transform().Position();
+  glm::vec3 position;
+  return TryGetPointPosition(index, position) ? position : transform().Position();
 }
 
 void Node::OnEnable() {

@@ -39,6 +39,8 @@ class Node : public engine::Component {
   bool HasPoint(int index) const;
   // World position of a point; the path object's own position when the index is not a point.
   glm::vec3 PointPosition(int index) const;
+  // The point's world position, when the index names a point.
+  bool TryGetPointPosition(int index, glm::vec3& position) const;
 
   void OnEnable() override;
   void OnDisable() override;

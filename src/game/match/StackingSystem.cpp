@@ -14,19 +14,13 @@ namespace {
 constexpr std::size_t kTokensOnABoard = 16;
 
 // Writes only what changed, so meshes that stay put keep their cached world values.
-void PlaceMesh(Goti& goti, glm::vec3 localPosition) {
-  engine::GameObject* mesh = goti.gotiMesh.Get();
-  if (mesh == nullptr) return;
-  engine::Transform& t = mesh->transform();
-  if (t.LocalPosition() != localPosition) t.SetLocalPosition(localPosition);
+void PlaceMesh(engine::Transform& mesh, glm::vec3 localPosition) {
+  if (mesh.LocalPosition() != localPosition) mesh.SetLocalPosition(localPosition);
 }
 
-void PlaceMesh(Goti& goti, glm::vec3 localPosition, glm::vec3 scale) {
-  PlaceMesh(goti, localPosition);
-  engine::GameObject* mesh = goti.gotiMesh.Get();
-  if (mesh == nullptr) return;
-  engine::Transform& t = mesh->transform();
-  if (t.LocalScale() != scale) t.SetLocalScale(scale);
+void PlaceMesh(engine::Transform& mesh, glm::vec3 localPosition, glm::vec3 scale) {
+  PlaceMesh(mesh, localPosition);
+  if (mesh.LocalScale() != scale) mesh.SetLocalScale(scale);
 }
 
 void SetTapTarget(Goti& goti, bool enabled) {
@@ -36,6 +30,7 @@ void SetTapTarget(Goti& goti, bool enabled) {
 
 void StackingSystem::Awake() {
   motion_ = &Goti::motion.Get();
+  transform_ = &transform();
   CalculateNodeIndex();
   gotis.clear();
   gotis.reserve(kTokensOnABoard);  // the per-frame query never allocates
@@ -64,8 +59,11 @@ void StackingSystem::ApplyLayoutSettings() {
 
 void StackingSystem::LayOut(Goti& goti, int position, GotiColor currentColor) {
   goti.OnSafePoint = IsSafePoint;
+  engine::GameObject* meshObject = goti.gotiMesh.Get();
+  if (meshObject == nullptr) return;
+  engine::Transform& mesh = meshObject->transform();
   if (goti.isMoving) {
-    PlaceMesh(goti, glm::vec3(0.0f));
+    PlaceMesh(mesh, glm::vec3(0.0f));
     return;
   }
   const int rows = gridSize < 1 ? 1 : gridSize;
@@ -75,12 +73,12 @@ void StackingSystem::LayOut(Goti& goti, int position, GotiColor currentColor) {
   const bool ofCurrentSeat = goti.gotiColor == currentColor;
   if (goti.canMove && ofCurrentSeat) {
     SetTapTarget(goti, true);
-    PlaceMesh(goti, glm::vec3(0.0f), glm::vec3(1.0f));
+    PlaceMesh(mesh, glm::vec3(0.0f), glm::vec3(1.0f));
   } else if (goti.canMove) {
     SetTapTarget(goti, false);
-    if (gotis.size() > 1) PlaceMesh(goti, slot, glm::vec3(0.5f));
+    if (gotis.size() > 1) PlaceMesh(mesh, slot, glm::vec3(0.5f));
   } else {
-    PlaceMesh(goti, slot, glm::vec3(cellSize));
+    PlaceMesh(mesh, slot, glm::vec3(cellSize));
   }
 }
 
@@ -98,10 +96,11 @@ void StackingSystem::UpdateStacking() {
 
 void StackingSystem::RefreshTokens() {
   TokenMotionLog& motion = *motion_;
-  const engine::Transform& t = transform();
-  if (queried_ && queriedStamp_ == motion.Stamp() && queriedVersion_ == t.WorldVersion()) return;
+  const engine::Transform& t = *transform_;
+  const std::uint32_t version = t.WorldVersion();
+  if (queried_ && queriedStamp_ == motion.Stamp() && queriedVersion_ == version) return;
   const glm::vec3 here = t.Position();
-  if (!queried_ || queriedVersion_ != t.WorldVersion() ||
+  if (!queried_ || queriedVersion_ != version ||
       motion.MayHaveChanged(queriedStamp_, {here.x, here.y}, detectingRange, gotis)) {
     FindTokens();
   } else {
@@ -112,9 +111,9 @@ void StackingSystem::RefreshTokens() {
 void StackingSystem::FindTokens() {
   queried_ = true;
   queriedStamp_ = motion_->Observe();
-  queriedVersion_ = transform().WorldVersion();
+  queriedVersion_ = transform_->WorldVersion();
   gotis.clear();
-  const glm::vec3 here = transform().Position();
+  const glm::vec3 here = transform_->Position();
   const auto& found =
       world().physics().OverlapCircleAll({here.x, here.y}, detectingRange, detectingLayer);
   for (engine::Collider2D* collider : found) {

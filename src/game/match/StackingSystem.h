@@ -54,6 +54,7 @@ class StackingSystem : public engine::Component {
 
   // The world's token motion log (world storage: it outlives every object of the world).
   TokenMotionLog* motion_ = nullptr;
+  const engine::Transform* transform_ = nullptr;  // this cell's own, cached for the frame check
   // The token motion stamp and this cell's transform version at the last query.
   bool queried_ = false;
   std::uint64_t queriedStamp_ = 0;
