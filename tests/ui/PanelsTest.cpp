@@ -8,6 +8,7 @@
 #include "engine/runner/HeadlessRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/pause/PauseMenu.h"
 
@@ -195,4 +196,24 @@ TEST(PausePanelTest, CardAndButtonsFitEveryScreenShapeWithoutOverlapping) {
       previousBottom = r.y + r.h;
     }
   }
+}
+
+TEST(PausePanelTest, PanelFadesInWhileTheGameIsPaused) {
+  MatchScene s;
+  s.Tap(s.pause.pauseButton);
+  const CanvasGroup& group = *s.pause.panel->GetComponent<CanvasGroup>();
+  const RectTransform& card =
+      *s.pause.panel->transform().Find("Card")->gameObject().GetComponent<RectTransform>();
+  EXPECT_EQ(group.alpha, 0.0f);  // shown by the release, this frame
+  s.runner.Step(1);
+  EXPECT_GT(group.alpha, 0.0f);
+  EXPECT_LT(group.alpha, 1.0f);
+  EXPECT_GT(card.anchoredPosition.y, 0.0f);  // still rising into place
+  s.runner.Step(10);                         // 0.17 s of real time; the game's time stands still
+  EXPECT_EQ(group.alpha, 1.0f);
+  EXPECT_EQ(card.anchoredPosition.y, 0.0f);
+  // Shown again, it plays again.
+  s.Tap(s.pause.resumeButton);
+  s.Tap(s.pause.pauseButton);
+  EXPECT_LT(s.pause.panel->GetComponent<CanvasGroup>()->alpha, 1.0f);
 }

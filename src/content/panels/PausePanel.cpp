@@ -3,9 +3,11 @@
 #include <glm/vec3.hpp>
 
 #include "content/panels/Icons.h"
+#include "content/panels/PanelIntro.h"
 #include "content/panels/PanelKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -106,6 +108,10 @@ PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIn
                                  HomeIcon(), [menu, menuSceneIndex] {
                                    if (PauseMenu* m = menu.Get()) m->SceneLoader(menuSceneIndex);
                                  });
+
+  PanelIntro& intro = panel.AddComponent<PanelIntro>();
+  intro.group = &panel.AddComponent<CanvasGroup>();
+  intro.card = &cardRect;
 
   pauseMenu.pauseMenu = &panel;
   panel.SetActive(false);

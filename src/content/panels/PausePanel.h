@@ -27,9 +27,9 @@ struct PauseUi {
 inline constexpr int kPauseCanvasOrder = 20;
 
 // Builds the round pause button (top right) and the pause panel: a dimmed screen that shields
-// the board, with a card holding "Resume", "Restart" and "Leave". The pause button calls
-// Pause, the panel's buttons Resume, RestartGame and SceneLoader(menuSceneIndex). The pause
-// menu's panel is set to the new panel.
+// the board, with a card holding "Resume", "Restart" and "Leave"; the panel fades in. The pause
+// button calls Pause, the panel's buttons Resume, RestartGame and SceneLoader(menuSceneIndex). The
+// pause menu's panel is set to the new panel.
 PauseUi BuildPauseUi(engine::World& world, game::pause::PauseMenu& pauseMenu, int menuSceneIndex);
 
 }  // namespace content::panels
