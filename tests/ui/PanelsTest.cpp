@@ -83,6 +83,8 @@ TEST(PausePanelTest, PauseShowsThePanelStopsTimeAndShieldsTheBoard) {
   EXPECT_TRUE(s.Paused());
   EXPECT_TRUE(s.pause.panel->ActiveSelf());
   EXPECT_EQ(engine::audio::AudioSystem::Current().VoiceCount(), 1u);  // the click
+  s.runner.Step(6);  // 0.1 s: the click is over, heard through the panels' own listener
+  EXPECT_EQ(engine::audio::AudioSystem::Current().VoiceCount(), 0u);
   EXPECT_EQ(Time::timeScale(), 0.0f);
   s.TapAt({540, 1800});  // on the dim, outside the card
   s.TapAt({100, 100});

@@ -5,6 +5,7 @@
 #include "content/panels/Icons.h"
 #include "content/panels/PanelIntro.h"
 #include "content/panels/PanelKit.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -59,6 +60,9 @@ PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIn
   PauseUi ui;
   Canvas& canvas = CreateCanvas(world, "PauseCanvas", kPauseCanvasOrder);
   engine::GameObject& root = canvas.gameObject();
+  // The button clicks are heard even in a scene without a listener of its own (several
+  // listeners share one sound pass a frame).
+  root.AddComponent<engine::audio::AudioListener>();
   ui.canvas = &canvas;
   const engine::Ref<PauseMenu> menu = &pauseMenu;
   ui.pauseButton = &BuildPauseButton(root, menu);

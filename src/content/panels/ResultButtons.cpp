@@ -2,6 +2,7 @@
 
 #include "content/panels/Icons.h"
 #include "content/panels/PanelKit.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,7 @@ ResultButtons BuildResultButtons(engine::World& world, PauseMenu& pauseMenu, int
   Canvas& canvas = CreateCanvas(world, "ResultButtons", kResultCanvasOrder);
   engine::GameObject& root = canvas.gameObject();
   if (parent != nullptr) root.transform().SetParent(parent, false);
+  root.AddComponent<engine::audio::AudioListener>();  // the clicks are heard in any scene
   result.root = &root;
 
   // A bar across the bottom: a soft fade of the panel colour behind two buttons side by side.
