@@ -139,3 +139,18 @@ TEST(MixerTest, BadVolumesAreSilenceNotNoise) {
   c.system.Mix(1, out);
   EXPECT_FLOAT_EQ(out[0], 0.5f);
 }
+
+TEST(MixerTest, VoicesRunOutOldestOneShotFirst) {
+  Captured c;
+  const VoiceId music = c.system.Play(Constant(0.1f, 100), {MixerGroup::Music, 1.0f, true});
+  const VoiceId first = c.system.Play(Constant(0.1f, 100));
+  const VoiceId second = c.system.Play(Constant(0.1f, 100));
+  for (std::size_t i = 3; i < AudioSystem::kMaxVoices; ++i) c.system.Play(Constant(0.1f, 100));
+  EXPECT_EQ(c.system.VoiceCount(), AudioSystem::kMaxVoices);
+  const VoiceId extra = c.system.Play(Constant(0.1f, 100));
+  EXPECT_EQ(c.system.VoiceCount(), AudioSystem::kMaxVoices);
+  EXPECT_TRUE(c.system.IsPlaying(music));  // the looping music keeps its voice
+  EXPECT_FALSE(c.system.IsPlaying(first));
+  EXPECT_TRUE(c.system.IsPlaying(second));
+  EXPECT_TRUE(c.system.IsPlaying(extra));
+}

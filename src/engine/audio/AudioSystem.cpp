@@ -36,6 +36,11 @@ void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
 
 VoiceId AudioSystem::Play(const AudioClipRef& clip, VoiceSettings settings) {
   if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return 0;
+  if (voices_.size() >= kMaxVoices) {
+    auto oldest = std::find_if(voices_.begin(), voices_.end(),
+                               [](const Voice& v) { return !v.settings.loop; });
+    voices_.erase(oldest != voices_.end() ? oldest : voices_.begin());
+  }
   voices_.push_back({++lastId_, clip, 0.0, settings});
   return lastId_;
 }

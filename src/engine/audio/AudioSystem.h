@@ -33,6 +33,10 @@ class AudioSystem {
   // The mixer, shared with the components that set its parameters.
   const std::shared_ptr<AudioMixer>& mixer() const { return mixer_; }
 
+  // At most this many sounds play at once; a new one beyond it replaces the oldest sound that
+  // does not loop (or the oldest of all), as a sound card's voices run out.
+  static constexpr std::size_t kMaxVoices = 32;
+
   VoiceId Play(const AudioClipRef& clip, VoiceSettings settings = {});
   void Stop(VoiceId id);
   bool IsPlaying(VoiceId id) const;
