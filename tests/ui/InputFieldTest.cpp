@@ -131,3 +131,18 @@ TEST(InputFieldTest, LongTextSlidesSoTheCaretStaysInView) {
   s.canvas.LayoutNow();
   EXPECT_FLOAT_EQ(label.anchoredPosition.x, 0.0f);
 }
+
+TEST(InputFieldTest, PressPutsTheCaretBetweenTheNearestLetters) {
+  FieldScene s;
+  s.field.SetText("abcdef");
+  s.canvas.LayoutNow();
+  // Letters are 26 units wide from x 32 (the text area's inset): 32 + 2 * 26 + 5 is nearest
+  // the gap after "ab".
+  s.Tap({32 + 2 * 26 + 5, 60});
+  ASSERT_TRUE(s.field.isFocused());
+  EXPECT_EQ(s.field.caretPosition(), 2u);
+  s.Type("X");
+  EXPECT_EQ(s.field.text(), "abXcdef");
+  s.Tap({590, 60});  // past the end
+  EXPECT_EQ(s.field.caretPosition(), s.field.text().size());
+}

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
@@ -122,6 +124,27 @@ void InputField::OnSelect() {
   if (!IsInteractable()) return;
   focused_ = true;
   caret_ = text_.size();
+  Touch();
+}
+
+void InputField::OnPointerDown(const PointerEvent& event) {
+  // The press that focuses the field (or one inside it) puts the caret where it landed.
+  const Text* label = textComponent.Get();
+  const RectTransform* rt = label != nullptr ? label->GetComponent<RectTransform>() : nullptr;
+  if (!focused_ || rt == nullptr) return;
+  Canvas* canvas = GetComponentInParent<Canvas>();
+  FallbackTextMetrics estimate;
+  TextMetrics& metrics = canvas != nullptr ? canvas->Metrics() : estimate;
+  const float x = event.position.x - rt->rect().x;
+  float nearest = std::numeric_limits<float>::infinity();
+  for (std::size_t at = 0;; at = NextCodePoint(text_, at)) {
+    const float distance = std::abs(label->CaretAt(at, metrics).x - x);
+    if (distance < nearest) {
+      nearest = distance;
+      caret_ = at;
+    }
+    if (at >= text_.size()) break;
+  }
   Touch();
 }
 

@@ -39,6 +39,7 @@ class InputField : public Selectable {
   void Start() override;
   void Update(float deltaTime) override;
   void OnSelect() override;
+  void OnPointerDown(const PointerEvent& event) override;
   void OnDeselect() override;
   void BeforeChildLayout(TextMetrics& metrics) override;
 
