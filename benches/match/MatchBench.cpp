@@ -48,14 +48,17 @@ void BM_FourSeatFrame(benchmark::State& state) {
   std::size_t steadyAllocating = 0;
   for (auto _ : state) {
     engine::HeadlessRunner& runner = session->runner();
-    const std::size_t objectsBefore = runner.world().Objects().size();
+    const auto& objects = runner.world().Objects();
+    const std::size_t objectsBefore = objects.size();
+    const engine::GameObject* newestBefore = objects.empty() ? nullptr : objects.back().get();
     const std::size_t allocationsBefore = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     runner.Step();
     const auto stop = std::chrono::steady_clock::now();
     const std::size_t made = AllocationCount() - allocationsBefore;
     allocations += made;
-    if (runner.world().Objects().size() == objectsBefore) {
+    const engine::GameObject* newest = objects.empty() ? nullptr : objects.back().get();
+    if (objects.size() == objectsBefore && newest == newestBefore) {
       ++steadyFrames;
       steadyAllocating += made != 0 ? 1 : 0;
     }
