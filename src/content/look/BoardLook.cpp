@@ -21,15 +21,17 @@ namespace layout = content::match;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// Maps board coordinates (grid columns and rows, fractional allowed) to screen pixels.
+// Maps board coordinates (grid columns and rows, fractional allowed) to pixels: the screen's,
+// less a shift when the board is painted into its layer.
 class BoardMapper {
  public:
-  BoardMapper(const engine::WorldView& view, glm::vec2 origin, float scale)
-      : view_(view), origin_(origin), scale_(scale) {}
+  BoardMapper(const engine::WorldView& view, glm::vec2 origin, float scale, glm::vec2 shift)
+      : view_(view), origin_(origin), scale_(scale), shift_(shift) {}
   glm::vec2 Point(float col, float row) const {
     const glm::vec3 p = layout::GridToWorld(col, row) * scale_;
-    return view_.ToScreen(origin_ + glm::vec2(p));
+    return Screen(origin_ + glm::vec2(p));
   }
+  glm::vec2 Screen(glm::vec2 world) const { return view_.ToScreen(world) - shift_; }
   glm::vec2 Point(glm::vec2 grid) const { return Point(grid.x, grid.y); }
   float Pixels(float gridLength) const { return view_.ToPixels(gridLength * scale_); }
   // The screen rectangle of a block of squares from (col, row), w by h squares, inset a little.
@@ -43,6 +45,7 @@ class BoardMapper {
   const engine::WorldView& view_;
   glm::vec2 origin_;
   float scale_;
+  glm::vec2 shift_;
 };
 
 glm::vec4 ColorOf(GotiColor color, const presentation::TokaviColor& palette) {
@@ -111,19 +114,13 @@ void BoardLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
   const engine::WorldView view(camera);
   const engine::Bounds2D b = bounds();
   const glm::vec2 topLeft = view.ToScreen(b.center + glm::vec2(-b.size.x, b.size.y) * 0.5f);
+  const glm::vec2 boardPixels = b.size * view.PixelsPerUnit();
   const presentation::TokaviColor& palette = Palette();
-  const CacheKey key{painter.Size(),
-                     glm::ivec2(glm::round(b.size * view.PixelsPerUnit() * 4.0f)),
+  const CacheKey key{glm::ivec2(glm::round(boardPixels * 4.0f)),
                      {palette.red, palette.blue, palette.yellow, palette.green}};
   if (layer_ != 0 && layerPainter_ != &painter) layer_ = 0;  // a different back end
-  if (layer_ == 0 && !layerFailed_) {
-    layer_ = painter.CreateLayer(key.screen.x, key.screen.y);
-    layerPainter_ = &painter;
-    layerFailed_ = layer_ == 0;
-    cached_ = CacheKey{};
-  }
-  if (layer_ == 0) {
-    DrawBoard(painter, camera);
+  if (layerFailed_) {
+    DrawBoard(painter, camera, glm::vec2(0.0f));
     return;
   }
   // While the board's size only creeps (the camera easing in), the layer is drawn scaled;
@@ -136,41 +133,44 @@ void BoardLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
                                      1.0f)
                           : 1.0f;
   const bool sameLook =
-      key.screen == cached_.screen &&
       std::equal(std::begin(key.colors), std::end(key.colors), std::begin(cached_.colors));
-  if (!(key == cached_) && (stable || drift > 0.02f || !sameLook)) {
-    if (key.screen != cached_.screen) {
-      painter.ReleaseTexture(layer_);
-      layer_ = painter.CreateLayer(key.screen.x, key.screen.y);
-    }
+  if (layer_ == 0 || (!(key == cached_) && (stable || drift > 0.02f || !sameLook))) {
+    // The layer holds the framed board and its shadow, with a small margin for the rims.
+    const glm::ivec2 layerSize(static_cast<int>(std::ceil(boardPixels.x)) + 2 * kLayerMargin,
+                          static_cast<int>(std::ceil(boardPixels.y * 1.02f)) + 2 * kLayerMargin);
+    if (layer_ != 0) painter.ReleaseTexture(layer_);
+    layerPainter_ = &painter;
+    layer_ = painter.CreateLayer(layerSize.x, layerSize.y);
     if (layer_ == 0 || !painter.BeginLayer(layer_)) {
       layerFailed_ = true;
-      DrawBoard(painter, camera);
+      DrawBoard(painter, camera, glm::vec2(0.0f));
       return;
     }
-    DrawBoard(painter, camera);
+    const glm::vec2 shift = topLeft - glm::vec2(static_cast<float>(kLayerMargin));
+    DrawBoard(painter, camera, shift);
     painter.EndLayer();
     cached_ = key;
-    cachedTopLeft_ = topLeft;
+    layerSize_ = layerSize;
   }
   const float k = cached_.boardPixels.x > 0 ? static_cast<float>(key.boardPixels.x) /
                                                   static_cast<float>(cached_.boardPixels.x)
                                             : 1.0f;
-  const glm::vec2 origin = topLeft - cachedTopLeft_ * k;
-  painter.DrawTexture(layer_, {origin.x, origin.y, static_cast<float>(key.screen.x) * k,
-                               static_cast<float>(key.screen.y) * k});
+  const float margin = static_cast<float>(kLayerMargin) * k;
+  painter.DrawTexture(layer_,
+                      {topLeft.x - margin, topLeft.y - margin, static_cast<float>(layerSize_.x) * k,
+                       static_cast<float>(layerSize_.y) * k});
 }
 
-void BoardLook::DrawBoard(engine::Painter& painter, const engine::Camera& camera) {
+void BoardLook::DrawBoard(engine::Painter& painter, const engine::Camera& camera, glm::vec2 shift) {
   const presentation::TokaviColor& palette = Palette();
   const engine::WorldView view(camera);
   const glm::vec3 pos = transform().Position();
-  const BoardMapper board(view, glm::vec2(pos), transform().LossyScale().x);
+  const BoardMapper board(view, glm::vec2(pos), transform().LossyScale().x, shift);
   const float unit = board.Pixels(1.0f);
 
   // Shadow and frame.
   const engine::Bounds2D b = bounds();
-  const glm::vec2 frameTopLeft = view.ToScreen(b.center + glm::vec2(-b.size.x, b.size.y) * 0.5f);
+  const glm::vec2 frameTopLeft = board.Screen(b.center + glm::vec2(-b.size.x, b.size.y) * 0.5f);
   const engine::Rect frame{frameTopLeft.x, frameTopLeft.y, view.ToPixels(b.size.x),
                            view.ToPixels(b.size.y)};
   const float corner = view.ToPixels(cornerRadius);
@@ -228,7 +228,7 @@ void BoardLook::DrawBoard(engine::Painter& painter, const engine::Camera& camera
                             WithAlpha(Darker(base, 0.5f), 0.35f));
     painter.FillRoundedRect(court, unit * 0.5f, glm::vec4(1.0f));
     for (const glm::vec3& spot : layout::YardSpots(seat)) {
-      const glm::vec2 c = view.ToScreen(glm::vec2(pos) + glm::vec2(spot));
+      const glm::vec2 c = board.Screen(glm::vec2(pos) + glm::vec2(spot));
       painter.FillCircle(c, unit * 0.56f, Lighter(base, 0.55f));
       painter.FillCircle(c, unit * 0.44f, Lighter(base, 0.82f));
     }

@@ -20,15 +20,16 @@ class BoardLook : public engine::SpriteRenderer {
   void OnDestroy() override;
 
  private:
-  // The board is drawn once into a screen-sized layer and reused while its size on screen,
-  // the screen and the palette stay the same; a move (the camera shake) only shifts the layer.
+  // The board is drawn once into a layer of its own size and reused while its size on screen
+  // and the palette stay the same; a move (the camera shake) only shifts the layer.
+  static constexpr int kLayerMargin = 2;
   struct CacheKey {
-    glm::ivec2 screen{0};
     glm::ivec2 boardPixels{0};
     glm::vec4 colors[4];
     bool operator==(const CacheKey&) const = default;
   };
-  void DrawBoard(engine::Painter& painter, const engine::Camera& camera);
+  // Paints the board at its screen place less `shift` (the layer's top-left on screen).
+  void DrawBoard(engine::Painter& painter, const engine::Camera& camera, glm::vec2 shift);
 
   // The painter belongs to the back end, which outlives every object of its world.
   engine::Painter* layerPainter_ = nullptr;
@@ -36,7 +37,7 @@ class BoardLook : public engine::SpriteRenderer {
   bool layerFailed_ = false;
   CacheKey cached_;
   CacheKey lastKey_;
-  glm::vec2 cachedTopLeft_{0.0f};
+  glm::ivec2 layerSize_{0};
 };
 
 }  // namespace look

@@ -37,7 +37,7 @@ glm::u8vec4 ToBytes(glm::vec4 color) {
 }
 
 int GeometryBatch::CircleSegments(float radius) {
-  return std::clamp(static_cast<int>(std::ceil(radius * 1.2f)), 12, 128);
+  return std::clamp(static_cast<int>(std::ceil(radius * 2.0f)), 16, 160);
 }
 
 int GeometryBatch::Push(glm::vec2 p, glm::u8vec4 c) {

@@ -41,7 +41,8 @@ class Painter {
                         TextAlign align = TextAlign::Left, bool bold = false) = 0;
   virtual glm::vec2 MeasureText(const std::string& text, float size, bool bold = false) = 0;
 
-  // RGBA8 pixels, row-major; the painter owns the texture until ReleaseTexture.
+  // RGBA8 pixels, row-major, each the bytes R, G, B, A in memory; the painter owns the texture
+  // until ReleaseTexture.
   virtual TextureId CreateTexture(int width, int height, std::span<const std::uint32_t> rgba) = 0;
   virtual void ReleaseTexture(TextureId id) = 0;
   virtual void DrawTexture(TextureId id, const Rect& dst, glm::vec4 tint = glm::vec4(1.0f),

@@ -124,7 +124,11 @@ TextureId SdlPainter::CreateTexture(int width, int height, std::span<const std::
                                        width, height));
   if (!texture) return 0;
   SDL_UpdateTexture(texture.get(), nullptr, rgba.data(), width * 4);
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  // An opaque picture is copied as it is, which is much cheaper than blending.
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  const bool opaque = std::all_of(rgba.begin(), rgba.begin() + static_cast<std::ptrdiff_t>(count),
+                                  [](std::uint32_t p) { return (p >> 24) == 0xFFu; });
+  SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const TextureId id = nextTexture_++;
   textures_.emplace(id, std::move(texture));
   return id;
