@@ -47,16 +47,6 @@ void StackingSystem::CalculateNodeIndex() {
   currentNodeIndex = number;
 }
 
-void StackingSystem::ApplyLayoutSettings() {
-  const int count = static_cast<int>(gotis.size());
-  for (const ValueAssigner& entry : assigner) {
-    if (count >= entry.countAt) {
-      paddingOffset = entry.offset;
-      cellSize = entry.cellSize;
-    }
-  }
-}
-
 void StackingSystem::LayOut(Goti& goti, int position, GotiColor currentColor) {
   goti.OnSafePoint = IsSafePoint;
   engine::GameObject* meshObject = goti.gotiMesh.Get();
@@ -82,16 +72,12 @@ void StackingSystem::LayOut(Goti& goti, int position, GotiColor currentColor) {
   }
 }
 
-void StackingSystem::UpdateStacking() {
-  ApplyLayoutSettings();
-  if (!gotis.empty()) {
-    const GameManager* gm = GameManager::Instance();
-    const GotiColor current = gm != nullptr ? gm->currentGotiColor : GotiColor::White;
-    for (std::size_t i = 0; i < gotis.size(); ++i) {
-      if (Goti* goti = gotis[i].Get()) LayOut(*goti, static_cast<int>(i), current);
-    }
+void StackingSystem::LayOutTokens() {
+  const GameManager* gm = GameManager::Instance();
+  const GotiColor current = gm != nullptr ? gm->currentGotiColor : GotiColor::White;
+  for (std::size_t i = 0; i < gotis.size(); ++i) {
+    if (Goti* goti = gotis[i].Get()) LayOut(*goti, static_cast<int>(i), current);
   }
-  RefreshTokens();
 }
 
 void StackingSystem::RefreshTokens() {

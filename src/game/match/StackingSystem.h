@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "game/match/MatchTypes.h"
+#include "game/match/TokenMotionLog.h"
 
 namespace game::match {
 
 class Goti;
-class TokenMotionLog;
 
 // Layout settings that apply from a number of tokens on the cell on.
 struct ValueAssigner {
@@ -41,11 +42,30 @@ class StackingSystem : public engine::Component {
   void Update(float) override { UpdateStacking(); }
 
   void CalculateNodeIndex();
-  void UpdateStacking();
+  // Lays out the tokens found last frame, then finds the tokens on the cell again. Most cells
+  // are empty and see no token move: they only check that here.
+  void UpdateStacking() {
+    ApplyLayoutSettings();
+    if (!gotis.empty()) LayOutTokens();
+    if (queried_ && queriedStamp_ == motion_->Stamp() &&
+        queriedVersion_ == transform_->WorldVersion()) {
+      return;
+    }
+    RefreshTokens();
+  }
   void UpdateKillingCell();
 
  private:
-  void ApplyLayoutSettings();
+  void ApplyLayoutSettings() {
+    const int count = static_cast<int>(gotis.size());
+    for (const ValueAssigner& entry : assigner) {
+      if (count >= entry.countAt) {
+        paddingOffset = entry.offset;
+        cellSize = entry.cellSize;
+      }
+    }
+  }
+  void LayOutTokens();
   void LayOut(Goti& goti, int position, GotiColor currentColor);
   void FindTokens();
 

@@ -24,6 +24,8 @@ class TokenMotionLog {
   };
 
   std::uint64_t Stamp() const { return stamp_; }
+  // Counts every Record, also those merged into the last entry.
+  std::uint64_t Changes() const { return changes_; }
   // The stamp a query made now reflects; queries must take their stamp here.
   std::uint64_t Observe() {
     observed_ = stamp_;
@@ -42,6 +44,13 @@ class TokenMotionLog {
   std::uint64_t stamp_ = 0;
   std::uint64_t floor_ = 0;     // entries up to this stamp have been dropped
   std::uint64_t observed_ = 0;  // the newest stamp any query has taken
+  std::uint64_t changes_ = 0;
+  // Box round every entry after `boxSince_` (each grown by its reach), as of `boxChanges_`: most
+  // cells lie far outside it and need not look at the entries one by one.
+  mutable std::uint64_t boxSince_ = ~std::uint64_t{0};
+  mutable std::uint64_t boxChanges_ = 0;
+  mutable glm::vec2 boxLow_{0.0f};
+  mutable glm::vec2 boxHigh_{0.0f};
 };
 
 }  // namespace game::match

@@ -44,8 +44,8 @@ bool WinManager::CheckWinner(GotiColor gotiColor) const {
   const GameManager* gm = GameManager::Instance();
   if (gm == nullptr) return false;
   // A token finishes only in the frame step in which it arrives on its final point, after it
-  // has recorded that move: while the tokens' motion stamp holds, so do the counts.
-  const std::uint64_t stamp = Goti::motion.Get().Stamp();
+  // has recorded that move: while no token records a change, the counts hold.
+  const std::uint64_t stamp = Goti::motion.Get().Changes();
   if (!finishedCounted_ || stamp != finishedStamp_) {
     finished_.fill(0);
     for (const auto& ref : gm->gotis) {
