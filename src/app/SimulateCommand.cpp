@@ -149,7 +149,12 @@ void PrintSummary(const SimulationPlan& plan, const SimulationSummary& s, double
   std::cout << fmt::format("{} matches, {} seats, variant {}{}\n", s.matches,
                            plan.config.seats.size(), VariantName(plan.config.mode),
                            plan.config.blitz ? ", Blitz" : "");
-  std::cout << "colour     1st     2nd     3rd     4th\n";
+  std::cout << "colour  ";
+  const char* places[] = {"1st", "2nd", "3rd", "4th"};
+  for (std::size_t p = 0; p < plan.config.seats.size() && p < 4; ++p) {
+    std::cout << fmt::format(" {:>7}", places[p]);
+  }
+  std::cout << '\n';
   for (const auto& seat : plan.config.seats) {
     const auto c = static_cast<std::size_t>(seat.color);
     std::cout << fmt::format("{:<7}{}", ColorName(c), seat.computer ? "C" : "P");
