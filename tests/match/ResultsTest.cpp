@@ -195,6 +195,26 @@ TEST(BlitzClock, ShowsMinutesAndSecondsWithoutLeadingZerosAndRunsOnlyForItsSeat)
   EXPECT_EQ(match.results().winners.front(), GotiColor::Blue);
 }
 
+TEST(BlitzClock, AfterTheEndTheLastClockMayRunOutWithoutChangingPlaces) {
+  auto config = Seats({{GotiColor::Red, false}, {GotiColor::Blue, true}});
+  config.blitz = true;
+  MatchWorld match(config);
+  match.Load();
+  match.Step();
+  match.computer().On = false;
+  FinishSeat(match, GotiColor::Red);
+  ASSERT_TRUE(match.StepUntil([&] { return match.results().gameState == GameState::Win; }, 400));
+  const GotiColor lastChance = match.gm().currentGotiColor;
+  TimeManager& clock = ClockOf(lastChance);
+  const engine::Ref<engine::TextMesh> label = clock.timerText;
+  clock.timeToFinish = 0.05f;
+  match.Step(5);
+  EXPECT_EQ(label->text, "Lose!");
+  const std::vector<GotiColor> expected{GotiColor::Red, GotiColor::Blue};
+  EXPECT_EQ(match.results().winners, expected);
+  EXPECT_EQ(match.results().winFeedbackText->text, "You Win!");
+}
+
 TEST(BlitzClock, IsHiddenAndStillOutsideBlitz) {
   MatchWorld match(Seats({{GotiColor::Red, false}, {GotiColor::Blue, false}}));
   match.Load();
