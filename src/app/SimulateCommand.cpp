@@ -178,7 +178,8 @@ void PrintSummary(const SimulationPlan& plan, const SimulationSummary& s, double
   std::cout << std::endl;
 }
 
-void PrintJson(const SimulationPlan& plan, const SimulationSummary& s, double wallSeconds) {
+void PrintJson(const SimulationPlan& plan, const SimulationSummary& s, double wallSeconds,
+               const std::vector<content::match::MatchOutcome>& outcomes) {
   nlohmann::json places = nlohmann::json::object();
   for (const auto& seat : plan.config.seats) {
     const auto c = static_cast<std::size_t>(seat.color);
@@ -189,7 +190,7 @@ void PrintJson(const SimulationPlan& plan, const SimulationSummary& s, double wa
   const auto spread = [](const content::match::Spread& x) {
     return nlohmann::json{{"mean", x.mean}, {"sd", x.deviation}};
   };
-  const nlohmann::json out{
+  nlohmann::json out{
       {"matches", s.matches},
       {"variant", VariantName(plan.config.mode)},
       {"blitz", plan.config.blitz},
@@ -204,6 +205,14 @@ void PrintJson(const SimulationPlan& plan, const SimulationSummary& s, double wa
       {"threads", plan.threads},
       {"stalledSeeds", s.stalledSeeds},
   };
+  if (plan.options.trace) {
+    auto traces = nlohmann::json::array();
+    for (const auto& outcome : outcomes) {
+      traces.push_back(
+          {{"seed", outcome.seed}, {"finished", outcome.finished}, {"events", outcome.trace}});
+    }
+    out["traces"] = traces;
+  }
   std::cout << out.dump(2) << std::endl;
 }
 
@@ -234,7 +243,7 @@ int RunSimulate(const SimulateArgs& args) {
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   spdlog::set_level(level);
-  if (args.trace) {
+  if (args.trace && !args.json) {
     for (const auto& outcome : outcomes) {
       std::cout << fmt::format("match seed {}{}\n", outcome.seed,
                                outcome.finished ? "" : " (stalled)");
@@ -243,7 +252,7 @@ int RunSimulate(const SimulateArgs& args) {
   }
   const SimulationSummary summary = content::match::Summarize(plan, outcomes);
   if (args.json) {
-    PrintJson(plan, summary, wall);
+    PrintJson(plan, summary, wall, outcomes);
   } else {
     PrintSummary(plan, summary, wall);
   }
@@ -283,7 +292,9 @@ CommandRunner AddSimulateCommand(CLI::App& parent, const GlobalOptions&) {
   cmd->add_option("--max-frames", args->maxFrames, "Frames after which a match counts as stalled")
       ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1} << 40))
       ->capture_default_str();
-  cmd->add_flag("--trace", args->trace, "Print each match's events (rolls, moves, captures)");
+  cmd->add_flag(
+      "--trace", args->trace,
+      "Print each match's events (rolls, moves, captures, places); with --json as \"traces\"");
   cmd->add_flag("--json", args->json, "Print the summary as JSON");
   cmd->add_flag("--game-log", args->gameLog, "Keep the game's own log lines");
   return [cmd, args]() -> int {
