@@ -119,7 +119,13 @@ void BoardLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
   const CacheKey key{glm::ivec2(glm::round(boardPixels * 4.0f)),
                      {palette.red, palette.blue, palette.yellow, palette.green}};
   if (layer_ != 0 && layerPainter_ != &painter) layer_ = 0;  // a different back end
-  if (layerFailed_) {
+  // A board that runs off the screen (the camera still easing in) is painted directly, clipped
+  // by the screen; a layer would have to hold all of it.
+  const glm::vec2 screen(painter.Size());
+  const bool fits = topLeft.x >= -1.0f && topLeft.y >= -1.0f &&
+                    topLeft.x + boardPixels.x <= screen.x + 1.0f &&
+                    topLeft.y + boardPixels.y <= screen.y + 1.0f;
+  if (layerFailed_ || !fits) {
     DrawBoard(painter, camera, glm::vec2(0.0f));
     return;
   }
@@ -136,8 +142,9 @@ void BoardLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
       std::equal(std::begin(key.colors), std::end(key.colors), std::begin(cached_.colors));
   if (layer_ == 0 || (!(key == cached_) && (stable || drift > 0.02f || !sameLook))) {
     // The layer holds the framed board and its shadow, with a small margin for the rims.
-    const glm::ivec2 layerSize(static_cast<int>(std::ceil(boardPixels.x)) + 2 * kLayerMargin,
-                          static_cast<int>(std::ceil(boardPixels.y * 1.02f)) + 2 * kLayerMargin);
+    const glm::ivec2 layerSize(
+        static_cast<int>(std::ceil(boardPixels.x)) + 2 * kLayerMargin,
+        static_cast<int>(std::ceil(boardPixels.y * 1.02f)) + 2 * kLayerMargin);
     if (layer_ != 0) painter.ReleaseTexture(layer_);
     layerPainter_ = &painter;
     layer_ = painter.CreateLayer(layerSize.x, layerSize.y);

@@ -130,6 +130,63 @@ void GeometryBatch::AddLine(glm::vec2 a, glm::vec2 b, float width, glm::vec4 col
   AddPolygon(quad, color);
 }
 
+void GeometryBatch::AddRoundedRect(glm::vec2 topLeft, glm::vec2 size, float radius,
+                                   glm::vec4 color) {
+  if (size.x <= 0.0f || size.y <= 0.0f || color.a <= 0.0f) return;
+  radius = std::clamp(radius, 0.0f, std::min(size.x, size.y) * 0.5f);
+  const glm::u8vec4 c = ToBytes(color);
+  // On whole pixels: a renderer may fill an axis-aligned pair of triangles as a rectangle,
+  // rounding its corners its own way, and the bands must meet without a seam.
+  const float x0 = std::round(topLeft.x);
+  const float y0 = std::round(topLeft.y);
+  const float x1 = std::round(topLeft.x + size.x);
+  const float y1 = std::round(topLeft.y + size.y);
+  auto quad = [&](float ax, float ay, float bx, float by) {
+    if (bx - ax <= 0.0f || by - ay <= 0.0f) return;
+    const int a = Push({ax, ay}, c);
+    const int b = Push({bx, ay}, c);
+    const int d = Push({bx, by}, c);
+    const int e = Push({ax, by}, c);
+    indices_.insert(indices_.end(), {a, b, d, a, d, e});
+  };
+  const float xa = std::round(x0 + radius);
+  const float xb = std::round(x1 - radius);
+  const float ya = std::round(y0 + radius);
+  const float yb = std::round(y1 - radius);
+  quad(xa, y0, xb, y1);
+  quad(x0, ya, xa, yb);
+  quad(xb, ya, x1, yb);
+  // The outline runs clockwise on screen from the top-right corner; each corner's arc is also a
+  // fan around its centre.
+  scratchPoints_.clear();
+  const int perCorner = radius >= 0.5f ? std::max(CircleSegments(radius) / 4, 3) : 0;
+  const glm::vec2 centers[4] = {{xb, ya}, {xb, yb}, {xa, yb}, {xa, ya}};
+  // Each arc reaches exactly to the rectangle's edges, whatever the rounding moved.
+  const glm::vec2 radii[4] = {
+      {x1 - xb, ya - y0}, {x1 - xb, y1 - yb}, {xa - x0, y1 - yb}, {xa - x0, ya - y0}};
+  for (int corner = 0; corner < 4; ++corner) {
+    const float start = static_cast<float>(corner - 1) * std::numbers::pi_v<float> * 0.5f;
+    const int first = static_cast<int>(vertices_.size());
+    for (int i = 0; i <= perCorner; ++i) {
+      const float a =
+          start + (perCorner > 0 ? static_cast<float>(i) / static_cast<float>(perCorner) : 0.0f) *
+                      std::numbers::pi_v<float> * 0.5f;
+      const glm::vec2 p = centers[corner] + glm::vec2(std::cos(a), std::sin(a)) * radii[corner];
+      scratchPoints_.push_back(p);
+      Push(p, c);
+    }
+    if (perCorner > 0) {
+      const int mid = Push(centers[corner], c);
+      for (int i = 0; i < perCorner; ++i)
+        indices_.insert(indices_.end(), {mid, first + i, first + i + 1});
+    }
+  }
+  // The rim needs the outline's vertices in one run; the corner centres sit between the arcs.
+  const int outline = static_cast<int>(vertices_.size());
+  for (const glm::vec2& p : scratchPoints_) Push(p, c);
+  AddRim(scratchPoints_, c, outline);
+}
+
 void GeometryBatch::Triangulate(std::span<const glm::vec2> points, std::vector<int>& out) {
   out.clear();
   const int n = static_cast<int>(points.size());

@@ -34,6 +34,10 @@ class GeometryBatch {
   // Three points per triangle, a colour per point; no rim (interiors, gradients).
   void AddTriangles(std::span<const glm::vec2> points, std::span<const glm::vec4> colors);
   void AddLine(glm::vec2 a, glm::vec2 b, float width, glm::vec4 color);
+  // An axis-aligned rectangle with round corners (top-left x, y, size w, h). Its inside is
+  // three bands and four corner fans, so no triangle spans more than its own part of the
+  // shape: renderers that fill a triangle's whole bounding box stay fast on big panels.
+  void AddRoundedRect(glm::vec2 topLeft, glm::vec2 size, float radius, glm::vec4 color);
 
   // Splits a simple polygon into triangles (ear clipping); indices into points, 3 per triangle.
   static void Triangulate(std::span<const glm::vec2> points, std::vector<int>& out);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace engine::sdl {
 
@@ -53,27 +52,7 @@ void SdlPainter::FillRect(const Rect& r, glm::vec4 color) {
 }
 
 void SdlPainter::FillRoundedRect(const Rect& r, float radius, glm::vec4 color) {
-  radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
-  if (radius < 0.5f) {
-    FillRect(r, color);
-    return;
-  }
-  const int perCorner = std::max(GeometryBatch::CircleSegments(radius) / 4, 3);
-  const glm::vec2 centers[4] = {{r.x + r.w - radius, r.y + radius},
-                                {r.x + r.w - radius, r.y + r.h - radius},
-                                {r.x + radius, r.y + r.h - radius},
-                                {r.x + radius, r.y + radius}};
-  scratch_.clear();
-  for (int corner = 0; corner < 4; ++corner) {
-    const float start = static_cast<float>(corner - 1) * std::numbers::pi_v<float> * 0.5f;
-    for (int i = 0; i <= perCorner; ++i) {
-      const float a = start + static_cast<float>(i) / static_cast<float>(perCorner) *
-                                  std::numbers::pi_v<float> * 0.5f;
-      scratch_.emplace_back(centers[corner].x + std::cos(a) * radius,
-                            centers[corner].y + std::sin(a) * radius);
-    }
-  }
-  batch_.AddPolygon(scratch_, color);
+  batch_.AddRoundedRect({r.x, r.y}, {r.w, r.h}, radius, color);
 }
 
 void SdlPainter::FillCircle(glm::vec2 center, float radius, glm::vec4 color) {

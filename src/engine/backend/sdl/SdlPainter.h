@@ -51,7 +51,6 @@ class SdlPainter : public Painter {
   FontCache fonts_;
   GeometryBatch batch_;
   std::vector<SDL_Vertex> sdlVertices_;
-  std::vector<glm::vec2> scratch_;
   std::unordered_map<TextureId, TexturePtr> textures_;
   TextureId nextTexture_ = 1;
   std::vector<Rect> clips_;
