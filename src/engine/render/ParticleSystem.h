@@ -47,7 +47,6 @@ class ParticleSystem : public Drawable {
   explicit ParticleSystem(ParticleSettings s) : settings(std::move(s)) {}
 
   void Play();
-  bool IsPlaying() const { return playing_; }
 
   void Start() override;
   void Update(float deltaTime) override;

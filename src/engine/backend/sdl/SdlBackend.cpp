@@ -62,7 +62,8 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
     Debug::LogWarning("Font files not found ({}); install fonts-dejavu-core or pass a font",
                       options_.fonts.regular.string());
   }
-  Debug::Log("Renderer: {} ({}x{})", RendererName(), OutputSize().x, OutputSize().y);
+  Debug::Log("Renderer: {} ({}x{}, {})", RendererName(), OutputSize().x, OutputSize().y,
+             Accelerated() ? "accelerated" : "software");
 }
 
 SdlBackend::~SdlBackend() {

@@ -59,7 +59,6 @@ class SdlBackend : public Backend {
   bool Accelerated() const;
   // Waits for the display's refresh on present; false when the renderer cannot.
   bool SetVSync(bool on);
-  SdlPainter& painter() { return *painter_; }
 
   HeadlessBackend& script() { return script_; }
 
