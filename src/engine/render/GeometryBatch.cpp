@@ -171,7 +171,10 @@ void GeometryBatch::AddRoundedRect(glm::vec2 topLeft, glm::vec2 size, float radi
       const float a =
           start + (perCorner > 0 ? static_cast<float>(i) / static_cast<float>(perCorner) : 0.0f) *
                       std::numbers::pi_v<float> * 0.5f;
-      const glm::vec2 p = centers[corner] + glm::vec2(std::cos(a), std::sin(a)) * radii[corner];
+      glm::vec2 dir(std::cos(a), std::sin(a));
+      // The arc's ends lie exactly on the bands' edges, or a hairline seam shows between them.
+      if (i == 0 || i == perCorner) dir = glm::round(dir);
+      const glm::vec2 p = centers[corner] + dir * radii[corner];
       scratchPoints_.push_back(p);
       Push(p, c);
     }
