@@ -53,7 +53,14 @@ content::match::MatchLooks MatchLooks() {
   looks.placeMarker = [](engine::GameObject& marker, int place) {
     marker.AddComponent<PlaceMarkerLook>().place = place;
   };
-  looks.nameTag = [](engine::GameObject& tag) { tag.AddComponent<NameTagLook>(); };
+  looks.nameTag = [](engine::GameObject& tag) {
+    auto& look = tag.AddComponent<NameTagLook>();
+    // The scene names each tag after its colour ("RedNameTag").
+    for (GotiColor c : game::match::kPlayingColors) {
+      if (tag.Name().rfind(std::string(game::match::getGotiNameFromColor(c)), 0) == 0)
+        look.seat = c;
+    }
+  };
   looks.stepEffect = [](GotiColor color) { return StepPuff(SeatColor(color)); };
   looks.finishEffect = [](GotiColor color) { return FinishSparkle(SeatColor(color)); };
   looks.explosion = Explosion();

@@ -1,10 +1,12 @@
 #include "content/look/NameTagLook.h"
 
 #include "content/look/Palette.h"
+#include "content/look/SeatColors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldView.h"
+#include "game/match/GameManager.h"
 
 namespace look {
 
@@ -24,7 +26,17 @@ void NameTagLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
   const float padY = size * 0.25f;
   const engine::Rect pill{c.x - text.x * 0.5f - padX, c.y - text.y * 0.5f - padY,
                           text.x + padX * 2.0f, text.y + padY * 2.0f};
-  painter.FillRoundedRect(pill, pill.h * 0.5f, background);
+  const game::match::GameManager* match = game::match::GameManager::Instance();
+  const bool hasChance =
+      seat != game::match::GotiColor::White && match != nullptr && match->currentGotiColor == seat;
+  if (hasChance) {
+    const float glow = size * 0.18f;
+    painter.FillRoundedRect(
+        {pill.x - glow, pill.y - glow, pill.w + glow * 2.0f, pill.h + glow * 2.0f},
+        pill.h * 0.5f + glow, glm::vec4(1.0f, 1.0f, 1.0f, 0.85f));
+  }
+  painter.FillRoundedRect(pill, pill.h * 0.5f,
+                          hasChance ? Darker(SeatColor(seat), 0.25f) : background);
   painter.DrawText(label->text, {c.x, c.y - text.y * 0.5f}, size, label->color,
                    engine::TextAlign::Center, true);
 }

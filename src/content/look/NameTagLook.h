@@ -3,14 +3,17 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/Drawable.h"
+#include "game/match/MatchTypes.h"
 
 namespace look {
 
 // Paints the TextMesh of its object (a player's name tag) as bold text on a rounded pill, in
-// world size: the text is the TextMesh's characterSize high.
+// world size: the text is the TextMesh's characterSize high. A seat's tag lights up in the
+// seat's colour while the seat has the chance.
 class NameTagLook : public engine::Drawable {
  public:
   glm::vec4 background{0.10f, 0.12f, 0.20f, 0.78f};
+  game::match::GotiColor seat = game::match::GotiColor::White;
 
   void Awake() override;
   void Draw(engine::Painter& painter, const engine::Camera& camera) override;
