@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "FuzzSupport.h"
 #include "platform/files/MemoryFileOps.h"
@@ -15,6 +16,10 @@ namespace {
 
 using namespace qv::value_text;
 
+// 15 significant digits always survive a trip through a double, so a double's text form is
+// stable. 7 digits do not always survive a float (it holds only 6 for sure): 1E+28 reads as the
+// float 9.99999944E+27, which writes as "9.999999E+27". There the check is that the value read
+// back lies within the 7-digit rounding of the value written.
 template <typename T, typename Parse, typename Format>
 void CheckReal(const std::string& text, Parse parse, Format format) {
   const auto value = parse(text);
@@ -22,7 +27,15 @@ void CheckReal(const std::string& text, Parse parse, Format format) {
   const std::string written = format(*value);
   const auto back = parse(written);
   fuzz::Require(back.has_value(), "a written real does not read back");
-  fuzz::Require(format(*back) == written, "a real's text form is not stable");
+  if constexpr (std::is_same_v<T, double>) {
+    fuzz::Require(format(*back) == written, "a real's text form is not stable");
+  } else if (std::isinf(*value)) {
+    fuzz::Require(*back == *value, "an infinite float does not read back as itself");
+  } else {
+    const double error = std::abs(static_cast<double>(*back) - static_cast<double>(*value));
+    fuzz::Require(error <= 6e-7 * std::abs(static_cast<double>(*value)) + 1e-45,
+                  "a float read back from its text is further off than 7 digits allow");
+  }
 }
 
 }  // namespace

@@ -4,10 +4,15 @@
 #include <type_traits>
 
 #include "engine/core/Object.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 
-Object* LookUpInCurrentWorld(Handle handle);
+namespace detail {
+// The registry of the current thread's world; set by World whenever the current world changes.
+// Read inline because every Ref dereference goes through it.
+extern constinit thread_local const Registry* tCurrentRegistry;
+}  // namespace detail
 
 // Weak reference to an object of the current thread's world. It reads as empty once the object
 // has been removed (at the end of the frame it was destroyed in). Every reference that outlives
@@ -23,8 +28,9 @@ class Ref {
   Ref(const Ref<U>& other) : handle_(other.GetHandle()) {}  // NOLINT: upcast
 
   T* Get() const {
-    if (handle_.generation == 0) return nullptr;
-    return static_cast<T*>(LookUpInCurrentWorld(handle_));
+    const Registry* registry = detail::tCurrentRegistry;
+    if (handle_.generation == 0 || registry == nullptr) return nullptr;
+    return static_cast<T*>(registry->Get(handle_));
   }
   T* operator->() const {
     T* object = Get();

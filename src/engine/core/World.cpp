@@ -16,9 +16,16 @@ thread_local World* gCurrent = nullptr;
 std::atomic<std::size_t> gNextStaticId{0};
 }  // namespace
 
-Object* LookUpInCurrentWorld(Handle handle) {
-  return gCurrent != nullptr ? gCurrent->registry().Get(handle) : nullptr;
+namespace detail {
+constinit thread_local const Registry* tCurrentRegistry = nullptr;
+}  // namespace detail
+
+namespace {
+void MakeCurrent(World* world) {
+  gCurrent = world;
+  detail::tCurrentRegistry = world != nullptr ? &world->registry() : nullptr;
 }
+}  // namespace
 
 std::size_t WorldStatics::NextId() { return gNextStaticId.fetch_add(1); }
 WorldStatics& CurrentWorldStatics() { return World::Current().statics(); }
@@ -26,7 +33,7 @@ WorldStatics& CurrentWorldStatics() { return World::Current().statics(); }
 World::World(std::unique_ptr<Backend> backend, WorldOptions options)
     : backend_(std::move(backend)), options_(std::move(options)), random_(options_.seed) {
   previousCurrent_ = gCurrent;
-  gCurrent = this;
+  MakeCurrent(this);
 }
 
 World::World(WorldOptions options)
@@ -35,12 +42,12 @@ World::World(WorldOptions options)
 World::~World() {
   // Tear down while this world is still current, so hooks and references resolve here.
   World* const outer = gCurrent;
-  gCurrent = this;
+  MakeCurrent(this);
   for (const auto& object : objects_) {
     if (object->transform().Parent() == nullptr) MarkDestroyed(*object);
   }
   FlushRemovals();
-  gCurrent = outer == this ? previousCurrent_ : outer;
+  MakeCurrent(outer == this ? previousCurrent_ : outer);
 }
 
 World& World::Current() {
