@@ -28,8 +28,7 @@ struct ScreenshotArgs {
 CommandRunner AddScreenshotCommand(CLI::App& parent, const GlobalOptions& global) {
   auto* cmd = parent.add_subcommand(
       "screenshot",
-      "Render a scene without a display (software renderer) and write a PNG; the match scene "
-      "is set up from the match options, as `play` does");
+      "Draw a scene offscreen (software renderer, no display needed) and write a PNG");
   auto args = std::make_shared<ScreenshotArgs>();
   cmd->add_option("--scene", args->scene, "Scene to draw: match, board or showcase")
       ->check(CLI::IsMember({"match", "board", "showcase"}));
