@@ -9,7 +9,7 @@ namespace content::match {
 
 using qv::QVPrefs;
 
-void WriteMatchConfiguration(const MatchConfig& config) {
+bool WriteMatchConfiguration(const MatchConfig& config) {
   QVPrefs::SetInt(keys::GameMode.text, static_cast<int>(config.mode));
   QVPrefs::SetInt(keys::PlayerPlaying.text, static_cast<int>(config.seats.size()));
   bool anyComputer = false;
@@ -23,12 +23,13 @@ void WriteMatchConfiguration(const MatchConfig& config) {
     QVPrefs::SetInt(keys::SeatKey(static_cast<int>(i) + 1).text, static_cast<int>(seat.color));
     const std::string name(game::match::getGotiNameFromColor(seat.color));
     QVPrefs::SetInt(keys::TokenKey(name).text, seat.computer ? 1 : 0);
+    QVPrefs::SetString(keys::TokenNameKey(name).text, seat.name);
     anyComputer = anyComputer || seat.computer;
   }
   QVPrefs::SetInt(keys::ComputerPlays.text, anyComputer ? 1 : 0);
   QVPrefs::SetInt(keys::BettedGameplay.text, config.blitz ? 1 : 0);
   QVPrefs::SetInt(keys::BettingAmount.text, config.stake);
-  QVPrefs::Save();
+  return QVPrefs::Save();
 }
 
 }  // namespace content::match

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/match/MatchTypes.h"
@@ -8,8 +9,13 @@ namespace content::match {
 
 // One seat of a match set-up.
 struct SeatConfig {
+  constexpr SeatConfig() = default;
+  constexpr SeatConfig(game::match::GotiColor c, bool isComputer, std::string playerName = {})
+      : color(c), computer(isComputer), name(std::move(playerName)) {}
+
   game::match::GotiColor color = game::match::GotiColor::Red;
   bool computer = true;
+  std::string name;  // empty: the match names the seat ("AI", "Player2", ...)
 };
 
 // What the menu would write before loading the match scene.
@@ -21,7 +27,8 @@ struct MatchConfig {
 };
 
 // Writes the set-up into the current world's preference store, through the same keys the
-// menu writes, and saves it.
-void WriteMatchConfiguration(const MatchConfig& config);
+// menu writes, and saves it. Every colour's keys are written, so nothing of an earlier match
+// carries over. False when the save failed (the store logs why).
+bool WriteMatchConfiguration(const MatchConfig& config);
 
 }  // namespace content::match
