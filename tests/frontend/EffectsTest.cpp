@@ -42,26 +42,27 @@ TEST(Effects, ParticlesRunOutAndStandStillWhilePaused) {
   EXPECT_TRUE(puff->Finished());
 }
 
-TEST(Effects, FireworksWaitForPlay) {
-  engine::HeadlessRunner runner;
+// The results play the fireworks through the object's one particle system: every shell
+// bursts from it, one after another, and only once played.
+TEST(Effects, FireworksWaitForPlayThenBurstShellAfterShell) {
+  engine::HeadlessRunner runner(0.05f);
   runner.RegisterScene(0, "Fx", [](engine::World& world) {
     world.Instantiate(look::Fireworks(false), {0.0f, 0.0f, 0.0f});
   });
   runner.LoadScene(0);
-  runner.Step(30);
-  std::vector<engine::ParticleSystem*> shells;
-  for (engine::Transform* child : runner.world().Find("Fireworks")->transform().Children()) {
-    shells.push_back(child->gameObject().GetComponent<engine::ParticleSystem>());
-  }
-  ASSERT_EQ(shells.size(), 6u);
-  std::size_t alive = 0;
-  for (auto* s : shells) alive += s->AliveCount();
-  EXPECT_EQ(alive, 0u);
-  for (auto* s : shells) s->Play();
-  runner.Step(30);
-  alive = 0;
-  for (auto* s : shells) alive += s->AliveCount();
-  EXPECT_GT(alive, 0u);
+  engine::GameObject* fireworks = runner.world().Find("Fireworks");
+  ASSERT_NE(fireworks, nullptr);
+  auto* system = fireworks->GetComponentInChildren<engine::ParticleSystem>();
+  ASSERT_EQ(system, fireworks->GetComponent<engine::ParticleSystem>());
+  runner.Step(20);
+  EXPECT_EQ(system->AliveCount(), 0u);
+  system->Play();
+  runner.Step(1);
+  EXPECT_EQ(system->AliveCount(), 60u);  // the first shell
+  runner.Step(7);                        // 0.4 s: the second shell has burst too
+  EXPECT_GT(system->AliveCount(), 60u);
+  runner.Step(100);
+  EXPECT_TRUE(system->Finished());
 }
 
 // The shake moves the cameras while it runs and puts them back exactly, also when two overlap

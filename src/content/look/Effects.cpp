@@ -125,31 +125,26 @@ engine::Prefab Confetti() {
 engine::Prefab Fireworks(bool autoPlay) {
   return [autoPlay](engine::GameObject& object) {
     object.SetName("Fireworks");
+    engine::ParticleSettings s;
+    s.burst = 0;
     const glm::vec2 shells[] = {{-3.5f, 3.0f},  {3.0f, 4.0f},  {0.0f, 1.0f},
                                 {-2.0f, -2.5f}, {3.5f, -1.5f}, {0.5f, 4.5f}};
-    const glm::vec4 colors[] = {{1.0f, 0.35f, 0.4f, 1.0f}, {0.4f, 0.7f, 1.0f, 1.0f},
-                                {1.0f, 0.85f, 0.3f, 1.0f}, {0.45f, 0.95f, 0.55f, 1.0f},
-                                {0.85f, 0.5f, 1.0f, 1.0f}, {1.0f, 0.6f, 0.2f, 1.0f}};
     for (std::size_t i = 0; i < std::size(shells); ++i) {
-      engine::GameObject& shell =
-          engine::World::Current().CreateGameObject("Shell", &object.transform());
-      shell.transform().SetLocalPosition(glm::vec3(shells[i], 0.0f));
-      engine::ParticleSettings s;
-      s.startDelay = 0.35f * static_cast<float>(i);
-      s.burst = 60;
-      s.lifetimeMin = 0.9f;
-      s.lifetimeMax = 1.5f;
-      s.speedMin = 2.5f;
-      s.speedMax = 3.5f;
-      s.sizeMin = 0.12f;
-      s.sizeMax = 0.2f;
-      s.endSize = 0.4f;
-      s.gravity = {0.0f, -1.8f};
-      s.drag = 1.4f;
-      s.shape = engine::ParticleShape::Streak;
-      s.colors = {colors[i], Lighter(colors[i], 0.5f)};
-      AddEffect(shell, std::move(s)).playOnAwake = autoPlay;
+      s.bursts.push_back({0.35f * static_cast<float>(i), shells[i], 60});
     }
+    s.lifetimeMin = 0.9f;
+    s.lifetimeMax = 1.5f;
+    s.speedMin = 2.5f;
+    s.speedMax = 3.5f;
+    s.sizeMin = 0.12f;
+    s.sizeMax = 0.2f;
+    s.endSize = 0.4f;
+    s.gravity = {0.0f, -1.8f};
+    s.drag = 1.4f;
+    s.shape = engine::ParticleShape::Streak;
+    s.colors = {{1.0f, 0.35f, 0.4f, 1.0f},   {0.4f, 0.7f, 1.0f, 1.0f},  {1.0f, 0.85f, 0.3f, 1.0f},
+                {0.45f, 0.95f, 0.55f, 1.0f}, {0.85f, 0.5f, 1.0f, 1.0f}, {1.0f, 0.6f, 0.2f, 1.0f}};
+    AddEffect(object, std::move(s)).playOnAwake = autoPlay;
   };
 }
 

@@ -12,8 +12,8 @@ engine::Prefab StepPuff(glm::vec4 color);
 engine::Prefab FinishSparkle(glm::vec4 color);
 engine::Prefab Explosion();
 engine::Prefab Confetti();
-// A few shells bursting one after another over the board; waits for Play() when `autoPlay` is
-// false (the end-of-match fireworks are played by the results).
+// Shells bursting one after another over the board, all from one particle system; waits for
+// Play() when `autoPlay` is false (the end-of-match fireworks are played by the results).
 engine::Prefab Fireworks(bool autoPlay = true);
 
 }  // namespace look

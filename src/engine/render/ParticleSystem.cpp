@@ -32,18 +32,19 @@ void ParticleSystem::Play() {
   pending_ = 0.0f;
   playing_ = true;
   bursted_ = false;
+  burstsFired_ = 0;
   emitted_ = false;
 }
 
-void ParticleSystem::Emit(int count) {
-  const glm::vec3 origin = transform().Position();
+void ParticleSystem::Emit(int count, glm::vec2 offset) {
+  const glm::vec2 origin = glm::vec2(transform().Position()) + offset;
   for (int i = 0; i < count; ++i) {
     const float a = (settings.direction + random_.Range(-0.5f, 0.5f) * settings.spread) * kDegrees;
     const glm::vec2 dir(std::cos(a), std::sin(a));
     const float r = settings.spawnRadius * std::sqrt(random_.Value());
     const float b = random_.Range(0.0f, 360.0f) * kDegrees;
     Particle particle{};
-    particle.position = glm::vec2(origin) + glm::vec2(std::cos(b), std::sin(b)) * r;
+    particle.position = origin + glm::vec2(std::cos(b), std::sin(b)) * r;
     particle.velocity = dir * random_.Range(settings.speedMin, settings.speedMax);
     particle.color = settings.colors.empty()
                          ? glm::vec4(1.0f)
@@ -65,12 +66,18 @@ void ParticleSystem::Update(float deltaTime) {
     bursted_ = true;
     Emit(settings.burst);
   }
+  // Bursts are listed in time order.
+  while (bursted_ && burstsFired_ < settings.bursts.size() &&
+         active >= settings.bursts[burstsFired_].delay) {
+    const ParticleBurst& burst = settings.bursts[burstsFired_++];
+    Emit(burst.count, burst.offset);
+  }
   if (bursted_ && !emitted_) {
     pending_ += settings.rate * deltaTime;
     const int whole = static_cast<int>(pending_);
     pending_ -= static_cast<float>(whole);
     Emit(whole);
-    if (active >= settings.duration) emitted_ = true;
+    if (active >= settings.duration && burstsFired_ >= settings.bursts.size()) emitted_ = true;
   }
   const float keep = std::max(0.0f, 1.0f - settings.drag * deltaTime);
   for (Particle& p : particles_) {

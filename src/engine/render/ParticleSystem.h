@@ -12,6 +12,14 @@ namespace engine {
 
 enum class ParticleShape : std::uint8_t { Disc, Square, Star, Streak };
 
+// A further burst of particles some time after the effect starts, away from its centre (the
+// shells of a firework).
+struct ParticleBurst {
+  float delay = 0.0f;      // seconds after the start delay
+  glm::vec2 offset{0.0f};  // world units from the effect's position
+  int count = 30;
+};
+
 // How a particle effect emits and moves its particles. Lengths are world units, angles degrees.
 struct ParticleSettings {
   float startDelay = 0.0f;  // seconds between Play and the first particle
@@ -31,6 +39,7 @@ struct ParticleSettings {
   bool fade = true;  // opacity falls to 0 over a life
   std::vector<glm::vec4> colors{glm::vec4(1.0f)};
   ParticleShape shape = ParticleShape::Disc;
+  std::vector<ParticleBurst> bursts;
 };
 
 // A particle effect in the scene: emits from its object's position, simulates in game time
@@ -67,7 +76,7 @@ class ParticleSystem : public Drawable {
     float angle;
     float spin;
   };
-  void Emit(int count);
+  void Emit(int count, glm::vec2 offset = glm::vec2(0.0f));
 
   std::vector<Particle> particles_;
   RandomGenerator random_;
@@ -75,6 +84,7 @@ class ParticleSystem : public Drawable {
   float pending_ = 0.0f;
   bool playing_ = false;
   bool bursted_ = false;
+  std::size_t burstsFired_ = 0;
   bool emitted_ = false;
 };
 
