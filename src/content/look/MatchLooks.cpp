@@ -151,6 +151,12 @@ void DressMatchScene(engine::World& world) {
     cameraObject->AddComponent<engine::audio::AudioListener>();
   }
   DressLabelsAndPanels(world);
+  // The game's short music loop, through the mixer's Music group.
+  auto& music = world.CreateGameObject("Music").AddComponent<engine::audio::AudioSource>();
+  music.clip = engine::audio::SoundBank::Shared().musicLoop;
+  music.outputAudioMixerGroup = engine::audio::MixerGroup::Music;
+  music.loop = true;
+  music.volume = 0.5f;
 }
 
 void RegisterDressedMatchScene(engine::SceneRegistry& scenes) {

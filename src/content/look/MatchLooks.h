@@ -10,7 +10,8 @@ namespace look {
 content::match::MatchLooks MatchLooks();
 
 // Finishes a built match scene for the window: the palette, the board art on "Board", the
-// camera that fits it to the screen (with the scene's audio listener), and the frame pacing.
+// camera that fits it to the screen (with the scene's audio listener), the frame pacing, the
+// pause and result widgets and the music loop.
 void DressMatchScene(engine::World& world);
 
 // The match scene with every look, under the scene's build index.
