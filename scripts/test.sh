@@ -16,4 +16,4 @@ cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
-if [ -x scripts/fuzz.sh ]; then bash scripts/fuzz.sh; fi
+bash scripts/fuzz.sh
