@@ -24,7 +24,7 @@ using game::match::GotiColor;
 
 class MatchShot : public ::testing::Test {
  protected:
-  void Open(const std::string& seats, const std::string& computer = "") {
+  void Open(const std::string& seats, const std::string& computer = "", std::uint32_t seed = 5) {
     // One folder per test: CTest runs these tests in parallel processes.
     dir_ = std::filesystem::temp_directory_path() /
            ("ludo-match-shot-" +
@@ -36,7 +36,7 @@ class MatchShot : public ::testing::Test {
     options.size = {450, 800};
     options.offscreen = true;
     options.software = true;
-    options.seed = 5;
+    options.seed = seed;
     options.fixedStep = 1.0f / 60.0f;
     frontEnd_ = std::make_unique<app::FrontEnd>(options, settings);
     app::MatchArgs args;
@@ -158,6 +158,22 @@ TEST_F(MatchShot, PausePanelCoversTheBoardAfterATapOnPause) {
     const glm::u8vec4 yard = At(frame, content::match::YardCenter(c) + glm::vec3(2.7f, 2.7f, 0));
     EXPECT_FALSE(Near(yard, Palette(c), 40)) << Describe(yard);
   }
+}
+
+// A seed reproduces a drawn run exactly: computer seats playing for four seconds end on the
+// same picture, to the pixel.
+TEST_F(MatchShot, TheSameSeedDrawsTheSameFrames) {
+  auto run = [this](std::uint32_t seed) {
+    Open("Red,Blue", "Red,Blue", seed);
+    Run(240);
+    engine::Image frame = Frame();
+    TearDown();
+    return frame;
+  };
+  const engine::Image first = run(9);
+  const engine::Image again = run(9);
+  ASSERT_FALSE(first.Empty());
+  EXPECT_TRUE(first.bytes == again.bytes);
 }
 
 // When the match ends the result panel lists the ranking as winner tags over a dimmed board.
