@@ -43,7 +43,7 @@ void FrameTime(benchmark::State& state, int scene) {
     app::MatchArgs args;
     args.seats = "Red,Blue,Yellow,Green";
     args.computer = args.seats;
-    app::WriteMatchConfig(*app::ParseMatchArgs(args).config);
+    content::match::WriteMatchConfiguration(*app::ParseMatchArgs(args).config);
   }
   frontEnd.world().LoadSceneNow(scene);
   frontEnd.Run(std::nullopt, 60);  // settle the camera and warm the text cache

@@ -1,17 +1,30 @@
 #include "app/MatchConfig.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
+#include <vector>
 
-#include "game/keys/PreferenceKeys.h"
-#include "qv/save/QVPrefs.h"
+#include "engine/log/Log.h"
 
 namespace app {
 
 namespace {
 
+using content::match::MatchConfig;
+using content::match::SeatConfig;
 using game::match::GotiColor;
 using game::match::LudoGameMode;
+
+// Seats in clockwise order round the board, the way the menu lays them out.
+constexpr GotiColor kClockwise[] = {GotiColor::Red, GotiColor::Green, GotiColor::Yellow,
+                                    GotiColor::Blue};
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
 
 std::vector<std::string> SplitList(const std::string& text) {
   std::vector<std::string> parts;
@@ -25,104 +38,155 @@ std::vector<std::string> SplitList(const std::string& text) {
   return parts;
 }
 
-std::optional<GotiColor> ColorFromName(std::string name) {
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+std::optional<int> SmallNumber(const std::string& word) {
+  if (word.empty() || word.size() > 2 ||
+      !std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    return std::nullopt;
+  }
+  return std::stoi(word);
+}
+
+std::optional<GotiColor> ColorFromName(const std::string& name) {
   for (GotiColor c : game::match::kPlayingColors) {
-    std::string known(game::match::getGotiNameFromColor(c));
-    std::transform(known.begin(), known.end(), known.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    if (name == known) return c;
+    if (Lower(name) == Lower(std::string(game::match::getGotiNameFromColor(c)))) return c;
   }
   return std::nullopt;
 }
+
+struct VariantWords {
+  const char* full;
+  const char* shortName;
+  LudoGameMode mode;
+};
+constexpr VariantWords kVariants[] = {{"NormalLudo", "normal", LudoGameMode::NormalLudo},
+                                      {"AtomicLudo", "atomic", LudoGameMode::AtomicLudo},
+                                      {"AntiLudo", "anti", LudoGameMode::AntiLudo},
+                                      {"OneKickedLudo", "onekicked", LudoGameMode::OneKickedLudo}};
 
 std::optional<LudoGameMode> VariantFromName(const std::string& name) {
-  const std::pair<const char*, LudoGameMode> kVariants[] = {
-      {"NormalLudo", LudoGameMode::NormalLudo},
-      {"AtomicLudo", LudoGameMode::AtomicLudo},
-      {"AntiLudo", LudoGameMode::AntiLudo},
-      {"OneKickedLudo", LudoGameMode::OneKickedLudo}};
-  for (int i = 0; i < 4; ++i) {
-    if (name == kVariants[i].first || name == std::to_string(i)) return kVariants[i].second;
+  for (const auto& v : kVariants) {
+    if (Lower(name) == Lower(v.full) || Lower(name) == v.shortName ||
+        name == std::to_string(static_cast<int>(v.mode))) {
+      return v.mode;
+    }
   }
   return std::nullopt;
 }
 
-bool Contains(const std::vector<GotiColor>& list, GotiColor c) {
-  return std::find(list.begin(), list.end(), c) != list.end();
+SeatConfig* FindSeat(MatchConfig& config, GotiColor c) {
+  for (SeatConfig& seat : config.seats) {
+    if (seat.color == c) return &seat;
+  }
+  return nullptr;
+}
+
+// Seat colours from a list of colours or a count; an error text on failure.
+std::string ReadSeats(const std::string& text, MatchConfig& config) {
+  const std::vector<std::string> words = SplitList(text);
+  if (words.size() == 1 && SmallNumber(words[0])) {
+    const int count = *SmallNumber(words[0]);
+    if (count < 2 || count > 4) return "--seats: a match has 2 to 4 seats";
+    for (int i = 0; i < count; ++i) config.seats.push_back({kClockwise[i], false});
+    return {};
+  }
+  for (const std::string& word : words) {
+    const auto c = ColorFromName(word);
+    if (!c) return "--seats: unknown colour '" + word + "'";
+    if (FindSeat(config, *c) != nullptr) return "--seats: '" + word + "' twice";
+    config.seats.push_back({*c, false});
+  }
+  if (config.seats.size() < 2) return "--seats: a match needs 2 to 4 colours";
+  return {};
+}
+
+// Computer seats: all, none, colours of the seats or seat numbers.
+std::string ReadComputerSeats(const std::string& text, MatchConfig& config) {
+  const std::string word = Lower(text);
+  if (word == "all" || word == "none") {
+    for (SeatConfig& seat : config.seats) seat.computer = word == "all";
+    return {};
+  }
+  for (const std::string& item : SplitList(text)) {
+    SeatConfig* seat = nullptr;
+    if (const auto number = SmallNumber(item)) {
+      if (*number >= 1 && *number <= static_cast<int>(config.seats.size())) {
+        seat = &config.seats[static_cast<std::size_t>(*number - 1)];
+      }
+    } else if (const auto c = ColorFromName(item)) {
+      seat = FindSeat(config, *c);
+    }
+    if (seat == nullptr) return "--computer: '" + item + "' is not one of the seats";
+    seat->computer = true;
+  }
+  return {};
 }
 
 }  // namespace
 
-ParsedMatch ParseMatchArgs(const MatchArgs& args) {
+std::string VariantShortName(LudoGameMode mode) {
+  for (const auto& v : kVariants) {
+    if (v.mode == mode) return v.shortName;
+  }
+  return "normal";
+}
+
+ParsedMatch ParseMatchArgs(const MatchArgs& args, const MatchRules& rules) {
   MatchConfig config;
   const auto variant = VariantFromName(args.variant);
   if (!variant) {
     return {std::nullopt, "--variant must be NormalLudo, AtomicLudo, AntiLudo or OneKickedLudo"};
   }
-  config.variant = *variant;
-  for (const std::string& word : SplitList(args.seats)) {
-    const auto c = ColorFromName(word);
-    if (!c) return {std::nullopt, "--seats: unknown colour '" + word + "'"};
-    if (Contains(config.seats, *c)) return {std::nullopt, "--seats: '" + word + "' twice"};
-    config.seats.push_back(*c);
+  config.mode = *variant;
+  if (auto error = ReadSeats(args.seats, config); !error.empty()) return {std::nullopt, error};
+  if (auto error = ReadComputerSeats(args.computer, config); !error.empty()) {
+    return {std::nullopt, error};
   }
-  if (config.seats.empty()) config.seats = {GotiColor::Red, GotiColor::Yellow};
-  if (config.seats.size() < 2) return {std::nullopt, "--seats: a match needs 2 to 4 colours"};
-  for (const std::string& word : SplitList(args.computer)) {
-    const auto c = ColorFromName(word);
-    if (!c || !Contains(config.seats, *c)) {
-      return {std::nullopt, "--computer: '" + word + "' is not one of the seats"};
-    }
-    if (!Contains(config.computer, *c)) config.computer.push_back(*c);
-  }
-  config.names = SplitList(args.names);
-  if (config.names.size() > config.seats.size()) {
-    return {std::nullopt, "--names: more names than seats"};
-  }
+  const std::vector<std::string> names = SplitList(args.names);
+  if (names.size() > config.seats.size()) return {std::nullopt, "--names: more names than seats"};
+  for (std::size_t i = 0; i < names.size(); ++i) config.seats[i].name = names[i];
   if (args.stake < 0) return {std::nullopt, "--stake must not be negative"};
-  if (args.blitz && config.computer.empty()) {
+  const bool anyComputer = std::any_of(config.seats.begin(), config.seats.end(),
+                                       [](const SeatConfig& s) { return s.computer; });
+  if (args.blitz && rules.blitzNeedsComputer && !anyComputer) {
     return {std::nullopt, "--blitz: a Blitz match is played against computer seats"};
   }
-  if (args.stake > 0 && !args.blitz) return {std::nullopt, "--stake needs --blitz"};
+  if (args.stake > 0 && rules.stakeNeedsBlitz && !args.blitz) {
+    return {std::nullopt, "--stake needs --blitz"};
+  }
   config.blitz = args.blitz;
   config.stake = args.stake;
   return {config, {}};
 }
 
-void AddMatchOptions(CLI::App& command, MatchArgs& args) {
-  command.add_option("--variant", args.variant,
-                     "NormalLudo, AtomicLudo, AntiLudo or OneKickedLudo (or 0 to 3)");
-  command.add_option("--seats", args.seats,
-                     "Seat colours in turn order, comma-separated (default Red,Yellow)");
-  command.add_option("--computer", args.computer, "Seat colours the computer plays");
-  command.add_option("--names", args.names, "Player names in seat order, comma-separated");
-  command.add_flag("--blitz", args.blitz, "Timed Blitz match (needs a computer seat)");
-  command.add_option("--stake", args.stake, "Coins staked on a Blitz match");
+bool PrepareMatch(const MatchConfig& config) {
+  if (!content::match::WriteMatchConfiguration(config)) return false;
+  if (!config.blitz || config.stake == 0) return true;
+  std::string error;
+  if (!content::match::TakeStakeFromBalance(config.stake, error)) {
+    engine::Debug::LogError("{}", error);
+    return false;
+  }
+  return true;
 }
 
-bool WriteMatchConfig(const MatchConfig& config) {
-  using qv::QVPrefs;
-  QVPrefs::SetInt(keys::GameMode.text, static_cast<int>(config.variant));
-  QVPrefs::SetInt(keys::PlayerPlaying.text, static_cast<int>(config.seats.size()));
-  for (std::size_t i = 0; i < config.seats.size(); ++i) {
-    QVPrefs::SetInt(keys::SeatKey(static_cast<int>(i) + 1).text, static_cast<int>(config.seats[i]));
-  }
-  // Every colour's keys are written, so nothing of an earlier match carries over.
-  for (GotiColor c : game::match::kPlayingColors) {
-    const std::string_view name = game::match::getGotiNameFromColor(c);
-    QVPrefs::SetInt(keys::TokenKey(name).text, Contains(config.computer, c) ? 1 : 0);
-    std::string playerName;
-    for (std::size_t i = 0; i < config.seats.size() && i < config.names.size(); ++i) {
-      if (config.seats[i] == c) playerName = config.names[i];
-    }
-    QVPrefs::SetString(keys::TokenNameKey(name).text, playerName);
-  }
-  QVPrefs::SetInt(keys::ComputerPlays.text, config.computer.empty() ? 0 : 1);
-  QVPrefs::SetInt(keys::BettedGameplay.text, config.blitz ? 1 : 0);
-  QVPrefs::SetInt(keys::BettingAmount.text, config.stake);
-  return QVPrefs::Save();
+void AddMatchOptions(CLI::App& command, MatchArgs& args) {
+  command
+      .add_option("--variant", args.variant,
+                  "NormalLudo, AtomicLudo, AntiLudo or OneKickedLudo (also normal, atomic, anti, "
+                  "onekicked, or 0 to 3)")
+      ->capture_default_str();
+  command
+      .add_option("--seats", args.seats,
+                  "Seat colours in turn order, comma-separated, or a number of seats (2 to 4, "
+                  "clockwise from Red)")
+      ->capture_default_str();
+  command
+      .add_option("--computer", args.computer,
+                  "Seats the computer plays: all, none, colours or seat numbers such as 1,3")
+      ->capture_default_str();
+  command.add_option("--names", args.names, "Player names in seat order, comma-separated");
+  command.add_flag("--blitz", args.blitz, "Timed Blitz match");
+  command.add_option("--stake", args.stake, "Coins staked on a Blitz match");
 }
 
 }  // namespace app

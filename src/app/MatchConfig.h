@@ -3,45 +3,45 @@
 #include <CLI/CLI.hpp>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "game/match/MatchTypes.h"
+#include "content/match/MatchConfig.h"
 
 namespace app {
 
-// A match set up from the command line, as the main menu would set it up.
-struct MatchConfig {
-  game::match::LudoGameMode variant = game::match::LudoGameMode::NormalLudo;
-  std::vector<game::match::GotiColor> seats;     // in turn order, 2 to 4 distinct colours
-  std::vector<game::match::GotiColor> computer;  // seats played by the computer
-  std::vector<std::string> names;                // per seat, in seat order; may be shorter
-  bool blitz = false;
-  int stake = 0;
-};
-
-// The command-line words of a match: variant name (or 0-3), comma-separated colour lists,
-// names in seat order. An empty seat list means Red and Yellow, opposite each other.
+// The command-line words of a match, shared by `play`, `screenshot` and `simulate`.
 struct MatchArgs {
-  std::string variant = "NormalLudo";
-  std::string seats;
-  std::string computer;
-  std::string names;
+  std::string variant = "NormalLudo";  // NormalLudo, AtomicLudo, AntiLudo, OneKickedLudo, short
+                                       // names (normal, atomic, anti, onekicked) or 0 to 3
+  std::string seats = "Red,Yellow";    // colours in turn order, or a count of seats (2 to 4)
+                                       // taken clockwise from Red
+  std::string computer;                // all, none, colours or seat numbers (1 = first seat)
+  std::string names;                   // per seat, in seat order; may be shorter
   bool blitz = false;
   int stake = 0;
 };
 
-// The configuration, or an error that says which word is wrong.
+// What a command allows beyond the words themselves.
+struct MatchRules {
+  bool blitzNeedsComputer = true;  // a Blitz match is played against computer seats
+  bool stakeNeedsBlitz = true;     // only a Blitz match is staked
+};
+
+// The configuration, or an error that names the option that is wrong.
 struct ParsedMatch {
-  std::optional<MatchConfig> config;
+  std::optional<content::match::MatchConfig> config;
   std::string error;
 };
-ParsedMatch ParseMatchArgs(const MatchArgs& args);
+ParsedMatch ParseMatchArgs(const MatchArgs& args, const MatchRules& rules = {});
 
-// Registers --variant, --seats, --computer, --names, --blitz and --stake on a command.
+// The variant's short command-line name ("normal", "atomic", "anti", "onekicked").
+std::string VariantShortName(game::match::LudoGameMode mode);
+
+// Writes the configuration as the menu does and takes a Blitz stake from the coin balance;
+// false (with the reason logged) when either fails.
+bool PrepareMatch(const content::match::MatchConfig& config);
+
+// Registers --variant, --seats, --computer, --names, --blitz and --stake on a command; the
+// values already in args are the defaults.
 void AddMatchOptions(CLI::App& command, MatchArgs& args);
-
-// Writes the configuration keys through the preference store and saves it; false when the
-// save failed (the store logs why).
-bool WriteMatchConfig(const MatchConfig& config);
 
 }  // namespace app

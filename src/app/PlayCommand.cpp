@@ -68,7 +68,7 @@ CommandRunner AddPlayCommand(CLI::App& parent, const GlobalOptions& global) {
     window.seed = args->seed;
     try {
       FrontEnd frontEnd(window, SettingsFrom(global));
-      if (!WriteMatchConfig(*match.config)) return 1;
+      if (!PrepareMatch(*match.config)) return 1;
       if (!frontEnd.world().LoadSceneNow(kMatchScene)) return 1;
       return frontEnd.Run(std::move(script), args->frames);
     } catch (const std::runtime_error& e) {

@@ -73,7 +73,7 @@ CommandRunner AddScreenshotCommand(CLI::App& parent, const GlobalOptions& global
     try {
       FrontEnd frontEnd(window, SettingsFrom(global));
       const int scene = *SceneIndexByName(args->scene);
-      if (scene == kMatchScene && !WriteMatchConfig(*match.config)) return 1;
+      if (scene == kMatchScene && !PrepareMatch(*match.config)) return 1;
       if (!frontEnd.world().LoadSceneNow(scene)) return 1;
       const int rc = frontEnd.Run(std::move(script), args->frames);
       if (rc != 0) return rc;

@@ -7,13 +7,12 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <thread>
 
 #include "app/Commands.h"
+#include "app/MatchConfig.h"
 #include "content/match/SimulationRun.h"
 
 namespace app {
@@ -22,15 +21,9 @@ namespace {
 using content::match::SimulationPlan;
 using content::match::SimulationSummary;
 using game::match::GotiColor;
-using game::match::LudoGameMode;
 
 struct SimulateArgs {
-  std::string variant = "normal";
-  int seats = 4;
-  std::vector<std::string> colors;
-  std::string computer = "all";
-  bool blitz = false;
-  int stake = 0;
+  MatchArgs match{"normal", "4", "all", "", false, 0};
   std::uint32_t seed = 1;
   std::string frameTime = "1/60";
   int matches = 1;
@@ -40,31 +33,6 @@ struct SimulateArgs {
   bool json = false;
   bool gameLog = false;
 };
-
-const std::map<std::string, LudoGameMode> kVariants{{"normal", LudoGameMode::NormalLudo},
-                                                    {"atomic", LudoGameMode::AtomicLudo},
-                                                    {"anti", LudoGameMode::AntiLudo},
-                                                    {"onekicked", LudoGameMode::OneKickedLudo}};
-const std::map<std::string, GotiColor> kColors{{"red", GotiColor::Red},
-                                               {"blue", GotiColor::Blue},
-                                               {"yellow", GotiColor::Yellow},
-                                               {"green", GotiColor::Green}};
-// Seats in clockwise order round the board, the way the menu lays them out.
-const GotiColor kDefaultOrder[] = {GotiColor::Red, GotiColor::Green, GotiColor::Yellow,
-                                   GotiColor::Blue};
-
-std::string VariantName(LudoGameMode mode) {
-  for (const auto& [name, value] : kVariants) {
-    if (value == mode) return name;
-  }
-  return "normal";
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 // "1/60" or "0.0167".
 bool ParseFrameTime(const std::string& text, float& seconds) {
@@ -90,46 +58,11 @@ bool ParseFrameTime(const std::string& text, float& seconds) {
 
 // Builds the plan, or returns an error message.
 std::string MakePlan(const SimulateArgs& args, SimulationPlan& plan) {
-  const auto variant = kVariants.find(Lower(args.variant));
-  if (variant == kVariants.end()) return "unknown variant '" + args.variant + "'";
-  plan.config.mode = variant->second;
-  std::vector<GotiColor> colors;
-  if (args.colors.empty()) {
-    colors.assign(std::begin(kDefaultOrder), std::begin(kDefaultOrder) + args.seats);
-  } else {
-    for (const std::string& name : args.colors) {
-      const auto color = kColors.find(Lower(name));
-      if (color == kColors.end()) return "unknown colour '" + name + "'";
-      if (std::find(colors.begin(), colors.end(), color->second) != colors.end()) {
-        return "colour '" + name + "' is given twice";
-      }
-      colors.push_back(color->second);
-    }
-    if (static_cast<int>(colors.size()) != args.seats) {
-      return fmt::format("{} colours given for {} seats", colors.size(), args.seats);
-    }
-  }
-  std::vector<bool> computer(colors.size(), args.computer == "all");
-  if (args.computer != "all" && args.computer != "none") {
-    std::stringstream list(args.computer);
-    for (std::string item; std::getline(list, item, ',');) {
-      int seat = 0;
-      try {
-        seat = std::stoi(item);
-      } catch (const std::exception&) {
-        return "--computer takes all, none or seat numbers such as 1,3";
-      }
-      if (seat < 1 || seat > static_cast<int>(colors.size())) {
-        return fmt::format("no seat {} among {} seats", seat, colors.size());
-      }
-      computer[static_cast<std::size_t>(seat - 1)] = true;
-    }
-  }
-  for (std::size_t i = 0; i < colors.size(); ++i) {
-    plan.config.seats.push_back({colors[i], computer[i]});
-  }
-  plan.config.blitz = args.blitz;
-  plan.config.stake = args.stake;
+  // The simulator also plays Blitz between bots alone, and stakes outside Blitz (paid out like
+  // any other match).
+  const ParsedMatch parsed = ParseMatchArgs(args.match, {false, false});
+  if (!parsed.config) return parsed.error;
+  plan.config = *parsed.config;
   if (!ParseFrameTime(args.frameTime, plan.options.frameTime)) {
     return "--frame-time takes seconds such as 1/60 or 0.0167, at most 1/3";
   }
@@ -147,7 +80,7 @@ std::string ColorName(std::size_t value) {
 
 void PrintSummary(const SimulationPlan& plan, const SimulationSummary& s, double wallSeconds) {
   std::cout << fmt::format("{} matches, {} seats, variant {}{}\n", s.matches,
-                           plan.config.seats.size(), VariantName(plan.config.mode),
+                           plan.config.seats.size(), VariantShortName(plan.config.mode),
                            plan.config.blitz ? ", Blitz" : "");
   std::cout << "colour  ";
   const char* places[] = {"1st", "2nd", "3rd", "4th"};
@@ -192,7 +125,7 @@ void PrintJson(const SimulationPlan& plan, const SimulationSummary& s, double wa
   };
   nlohmann::json out{
       {"matches", s.matches},
-      {"variant", VariantName(plan.config.mode)},
+      {"variant", VariantShortName(plan.config.mode)},
       {"blitz", plan.config.blitz},
       {"seedBase", plan.seedBase},
       {"frameTime", plan.options.frameTime},
@@ -265,20 +198,7 @@ CommandRunner AddSimulateCommand(CLI::App& parent, const GlobalOptions&) {
   auto* cmd = parent.add_subcommand(
       "simulate", "Play matches headless with the real match scene and summarise them");
   auto args = std::make_shared<SimulateArgs>();
-  cmd->add_option("--variant", args->variant, "normal, atomic, anti or onekicked")
-      ->capture_default_str();
-  cmd->add_option("--seats", args->seats, "Number of seats")
-      ->check(CLI::Range(2, 4))
-      ->capture_default_str();
-  cmd->add_option("--colors", args->colors, "Seat colours in turn order (red,green,...)")
-      ->delimiter(',');
-  cmd->add_option("--computer", args->computer,
-                  "Computer seats: all, none, or seat numbers such as 1,3 (the others are "
-                  "played by a bot through taps)")
-      ->capture_default_str();
-  cmd->add_flag("--blitz", args->blitz, "Blitz matches (a clock per seat, a stake)");
-  cmd->add_option("--stake", args->stake, "Stored stake in coins")
-      ->check(CLI::Range(0, 1000000000));
+  AddMatchOptions(*cmd, args->match);
   cmd->add_option("--seed", args->seed, "Seed of the first match; match i uses seed + i")
       ->capture_default_str();
   cmd->add_option("--frame-time", args->frameTime, "Seconds per frame, such as 1/60 or 1/15")

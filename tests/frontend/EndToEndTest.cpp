@@ -39,7 +39,7 @@ TEST(EndToEnd, ScriptedTapsInAWindowMoveATokenAndTakeAScreenshot) {
   args.seats = "Red,Yellow";
   const auto match = app::ParseMatchArgs(args);
   ASSERT_TRUE(match.config);
-  ASSERT_TRUE(app::WriteMatchConfig(*match.config));
+  ASSERT_TRUE(content::match::WriteMatchConfiguration(*match.config));
   ASSERT_TRUE(frontEnd.world().LoadSceneNow(app::kMatchScene));
   frontEnd.Step();
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/MatchConfig.h"
+#include "content/match/CoinDefinition.h"
 #include "engine/runner/HeadlessRunner.h"
 #include "qv/save/QVPrefs.h"
 
@@ -11,6 +12,7 @@ namespace {
 using app::MatchArgs;
 using app::ParseMatchArgs;
 using game::match::GotiColor;
+using game::match::LudoGameMode;
 using qv::QVPrefs;
 
 TEST(MatchConfig, RejectsWrongWordsWithTheOptionName) {
@@ -57,7 +59,7 @@ TEST(MatchConfig, WritesTheMenusKeysAndSavesThem) {
     a.stake = 250;
     const auto parsed = ParseMatchArgs(a);
     ASSERT_TRUE(parsed.config) << parsed.error;
-    ASSERT_TRUE(app::WriteMatchConfig(*parsed.config));
+    ASSERT_TRUE(content::match::WriteMatchConfiguration(*parsed.config));
   }
   engine::HeadlessRunner reread(1.0f / 60.0f, 1u, settings);  // a fresh store loads the file
   EXPECT_EQ(QVPrefs::GetInt("GameMode"), 1);
@@ -76,12 +78,70 @@ TEST(MatchConfig, WritesTheMenusKeysAndSavesThem) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(MatchConfig, DefaultsToTwoPeopleOnRedAndYellow) {
-  const auto parsed = ParseMatchArgs(MatchArgs{});
-  ASSERT_TRUE(parsed.config);
-  EXPECT_EQ(parsed.config->seats, (std::vector<GotiColor>{GotiColor::Red, GotiColor::Yellow}));
-  EXPECT_TRUE(parsed.config->computer.empty());
-  EXPECT_FALSE(parsed.config->blitz);
+// Seats and computer seats in every form the commands accept.
+TEST(MatchConfig, ReadsSeatsAndComputerSeatsInEveryForm) {
+  struct Case {
+    std::string variant, seats, computer;
+    LudoGameMode mode;
+    std::vector<std::pair<GotiColor, bool>> expected;  // colour, computer
+  };
+  const Case cases[] = {
+      {"NormalLudo", "Red,Yellow", "", LudoGameMode::NormalLudo,
+       {{GotiColor::Red, false}, {GotiColor::Yellow, false}}},
+      {"atomic", "4", "all", LudoGameMode::AtomicLudo,
+       {{GotiColor::Red, true}, {GotiColor::Green, true}, {GotiColor::Yellow, true},
+        {GotiColor::Blue, true}}},
+      {"2", "3", "2", LudoGameMode::AntiLudo,
+       {{GotiColor::Red, false}, {GotiColor::Green, true}, {GotiColor::Yellow, false}}},
+      {"OneKicked", "blue,red", "RED", LudoGameMode::OneKickedLudo,
+       {{GotiColor::Blue, false}, {GotiColor::Red, true}}},
+      {"normal", "green,blue", "none", LudoGameMode::NormalLudo,
+       {{GotiColor::Green, false}, {GotiColor::Blue, false}}},
+  };
+  for (const Case& c : cases) {
+    MatchArgs a;
+    a.variant = c.variant;
+    a.seats = c.seats;
+    a.computer = c.computer;
+    const auto parsed = ParseMatchArgs(a);
+    ASSERT_TRUE(parsed.config) << c.seats << ": " << parsed.error;
+    EXPECT_EQ(parsed.config->mode, c.mode) << c.variant;
+    std::vector<std::pair<GotiColor, bool>> seats;
+    for (const auto& seat : parsed.config->seats) seats.emplace_back(seat.color, seat.computer);
+    EXPECT_EQ(seats, c.expected) << c.seats << " / " << c.computer;
+  }
+  MatchArgs tooMany;
+  tooMany.seats = "5";
+  EXPECT_NE(ParseMatchArgs(tooMany).error.find("--seats"), std::string::npos);
+  MatchArgs noSuchSeat;
+  noSuchSeat.computer = "3";
+  EXPECT_NE(ParseMatchArgs(noSuchSeat).error.find("--computer"), std::string::npos);
+}
+
+TEST(MatchConfig, SimulatorRulesAllowBotBlitzAndPlainStakes) {
+  MatchArgs a;
+  a.blitz = true;
+  a.stake = 10;
+  EXPECT_FALSE(ParseMatchArgs(a).config) << "play needs a computer seat for Blitz";
+  EXPECT_TRUE(ParseMatchArgs(a, {false, false}).config);
+}
+
+// A Blitz stake leaves the balance only when it is there, as the menu refuses a short balance.
+TEST(MatchConfig, StakeIsTakenFromTheBalanceOnlyWhenItIsThere) {
+  const auto dir = std::filesystem::temp_directory_path() / "ludo-stake-test";
+  std::filesystem::remove_all(dir);
+  engine::ApplicationSettings settings;
+  settings.persistentDataPath = dir;
+  engine::HeadlessRunner runner(1.0f / 60.0f, 1u, settings);
+  const std::string key = content::match::CoinDefinition()->Currency_Prefs_Name;
+  QVPrefs::SetDouble(key, 120.0);
+  std::string error;
+  EXPECT_TRUE(content::match::TakeStakeFromBalance(100, error)) << error;
+  EXPECT_EQ(QVPrefs::GetDouble(key), 20.0);
+  EXPECT_FALSE(content::match::TakeStakeFromBalance(50, error));
+  EXPECT_NE(error.find("Not enough coins"), std::string::npos);
+  EXPECT_EQ(QVPrefs::GetDouble(key), 20.0) << "a refused stake takes nothing";
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class MatchShot : public ::testing::Test {
     args.computer = computer;
     const auto match = app::ParseMatchArgs(args);
     ASSERT_TRUE(match.config);
-    ASSERT_TRUE(app::WriteMatchConfig(*match.config));
+    ASSERT_TRUE(content::match::WriteMatchConfiguration(*match.config));
     ASSERT_TRUE(frontEnd_->world().LoadSceneNow(app::kMatchScene));
   }
   void TearDown() override {

@@ -1,6 +1,10 @@
 #include "content/match/MatchConfig.h"
 
+#include <fmt/format.h>
+
 #include <string>
+
+#include "content/match/CoinDefinition.h"
 
 #include "game/keys/PreferenceKeys.h"
 #include "qv/save/QVPrefs.h"
@@ -30,6 +34,22 @@ bool WriteMatchConfiguration(const MatchConfig& config) {
   QVPrefs::SetInt(keys::BettedGameplay.text, config.blitz ? 1 : 0);
   QVPrefs::SetInt(keys::BettingAmount.text, config.stake);
   return QVPrefs::Save();
+}
+
+bool TakeStakeFromBalance(int stake, std::string& error) {
+  const std::string& key = CoinDefinition()->Currency_Prefs_Name;
+  const double balance = QVPrefs::GetDouble(key, 0.0);
+  if (stake > balance) {
+    error = fmt::format("Not enough coins for a stake of {} (the balance is {})", stake, balance);
+    return false;
+  }
+  QVPrefs::SetDouble(key, balance - stake);
+  if (!QVPrefs::Save()) {
+    QVPrefs::SetDouble(key, balance);
+    error = "The stake could not be saved";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace content::match

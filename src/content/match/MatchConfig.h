@@ -31,4 +31,8 @@ struct MatchConfig {
 // carries over. False when the save failed (the store logs why).
 bool WriteMatchConfiguration(const MatchConfig& config);
 
+// Takes a Blitz stake from the coin balance and saves it, as the menu does when it starts the
+// match; false (with the reason in error) when the balance is short or the save failed.
+bool TakeStakeFromBalance(int stake, std::string& error);
+
 }  // namespace content::match
