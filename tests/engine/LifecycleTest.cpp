@@ -7,11 +7,11 @@
 
 namespace {
 
-using enginetest::Events;
-using enginetest::Probe;
 using engine::Component;
 using engine::GameObject;
 using engine::World;
+using enginetest::Events;
+using enginetest::Probe;
 using Strings = std::vector<std::string>;
 
 // Spawns a probe from inside another component's Update, once.
@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                         };
                       },
                       3,
-                      {"spawner.Update", "b.Awake", "b.OnEnable", "b.Start", "b.Update",
-                       "b.Update", "b.OnDisable", "b.OnDestroy"}},
+                      {"spawner.Update", "b.Awake", "b.OnEnable", "b.Start", "b.Update", "b.Update",
+                       "b.OnDisable", "b.OnDestroy"}},
         LifecycleCase{"InactiveObjectDoesNotWakeUntilActivated",
                       [](World& w) {
                         GameObject& go = w.CreateGameObject("c");
@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                         w.CreateGameObject("d").AddComponent<Probe>("d").SetEnabled(false);
                         w.EndBatch();
                       },
-                      2, {"d.Awake", "d.OnDestroy"}},
+                      2,
+                      {"d.Awake", "d.OnDestroy"}},
         LifecycleCase{"DeactivatedDuringAFrameStopsUpdating",
                       [](World& w) {
                         GameObject& target = w.CreateGameObject("e");
@@ -130,8 +131,8 @@ TEST(Lifecycle, ComponentDisabledBeforeStartStartsWhenEnabled) {
   runner.Step(2);
   probe.SetEnabled(true);
   runner.Step(1);
-  EXPECT_EQ(Events(), (Strings{"i.Awake", "i.OnEnable", "i.OnDisable", "i.OnEnable", "i.Start",
-                               "i.Update"}));
+  EXPECT_EQ(Events(),
+            (Strings{"i.Awake", "i.OnEnable", "i.OnDisable", "i.OnEnable", "i.Start", "i.Update"}));
 }
 
 TEST(Lifecycle, ChildrenFollowTheirParentsActivity) {

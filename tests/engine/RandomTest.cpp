@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
-
 #include <vector>
 
 #include "engine/math/Random.h"

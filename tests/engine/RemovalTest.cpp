@@ -5,11 +5,11 @@
 
 namespace {
 
-using enginetest::Events;
-using enginetest::Probe;
 using engine::Component;
 using engine::GameObject;
 using engine::Ref;
+using enginetest::Events;
+using enginetest::Probe;
 
 class Counter : public Component {
  public:
@@ -75,8 +75,8 @@ TEST(Removal, ChildrenGoWithTheirParentAndHooksRun) {
   engine::Destroy(&parent);
   runner.Step(1);
   EXPECT_FALSE(childRef);
-  EXPECT_EQ(Events(), (std::vector<std::string>{"c.OnDisable", "c.OnDestroy", "p.OnDisable",
-                                                "p.OnDestroy"}));
+  EXPECT_EQ(Events(),
+            (std::vector<std::string>{"c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"}));
   EXPECT_TRUE(runner.world().Objects().empty());
 }
 

@@ -102,9 +102,11 @@ TEST(Routines, StoppedOwnerNeverResumes) {
     void (*stop)(engine::GameObject&, Runner&, engine::RoutineId);
   };
   const Case cases[] = {
-      {"deactivated", [](engine::GameObject& go, Runner&, engine::RoutineId) { go.SetActive(false); }},
+      {"deactivated",
+       [](engine::GameObject& go, Runner&, engine::RoutineId) { go.SetActive(false); }},
       {"removed", [](engine::GameObject& go, Runner&, engine::RoutineId) { engine::Destroy(&go); }},
-      {"stopped", [](engine::GameObject&, Runner& r, engine::RoutineId id) { r.StopCoroutine(id); }},
+      {"stopped",
+       [](engine::GameObject&, Runner& r, engine::RoutineId id) { r.StopCoroutine(id); }},
   };
   for (const Case& c : cases) {
     engine::HeadlessRunner host;

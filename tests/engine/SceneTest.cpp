@@ -29,7 +29,9 @@ class NeedsNeighbour : public Component {
   void Awake() override { sawNeighbour = static_cast<bool>(neighbour); }
 };
 
-void MenuScene(World& w) { w.CreateGameObject("menu object").AddComponent<Loader>(); }
+void MenuScene(World& w) {
+  w.CreateGameObject("menu object").AddComponent<Loader>();
+}
 void MatchScene(World& w) {
   GameObject& other = w.CreateGameObject("match object");
   w.CreateGameObject("reader").AddComponent<NeedsNeighbour>().neighbour = Ref<GameObject>(other);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "content/match/CoinDefinition.h"
-
 #include "game/keys/PreferenceKeys.h"
 #include "qv/save/QVPrefs.h"
 

@@ -41,13 +41,17 @@ ApplicationSettings ApplicationSettings::FromEnvironment() {
   return s;
 }
 
-const std::string& Application::version() { return World::Current().application().version; }
+const std::string& Application::version() {
+  return World::Current().application().version;
+}
 const std::filesystem::path& Application::persistentDataPath() {
   return World::Current().application().persistentDataPath;
 }
 const std::filesystem::path& Application::temporaryCachePath() {
   return World::Current().application().temporaryCachePath;
 }
-void Application::Quit() { World::Current().application().quitRequested = true; }
+void Application::Quit() {
+  World::Current().application().quitRequested = true;
+}
 
 }  // namespace engine

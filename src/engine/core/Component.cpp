@@ -5,8 +5,12 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+World& Component::world() const {
+  return owner_->world();
+}
 
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && owner_->ActiveInHierarchy() && !IsDestroyPending();
@@ -28,7 +32,11 @@ RoutineId Component::StartCoroutine(Routine routine) {
   return world().scheduler().Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineId id) { world().scheduler().Stop(id); }
-void Component::StopAllCoroutines() { world().scheduler().StopAllOf(*this); }
+void Component::StopCoroutine(RoutineId id) {
+  world().scheduler().Stop(id);
+}
+void Component::StopAllCoroutines() {
+  world().scheduler().StopAllOf(*this);
+}
 
 }  // namespace engine

@@ -9,8 +9,8 @@ struct TimeState {
   float deltaTime = 0.0f;          // scaled frame time
   float unscaledDeltaTime = 0.0f;  // frame time before scaling
   float timeScale = 1.0f;
-  double time = 0.0;                 // scaled time since the world started
-  double unscaledTime = 0.0;         // unscaled time since the world started
+  double time = 0.0;                  // scaled time since the world started
+  double unscaledTime = 0.0;          // unscaled time since the world started
   double realtimeSinceStartup = 0.0;  // wall-clock (or fixed-step) seconds since start
   std::uint64_t frameCount = 0;
   float maximumDeltaTime = 1.0f / 3.0f;  // longer real-time frames are clamped to this

@@ -20,8 +20,8 @@ void Transform::Recompute() const {
     worldScale_ = localScale_;
   } else {
     parent_->Refresh();
-    worldPosition_ = parent_->worldPosition_ +
-                     parent_->worldRotation_ * (parent_->worldScale_ * localPosition_);
+    worldPosition_ =
+        parent_->worldPosition_ + parent_->worldRotation_ * (parent_->worldScale_ * localPosition_);
     worldRotation_ = parent_->worldRotation_ * localRotation_;
     worldScale_ = parent_->worldScale_ * localScale_;
   }
@@ -108,7 +108,9 @@ void Transform::SetSiblingIndex(std::size_t index) {
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(SIZE_MAX); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(SIZE_MAX);
+}
 
 Transform* Transform::Find(const std::string& name) const {
   for (Transform* child : children_) {

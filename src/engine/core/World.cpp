@@ -27,8 +27,12 @@ void MakeCurrent(World* world) {
 }
 }  // namespace
 
-std::size_t WorldStatics::NextId() { return gNextStaticId.fetch_add(1); }
-WorldStatics& CurrentWorldStatics() { return World::Current().statics(); }
+std::size_t WorldStatics::NextId() {
+  return gNextStaticId.fetch_add(1);
+}
+WorldStatics& CurrentWorldStatics() {
+  return World::Current().statics();
+}
 
 World::World(std::unique_ptr<Backend> backend, WorldOptions options)
     : backend_(std::move(backend)), options_(std::move(options)), random_(options_.seed) {
@@ -55,7 +59,9 @@ World& World::Current() {
   return *gCurrent;
 }
 
-World* World::CurrentOrNull() { return gCurrent; }
+World* World::CurrentOrNull() {
+  return gCurrent;
+}
 
 // ---- the frame -------------------------------------------------------------------------------
 
@@ -156,8 +162,7 @@ void World::RunUpdates() {
   const std::size_t count = updatables_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = updatables_[i];
-    if (c == nullptr || !c->enabled_ || c->IsDestroyPending() ||
-        !c->owner_->activeInHierarchy_) {
+    if (c == nullptr || !c->enabled_ || c->IsDestroyPending() || !c->owner_->activeInHierarchy_) {
       continue;
     }
     c->Update(dt);
@@ -166,7 +171,9 @@ void World::RunUpdates() {
 
 // ---- objects ---------------------------------------------------------------------------------
 
-void World::Register(Object& object) { object.handle_ = registry_.Add(&object); }
+void World::Register(Object& object) {
+  object.handle_ = registry_.Add(&object);
+}
 
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -326,10 +333,12 @@ void World::FreeComponent(GameObject& owner, Component& component) {
   scheduler_.CollectStopped();
   CallDisable(component);
   if (component.awoken_) component.OnDestroy();
-  std::replace(updatables_.begin(), updatables_.end(), &component, static_cast<Component*>(nullptr));
+  std::replace(updatables_.begin(), updatables_.end(), &component,
+               static_cast<Component*>(nullptr));
   registry_.Remove(component.handle_);
   auto& list = owner.components_;
-  list.erase(std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }));
+  list.erase(
+      std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }));
 }
 
 // ---- scenes ----------------------------------------------------------------------------------
@@ -408,21 +417,41 @@ void World::RemoveOverlay(PointerOverlay* overlay) {
 
 // ---- the game's vocabulary -------------------------------------------------------------------
 
-void Destroy(GameObject* object) { World::Current().Destroy(object); }
-void Destroy(Component* component) { World::Current().Destroy(component); }
+void Destroy(GameObject* object) {
+  World::Current().Destroy(object);
+}
+void Destroy(Component* component) {
+  World::Current().Destroy(component);
+}
 GameObject& Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
                         Transform* parent) {
   return World::Current().Instantiate(prefab, position, rotation, parent);
 }
 
-float Time::deltaTime() { return World::Current().time().deltaTime; }
-float Time::unscaledDeltaTime() { return World::Current().time().unscaledDeltaTime; }
-float Time::timeScale() { return World::Current().time().timeScale; }
-void Time::SetTimeScale(float scale) { World::Current().time().timeScale = scale < 0 ? 0 : scale; }
-double Time::time() { return World::Current().time().time; }
-double Time::unscaledTime() { return World::Current().time().unscaledTime; }
-double Time::realtimeSinceStartup() { return World::Current().time().realtimeSinceStartup; }
-std::uint64_t Time::frameCount() { return World::Current().time().frameCount; }
+float Time::deltaTime() {
+  return World::Current().time().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+  return World::Current().time().unscaledDeltaTime;
+}
+float Time::timeScale() {
+  return World::Current().time().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+  World::Current().time().timeScale = scale < 0 ? 0 : scale;
+}
+double Time::time() {
+  return World::Current().time().time;
+}
+double Time::unscaledTime() {
+  return World::Current().time().unscaledTime;
+}
+double Time::realtimeSinceStartup() {
+  return World::Current().time().realtimeSinceStartup;
+}
+std::uint64_t Time::frameCount() {
+  return World::Current().time().frameCount;
+}
 
 bool Input::GetKeyDown(Key key) {
   return World::Current().input().keysDown.test(static_cast<std::size_t>(key));
@@ -430,11 +459,23 @@ bool Input::GetKeyDown(Key key) {
 bool Input::GetKey(Key key) {
   return World::Current().input().keysHeld.test(static_cast<std::size_t>(key));
 }
-bool Input::GetMouseButtonDown() { return World::Current().input().pointerDown; }
-bool Input::GetMouseButton() { return World::Current().input().pointerHeld; }
-bool Input::GetMouseButtonUp() { return World::Current().input().pointerUp; }
-glm::vec2 Input::MousePosition() { return World::Current().input().pointerPosition; }
-const std::string& Input::InputString() { return World::Current().input().typedText; }
-glm::ivec2 Input::ScreenSize() { return World::Current().input().screenSize; }
+bool Input::GetMouseButtonDown() {
+  return World::Current().input().pointerDown;
+}
+bool Input::GetMouseButton() {
+  return World::Current().input().pointerHeld;
+}
+bool Input::GetMouseButtonUp() {
+  return World::Current().input().pointerUp;
+}
+glm::vec2 Input::MousePosition() {
+  return World::Current().input().pointerPosition;
+}
+const std::string& Input::InputString() {
+  return World::Current().input().typedText;
+}
+glm::ivec2 Input::ScreenSize() {
+  return World::Current().input().screenSize;
+}
 
 }  // namespace engine

@@ -37,7 +37,8 @@ WorldStatics& CurrentWorldStatics();
 template <typename T>
 class WorldStatic {
  public:
-  explicit WorldStatic(T initial = T{}) : id_(WorldStatics::NextId()), initial_(std::move(initial)) {}
+  explicit WorldStatic(T initial = T{})
+      : id_(WorldStatics::NextId()), initial_(std::move(initial)) {}
   T& Get() const { return CurrentWorldStatics().Get<T>(id_, initial_); }
   operator T&() const { return Get(); }  // NOLINT: reads like the plain static it stands for
   WorldStatic& operator=(const T& value) {

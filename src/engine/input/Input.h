@@ -1,16 +1,51 @@
 #pragma once
 
-#include <glm/vec2.hpp>
-
 #include <bitset>
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <string>
 
 namespace engine {
 
 enum class Key : std::uint8_t {
-  Space, Escape, Return, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End,
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Space,
+  Escape,
+  Return,
+  Backspace,
+  Delete,
+  Tab,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
   Count
 };
 

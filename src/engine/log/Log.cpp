@@ -36,7 +36,9 @@ LogCapture::~LogCapture() {
   sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
 }
 
-std::vector<LogCapture::Line> LogCapture::Lines() const { return sink_->Snapshot(); }
+std::vector<LogCapture::Line> LogCapture::Lines() const {
+  return sink_->Snapshot();
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
   const auto lines = Lines();
@@ -51,6 +53,8 @@ bool LogCapture::Contains(spdlog::level::level_enum level, std::string_view frag
   });
 }
 
-void LogCapture::Clear() { sink_->Clear(); }
+void LogCapture::Clear() {
+  sink_->Clear();
+}
 
 }  // namespace engine

@@ -27,7 +27,9 @@ float RandomGenerator::Value() {
   return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1u);
 }
 
-float RandomGenerator::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomGenerator::Range(float min, float max) {
+  return min + (max - min) * Value();
+}
 
 glm::quat RandomGenerator::RotationUniform() {
   // Shoemake's method: uniform over the rotation group.
@@ -46,13 +48,23 @@ glm::vec3 RandomGenerator::InsideUnitSphere() {
   }
 }
 
-void Random::InitState(std::uint32_t seed) { World::Current().random().InitState(seed); }
+void Random::InitState(std::uint32_t seed) {
+  World::Current().random().InitState(seed);
+}
 int Random::Range(int min, int maxExclusive) {
   return World::Current().random().Range(min, maxExclusive);
 }
-float Random::Range(float min, float max) { return World::Current().random().Range(min, max); }
-float Random::value() { return World::Current().random().Value(); }
-glm::quat Random::rotationUniform() { return World::Current().random().RotationUniform(); }
-glm::vec3 Random::insideUnitSphere() { return World::Current().random().InsideUnitSphere(); }
+float Random::Range(float min, float max) {
+  return World::Current().random().Range(min, max);
+}
+float Random::value() {
+  return World::Current().random().Value();
+}
+glm::quat Random::rotationUniform() {
+  return World::Current().random().RotationUniform();
+}
+glm::vec3 Random::insideUnitSphere() {
+  return World::Current().random().InsideUnitSphere();
+}
 
 }  // namespace engine

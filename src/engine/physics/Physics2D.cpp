@@ -50,13 +50,21 @@ const Collider2D::Cached& Collider2D::Shape2D() const {
   return cached_;
 }
 
-glm::vec2 Collider2D::WorldCenter() const { return Shape2D().center; }
+glm::vec2 Collider2D::WorldCenter() const {
+  return Shape2D().center;
+}
 
-float Collider2D::WorldZ() const { return transform().Position().z; }
+float Collider2D::WorldZ() const {
+  return transform().Position().z;
+}
 
-float CircleCollider2D::WorldRadius() const { return Shape2D().worldExtent.x; }
+float CircleCollider2D::WorldRadius() const {
+  return Shape2D().worldExtent.x;
+}
 
-bool Collider2D::ContainsPoint(glm::vec2 point) const { return OverlapsCircle(point, 0.0f); }
+bool Collider2D::ContainsPoint(glm::vec2 point) const {
+  return OverlapsCircle(point, 0.0f);
+}
 
 bool Collider2D::OverlapsCircle(glm::vec2 center, float radius) const {
   const Cached& shape = Shape2D();
@@ -69,13 +77,18 @@ bool Collider2D::OverlapsCircle(glm::vec2 center, float radius) const {
   const glm::vec2 ax = shape.axisX;
   const glm::vec2 local{d.x * ax.x + d.y * ax.y, -d.x * ax.y + d.y * ax.x};
   const glm::vec2 half = shape.worldExtent;
-  const glm::vec2 nearest{std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y)};
+  const glm::vec2 nearest{std::clamp(local.x, -half.x, half.x),
+                          std::clamp(local.y, -half.y, half.y)};
   const glm::vec2 e = local - nearest;
   return e.x * e.x + e.y * e.y <= radius * radius;
 }
 
-void Collider2D::OnEnable() { world().physics().Register(this); }
-void Collider2D::OnDisable() { world().physics().Unregister(this); }
+void Collider2D::OnEnable() {
+  world().physics().Register(this);
+}
+void Collider2D::OnDisable() {
+  world().physics().Unregister(this);
+}
 
 void PhysicsWorld2D::Register(Collider2D* collider) {
   if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end()) {

@@ -38,7 +38,11 @@ Camera* Camera::main() {
   return cams.empty() ? nullptr : cams.front();
 }
 
-void Camera::OnEnable() { world().RegisterCamera(this); }
-void Camera::OnDisable() { world().UnregisterCamera(this); }
+void Camera::OnEnable() {
+  world().RegisterCamera(this);
+}
+void Camera::OnDisable() {
+  world().UnregisterCamera(this);
+}
 
 }  // namespace engine

@@ -4,7 +4,11 @@
 
 namespace engine {
 
-void Drawable::OnEnable() { world().RegisterDrawable(this); }
-void Drawable::OnDisable() { world().UnregisterDrawable(this); }
+void Drawable::OnEnable() {
+  world().RegisterDrawable(this);
+}
+void Drawable::OnDisable() {
+  world().UnregisterDrawable(this);
+}
 
 }  // namespace engine

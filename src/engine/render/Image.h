@@ -1,8 +1,7 @@
 #pragma once
 
-#include <glm/vec4.hpp>
-
 #include <cstdint>
+#include <glm/vec4.hpp>
 #include <vector>
 
 namespace engine {

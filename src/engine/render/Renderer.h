@@ -1,7 +1,6 @@
 #pragma once
 
 #include <glm/vec4.hpp>
-
 #include <string>
 
 #include "engine/core/Component.h"

@@ -16,7 +16,7 @@ using RoutineId = std::uint64_t;
 struct RoutineWait {
   enum class Kind : std::uint8_t { NextFrame, ScaledTime, RealTime, EndOfFrame, Condition };
   Kind kind = Kind::NextFrame;
-  double until = 0.0;              // for the two time kinds
+  double until = 0.0;               // for the two time kinds
   std::function<bool()> condition;  // for Condition: resume once it returns true
 };
 

@@ -9,8 +9,12 @@
 namespace engine {
 
 namespace detail {
-double ScaledTimeNow() { return World::Current().time().time; }
-double RealTimeNow() { return World::Current().time().realtimeSinceStartup; }
+double ScaledTimeNow() {
+  return World::Current().time().time;
+}
+double RealTimeNow() {
+  return World::Current().time().realtimeSinceStartup;
+}
 }  // namespace detail
 
 Scheduler::~Scheduler() {
@@ -57,11 +61,16 @@ bool Scheduler::Due(const Entry& e, bool endOfFrame, double scaledTime, double r
   using Kind = RoutineWait::Kind;
   if (endOfFrame) return w.kind == Kind::EndOfFrame;
   switch (w.kind) {
-    case Kind::NextFrame: return true;
-    case Kind::ScaledTime: return scaledTime >= w.until;
-    case Kind::RealTime: return realTime >= w.until;
-    case Kind::EndOfFrame: return false;
-    case Kind::Condition: return !w.condition || w.condition();
+    case Kind::NextFrame:
+      return true;
+    case Kind::ScaledTime:
+      return scaledTime >= w.until;
+    case Kind::RealTime:
+      return realTime >= w.until;
+    case Kind::EndOfFrame:
+      return false;
+    case Kind::Condition:
+      return !w.condition || w.condition();
   }
   return false;
 }
@@ -94,7 +103,9 @@ void Scheduler::ResumeFrame(double scaledTime, double realTime) {
   RunPhase(false, scaledTime, realTime);
 }
 
-void Scheduler::ResumeEndOfFrame() { RunPhase(true, 0.0, 0.0); }
+void Scheduler::ResumeEndOfFrame() {
+  RunPhase(true, 0.0, 0.0);
+}
 
 void Scheduler::CollectStopped() {
   if (running_ != 0) return;

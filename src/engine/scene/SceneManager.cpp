@@ -19,8 +19,12 @@ std::string SceneRegistry::NameOf(int buildIndex) const {
   return it == scenes_.end() ? std::string() : it->second.name;
 }
 
-bool SceneManager::LoadScene(int buildIndex) { return World::Current().RequestSceneLoad(buildIndex); }
+bool SceneManager::LoadScene(int buildIndex) {
+  return World::Current().RequestSceneLoad(buildIndex);
+}
 
-SceneInfo SceneManager::GetActiveScene() { return World::Current().ActiveScene(); }
+SceneInfo SceneManager::GetActiveScene() {
+  return World::Current().ActiveScene();
+}
 
 }  // namespace engine

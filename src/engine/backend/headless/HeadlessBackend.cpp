@@ -49,7 +49,9 @@ void HeadlessBackend::PollInput(InputState& input) {
 void HeadlessBackend::QueueTap(glm::vec2 screen) {
   events_.push_back({Event::Kind::Tap, screen, Key::Space, {}});
 }
-void HeadlessBackend::QueueKey(Key key) { events_.push_back({Event::Kind::Key, {}, key, {}}); }
+void HeadlessBackend::QueueKey(Key key) {
+  events_.push_back({Event::Kind::Key, {}, key, {}});
+}
 void HeadlessBackend::QueueText(std::string text) {
   events_.push_back({Event::Kind::Text, {}, Key::Space, std::move(text)});
 }

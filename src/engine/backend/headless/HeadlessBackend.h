@@ -1,8 +1,7 @@
 #pragma once
 
-#include <glm/vec2.hpp>
-
 #include <deque>
+#include <glm/vec2.hpp>
 #include <string>
 
 #include "engine/backend/Backend.h"
