@@ -87,4 +87,24 @@ TEST(GeometryBatch, DegenerateAndInvisibleShapesAddNothing) {
   EXPECT_TRUE(batch.Empty());
 }
 
+// A pill (corner radius half its short side) at fractional positions stays inside its
+// rectangle and its rim: whole-pixel rounding must not push the corner arcs outward.
+TEST(GeometryBatch, PillsStayInsideTheirRectangleAtAnyOffset) {
+  for (float offset : {0.0f, 0.3f, 0.5f, 0.6f, 0.9f}) {
+    for (float height : {20.0f, 21.0f, 20.6f, 31.4f}) {
+      GeometryBatch batch;
+      const glm::vec2 topLeft{10.0f + offset, 5.0f + offset};
+      const glm::vec2 size{80.0f, height};
+      batch.AddRoundedRect(topLeft, size, height * 0.5f, glm::vec4(1.0f));
+      const float slack = GeometryBatch::kFeather + 1.0f;  // the rim plus whole-pixel rounding
+      for (const auto& v : batch.Vertices()) {
+        ASSERT_GE(v.position.x, topLeft.x - slack) << offset << " " << height;
+        ASSERT_LE(v.position.x, topLeft.x + size.x + slack) << offset << " " << height;
+        ASSERT_GE(v.position.y, topLeft.y - slack) << offset << " " << height;
+        ASSERT_LE(v.position.y, topLeft.y + size.y + slack) << offset << " " << height;
+      }
+    }
+  }
+}
+
 }  // namespace

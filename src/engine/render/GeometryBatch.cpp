@@ -141,6 +141,9 @@ void GeometryBatch::AddRoundedRect(glm::vec2 topLeft, glm::vec2 size, float radi
   const float y0 = std::round(topLeft.y);
   const float x1 = std::round(topLeft.x + size.x);
   const float y1 = std::round(topLeft.y + size.y);
+  // Against the rounded edges too: otherwise a pill's corner centres can cross by a pixel and
+  // its arcs spike out of the shape.
+  radius = std::min(radius, std::min(x1 - x0, y1 - y0) * 0.5f);
   auto quad = [&](float ax, float ay, float bx, float by) {
     if (bx - ax <= 0.0f || by - ay <= 0.0f) return;
     const int a = Push({ax, ay}, c);
@@ -175,7 +178,9 @@ void GeometryBatch::AddRoundedRect(glm::vec2 topLeft, glm::vec2 size, float radi
       // The arc's ends lie exactly on the bands' edges, or a hairline seam shows between them.
       if (i == 0 || i == perCorner) dir = glm::round(dir);
       const glm::vec2 p = centers[corner] + dir * radii[corner];
-      scratchPoints_.push_back(p);
+      // Where two arcs meet (a pill's ends) the outline would hold one point twice, and the
+      // rim's corner there would spike out along a zero-length edge.
+      if (scratchPoints_.empty() || scratchPoints_.back() != p) scratchPoints_.push_back(p);
       Push(p, c);
     }
     if (perCorner > 0) {
@@ -183,6 +188,9 @@ void GeometryBatch::AddRoundedRect(glm::vec2 topLeft, glm::vec2 size, float radi
       for (int i = 0; i < perCorner; ++i)
         indices_.insert(indices_.end(), {mid, first + i, first + i + 1});
     }
+  }
+  if (scratchPoints_.size() > 1 && scratchPoints_.front() == scratchPoints_.back()) {
+    scratchPoints_.pop_back();
   }
   // The rim needs the outline's vertices in one run; the corner centres sit between the arcs.
   const int outline = static_cast<int>(vertices_.size());
