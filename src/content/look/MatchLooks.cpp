@@ -117,7 +117,7 @@ void DressLabelsAndPanels(engine::World& world) {
     for (engine::Transform* t = &object->transform(); t != nullptr; t = t->Parent()) {
       inPanel = inPanel || (winMenu != nullptr && &t->gameObject() == winMenu);
     }
-    if (!inPanel) object->AddComponent<NameTagLook>();
+    if (!inPanel) object->AddComponent<NameTagLook>().coin = object->Name() == "CoinLabel";
   }
   auto* pauseMenu = world.FindObjectOfType<game::pause::PauseMenu>();
   if (pauseMenu != nullptr) content::panels::BuildPauseUi(world, *pauseMenu, kMenuSceneIndex);

@@ -24,8 +24,9 @@ void NameTagLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
   const glm::vec2 text = painter.MeasureText(label->text, size, true);
   const float padX = size * 0.6f;
   const float padY = size * 0.25f;
-  const engine::Rect pill{c.x - text.x * 0.5f - padX, c.y - text.y * 0.5f - padY,
-                          text.x + padX * 2.0f, text.y + padY * 2.0f};
+  const float icon = coin ? size * 1.1f : 0.0f;  // the coin's diameter and the gap after it
+  const engine::Rect pill{c.x - text.x * 0.5f - padX - icon * 0.5f, c.y - text.y * 0.5f - padY,
+                          text.x + padX * 2.0f + icon, text.y + padY * 2.0f};
   const game::match::GameManager* match = game::match::GameManager::Instance();
   const bool hasChance =
       seat != game::match::GotiColor::White && match != nullptr && match->currentGotiColor == seat;
@@ -37,7 +38,14 @@ void NameTagLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
   }
   painter.FillRoundedRect(pill, pill.h * 0.5f,
                           hasChance ? Darker(SeatColor(seat), 0.25f) : background);
-  painter.DrawText(label->text, {c.x, c.y - text.y * 0.5f}, size, label->color,
+  if (coin) {
+    const glm::vec2 at{pill.x + pill.h * 0.5f, c.y};
+    const float r = pill.h * 0.36f;
+    painter.FillCircle(at, r, glm::vec4(0.80f, 0.55f, 0.08f, 1.0f));
+    painter.FillCircle(at, r * 0.78f, glm::vec4(1.00f, 0.80f, 0.20f, 1.0f));
+    painter.FillCircle(at - glm::vec2(r * 0.25f), r * 0.28f, glm::vec4(1.0f, 0.95f, 0.70f, 0.9f));
+  }
+  painter.DrawText(label->text, {c.x + icon * 0.5f, c.y - text.y * 0.5f}, size, label->color,
                    engine::TextAlign::Center, true);
 }
 

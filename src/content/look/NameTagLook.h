@@ -14,6 +14,7 @@ class NameTagLook : public engine::Drawable {
  public:
   glm::vec4 background{0.10f, 0.12f, 0.20f, 0.78f};
   game::match::GotiColor seat = game::match::GotiColor::White;
+  bool coin = false;  // a gold coin before the text (the coin balance)
 
   void Awake() override;
   void Draw(engine::Painter& painter, const engine::Camera& camera) override;
