@@ -58,17 +58,7 @@ class MatchShot : public ::testing::Test {
     return image.At(static_cast<int>(p.x), static_cast<int>(p.y));
   }
   static glm::vec4 Palette(GotiColor c) {
-    const auto& p = *presentation::TokaviColor::instance.Get().Get();
-    switch (c) {
-      case GotiColor::Red:
-        return p.red;
-      case GotiColor::Blue:
-        return p.blue;
-      case GotiColor::Yellow:
-        return p.yellow;
-      default:
-        return p.green;
-    }
+    return presentation::TokaviColor::instance.Get()->ColorOf(c);
   }
   static bool Near(glm::u8vec4 pixel, glm::vec4 color, int tolerance) {
     const glm::ivec4 want(color * 255.0f + 0.5f);

@@ -54,19 +54,6 @@ std::string Describe(glm::u8vec4 p) {
   return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
 }
 
-glm::vec4 PaletteColor(const presentation::TokaviColor& palette, GotiColor c) {
-  switch (c) {
-    case GotiColor::Red:
-      return palette.red;
-    case GotiColor::Blue:
-      return palette.blue;
-    case GotiColor::Yellow:
-      return palette.yellow;
-    default:
-      return palette.green;
-  }
-}
-
 // The four corners of the board are the four yards in their palette colours, in every window
 // shape; the fitted camera keeps all of them on screen.
 TEST(Screenshot, YardColoursAtTheBoardsCornersInEveryWindowShape) {
@@ -82,7 +69,7 @@ TEST(Screenshot, YardColoursAtTheBoardsCornersInEveryWindowShape) {
       const float col = o.col == 0 ? -0.2f : static_cast<float>(o.col) + 5.2f;
       const float row = o.row == 0 ? -0.2f : static_cast<float>(o.row) + 5.2f;
       const glm::u8vec4 pixel = shot.At(frame, content::match::GridToWorld(col, row));
-      EXPECT_TRUE(Near(pixel, PaletteColor(palette, c)))
+      EXPECT_TRUE(Near(pixel, palette.ColorOf(c)))
           << game::match::getGotiNameFromColor(c) << " yard at " << size.x << "x" << size.y
           << " is " << Describe(pixel);
     }
@@ -98,7 +85,7 @@ TEST(Screenshot, TokensShowTheirColourOnTheirYardSpots) {
     for (const glm::vec3& spot : content::match::YardSpots(c)) {
       // A little below and right of the centre: the token's body, off its highlight and cap.
       const glm::u8vec4 pixel = shot.At(frame, spot + glm::vec3(0.15f, -0.15f, 0.0f));
-      EXPECT_TRUE(Near(pixel, PaletteColor(palette, c), 40))
+      EXPECT_TRUE(Near(pixel, palette.ColorOf(c), 40))
           << game::match::getGotiNameFromColor(c) << " token is " << Describe(pixel);
     }
   }

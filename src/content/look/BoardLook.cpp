@@ -48,21 +48,6 @@ class BoardMapper {
   glm::vec2 shift_;
 };
 
-glm::vec4 ColorOf(GotiColor color, const presentation::TokaviColor& palette) {
-  switch (color) {
-    case GotiColor::Red:
-      return palette.red;
-    case GotiColor::Blue:
-      return palette.blue;
-    case GotiColor::Yellow:
-      return palette.yellow;
-    case GotiColor::Green:
-      return palette.green;
-    default:
-      return palette.white;
-  }
-}
-
 void Star(engine::Painter& painter, glm::vec2 c, float r, glm::vec4 color) {
   std::array<glm::vec2, 10> points{};
   for (std::size_t k = 0; k < points.size(); ++k) {
@@ -193,10 +178,10 @@ void BoardLook::DrawBoard(engine::Painter& painter, const engine::Camera& camera
     const auto row = static_cast<float>(cell.square.row);
     if (cell.kind == layout::CellKind::FinalPoint) continue;  // inside the centre triangles
     glm::vec4 fill = kTrackColor;
-    if (cell.kind == layout::CellKind::HomeColumn) fill = ColorOf(cell.owner, palette);
+    if (cell.kind == layout::CellKind::HomeColumn) fill = palette.ColorOf(cell.owner);
     for (GotiColor c : game::match::kPlayingColors) {
       if (cell.kind == layout::CellKind::Track && cell.number == layout::StartTrackNumber(c)) {
-        fill = ColorOf(c, palette);
+        fill = palette.ColorOf(c);
       }
     }
     painter.FillRect(board.Block(col, row, 1, 1, gap), fill);
@@ -224,7 +209,7 @@ void BoardLook::DrawBoard(engine::Painter& painter, const engine::Camera& camera
 
   // Yards: the coloured corner, a white court and four token spots.
   for (GotiColor seat : game::match::kPlayingColors) {
-    const glm::vec4 base = ColorOf(seat, palette);
+    const glm::vec4 base = palette.ColorOf(seat);
     const layout::GridSquare o = layout::YardOrigin(seat);
     const auto col = static_cast<float>(o.col);
     const auto row = static_cast<float>(o.row);
@@ -264,7 +249,7 @@ void BoardLook::DrawBoard(engine::Painter& painter, const engine::Camera& camera
         side = s;
       }
     }
-    const glm::vec4 base = ColorOf(seat, palette);
+    const glm::vec4 base = palette.ColorOf(seat);
     const glm::vec2 tri[3] = {corners[side], corners[(side + 1) % 4], middle};
     painter.FillPolygon(tri, base);
     const glm::vec2 inner[3] = {

@@ -9,18 +9,7 @@ glm::vec4 SeatColor(game::match::GotiColor color) {
   static const presentation::TokaviColor defaults;
   const presentation::TokaviColor* found = presentation::TokaviColor::instance.Get().Get();
   const presentation::TokaviColor& palette = found != nullptr ? *found : defaults;
-  switch (color) {
-    case game::match::GotiColor::Red:
-      return palette.red;
-    case game::match::GotiColor::Blue:
-      return palette.blue;
-    case game::match::GotiColor::Yellow:
-      return palette.yellow;
-    case game::match::GotiColor::Green:
-      return palette.green;
-    default:
-      return palette.white;
-  }
+  return palette.ColorOf(color);
 }
 
 glm::vec4 PaletteColorFor(glm::vec4 plain) {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/WorldStatic.h"
+#include "game/match/MatchTypes.h"
 
 namespace presentation {
 
@@ -20,6 +21,22 @@ class TokaviColor : public engine::Component {
   glm::vec4 yellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
   glm::vec4 green{0.0f, 1.0f, 0.0f, 1.0f};
   glm::vec4 purple{0.0f, 1.0f, 1.0f, 1.0f};
+
+  // The palette's colour of a seat colour; white for White.
+  glm::vec4 ColorOf(game::match::GotiColor c) const {
+    switch (c) {
+      case game::match::GotiColor::Red:
+        return red;
+      case game::match::GotiColor::Blue:
+        return blue;
+      case game::match::GotiColor::Yellow:
+        return yellow;
+      case game::match::GotiColor::Green:
+        return green;
+      default:
+        return white;
+    }
+  }
 
   void Awake() override { instance = engine::Ref<TokaviColor>(*this); }
 };
