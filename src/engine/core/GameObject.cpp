@@ -13,10 +13,10 @@ GameObject::~GameObject() = default;
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  OnParentActivityChanged(activeInHierarchy_);
+  OnParentActivityChanged();
 }
 
-void GameObject::OnParentActivityChanged(bool /*wasActiveInHierarchy*/) {
+void GameObject::OnParentActivityChanged() {
   const Transform* parent = transform_.Parent();
   PropagateActivity(parent == nullptr || parent->gameObject().activeInHierarchy_);
 }

@@ -110,7 +110,7 @@ class GameObject : public Object {
 
   void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
   // Recomputes activity after this object's parent changed or its own flag changed.
-  void OnParentActivityChanged(bool wasActiveInHierarchy);
+  void OnParentActivityChanged();
   void PropagateActivity(bool parentActive);
 
   World& world_;

@@ -80,7 +80,6 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   }
   const glm::vec3 worldPos = Position();
   const glm::quat worldRot = Rotation();
-  const bool wasActive = owner_.ActiveInHierarchy();
   DetachFromParent();
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
@@ -90,7 +89,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     SetPosition(worldPos);
     SetRotation(worldRot);
   }
-  owner_.OnParentActivityChanged(wasActive);
+  owner_.OnParentActivityChanged();
 }
 
 std::size_t Transform::GetSiblingIndex() const {
