@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
+#include "game/match/TimeManager.h"
 #include "game/match/WinManager.h"
 #include "game/pause/PauseMenu.h"
 #include "game/presentation/TokaviColor.h"
@@ -24,7 +25,8 @@ using game::match::GotiColor;
 
 class MatchShot : public ::testing::Test {
  protected:
-  void Open(const std::string& seats, const std::string& computer = "", std::uint32_t seed = 5) {
+  void Open(const std::string& seats, const std::string& computer = "", std::uint32_t seed = 5,
+            bool blitz = false) {
     // One folder per test: CTest runs these tests in parallel processes.
     dir_ = std::filesystem::temp_directory_path() /
            ("ludo-match-shot-" +
@@ -42,6 +44,7 @@ class MatchShot : public ::testing::Test {
     app::MatchArgs args;
     args.seats = seats;
     args.computer = computer;
+    args.blitz = blitz;
     const auto match = app::ParseMatchArgs(args);
     ASSERT_TRUE(match.config);
     ASSERT_TRUE(content::match::WriteMatchConfiguration(*match.config));
@@ -148,6 +151,25 @@ TEST_F(MatchShot, PausePanelCoversTheBoardAfterATapOnPause) {
     const glm::u8vec4 yard = At(frame, content::match::YardCenter(c) + glm::vec3(2.7f, 2.7f, 0));
     EXPECT_FALSE(Near(yard, Palette(c), 40)) << Describe(yard);
   }
+}
+
+// In a Blitz match only the seated colours show a clock; the board shows through where the
+// clocks of the absent colours would be.
+TEST_F(MatchShot, BlitzClocksShowOnlyForSeatedColours) {
+  ASSERT_NO_FATAL_FAILURE(Open("Red,Yellow", "Yellow", 5, true));
+  Run(30);
+  const engine::Image frame = Frame();
+  int clocks = 0;
+  for (const auto& object : frontEnd().world().Objects()) {
+    const auto* clock = object->GetComponent<game::match::TimeManager>();
+    if (clock == nullptr || !clock->timerText) continue;
+    ++clocks;
+    const glm::u8vec4 pixel = At(frame, clock->timerText->transform().Position());
+    const bool seated = clock->managerOf == GotiColor::Red || clock->managerOf == GotiColor::Yellow;
+    EXPECT_EQ(Near(pixel, Palette(clock->managerOf), 40), !seated)
+        << game::match::getGotiNameFromColor(clock->managerOf) << " " << Describe(pixel);
+  }
+  EXPECT_EQ(clocks, 4);
 }
 
 // A seed reproduces a drawn run exactly: computer seats playing for four seconds end on the

@@ -20,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "game/match/DicePhysics.h"
 #include "game/match/MatchSounds.h"
+#include "game/match/TimeManager.h"
 #include "game/match/WinManager.h"
 #include "game/pause/PauseMenu.h"
 #include "game/presentation/AudioInstanceManager.h"
@@ -118,6 +119,13 @@ void DressLabelsAndPanels(engine::World& world) {
       inPanel = inPanel || (winMenu != nullptr && &t->gameObject() == winMenu);
     }
     if (!inPanel) object->AddComponent<NameTagLook>().coin = object->Name() == "CoinLabel";
+  }
+  for (const auto& object : world.Objects()) {
+    const auto* clock = object->GetComponent<game::match::TimeManager>();
+    if (clock == nullptr || !clock->timerText) continue;
+    if (auto* tag = clock->timerText->GetComponent<NameTagLook>()) {
+      tag->onlyWithTokensOf = clock->managerOf;
+    }
   }
   auto* pauseMenu = world.FindObjectOfType<game::pause::PauseMenu>();
   if (pauseMenu != nullptr) content::panels::BuildPauseUi(world, *pauseMenu, kMenuSceneIndex);

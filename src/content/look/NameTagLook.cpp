@@ -1,5 +1,7 @@
 #include "content/look/NameTagLook.h"
 
+#include <algorithm>
+
 #include "content/look/Palette.h"
 #include "content/look/SeatColors.h"
 #include "engine/core/GameObject.h"
@@ -7,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldView.h"
 #include "game/match/GameManager.h"
+#include "game/match/Goti.h"
 
 namespace look {
 
@@ -17,6 +20,14 @@ void NameTagLook::Awake() {
 void NameTagLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
   const auto* label = GetComponent<engine::TextMesh>();
   if (label == nullptr || label->text.empty()) return;
+  const game::match::GameManager* match = game::match::GameManager::Instance();
+  if (onlyWithTokensOf != game::match::GotiColor::White && match != nullptr) {
+    const auto& tokens = match->Gotis();
+    const bool seated = std::any_of(tokens.begin(), tokens.end(), [&](const auto& token) {
+      return token && token->gotiColor == onlyWithTokensOf;
+    });
+    if (!seated) return;
+  }
   const engine::WorldView view(camera);
   const float size = view.ToPixels(label->characterSize * transform().LossyScale().y);
   if (size < 4.0f) return;
@@ -27,7 +38,6 @@ void NameTagLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
   const float icon = coin ? size * 1.1f : 0.0f;  // the coin's diameter and the gap after it
   const engine::Rect pill{c.x - text.x * 0.5f - padX - icon * 0.5f, c.y - text.y * 0.5f - padY,
                           text.x + padX * 2.0f + icon, text.y + padY * 2.0f};
-  const game::match::GameManager* match = game::match::GameManager::Instance();
   const bool hasChance =
       seat != game::match::GotiColor::White && match != nullptr && match->currentGotiColor == seat;
   if (hasChance) {

@@ -15,6 +15,9 @@ class NameTagLook : public engine::Drawable {
   glm::vec4 background{0.10f, 0.12f, 0.20f, 0.78f};
   game::match::GotiColor seat = game::match::GotiColor::White;
   bool coin = false;  // a gold coin before the text (the coin balance)
+  // When set, drawn only while the match has tokens of this colour: the Blitz clock of a
+  // colour that has no seat stays hidden.
+  game::match::GotiColor onlyWithTokensOf = game::match::GotiColor::White;
 
   void Awake() override;
   void Draw(engine::Painter& painter, const engine::Camera& camera) override;
