@@ -64,7 +64,8 @@ class LeapAnimator : public engine::Component {
  private:
   // None for a mode without values (an unknown mode, or a missing reference object).
   std::optional<Value> EndValue(bool ending) const {
-    if (transformType == TransformType::Custom) return FromVector(ending ? EndingLeap : StartingLeap);
+    if (transformType == TransformType::Custom)
+      return FromVector(ending ? EndingLeap : StartingLeap);
     if (transformType != TransformType::U_Transform) return std::nullopt;
     const engine::GameObject* reference =
         (ending ? EndingLeapTransform : StartingLeapTransform).Get();

@@ -2,7 +2,8 @@
 
 namespace game::animation {
 
-glm::vec3 TransformationPositionizer::Step(glm::vec3 current, glm::vec3 target, float deltaTime) const {
+glm::vec3 TransformationPositionizer::Step(glm::vec3 current, glm::vec3 target,
+                                           float deltaTime) const {
   return MoveTowards(current, target, deltaTime * LeapSpeed);
 }
 

@@ -17,9 +17,11 @@ void AvatarSelectionSystem::SetMainAvatar(const engine::ui::SpriteRef& avatar) {
 }
 
 int AvatarSelectionSystem::StoredIndex() const {
-  const int index = QVPrefs::GetInt(keys::AvatarIconIndex.text, keys::AvatarIconIndex.readerDefault);
+  const int index =
+      QVPrefs::GetInt(keys::AvatarIconIndex.text, keys::AvatarIconIndex.readerDefault);
   if (index >= 0 && index < static_cast<int>(avatarIcon.size())) return index;
-  engine::Debug::LogWarning("Stored avatar index {} names no avatar; the first one is shown", index);
+  engine::Debug::LogWarning("Stored avatar index {} names no avatar; the first one is shown",
+                            index);
   return 0;
 }
 
@@ -29,8 +31,9 @@ void AvatarSelectionSystem::Awake() {
   engine::GameObject* container = avatarContainer.Get();
   if (container == nullptr || !avatarButtonTemplate) return;
   for (std::size_t i = 0; i < avatarIcon.size(); ++i) {
-    engine::GameObject& object = engine::Instantiate(
-        avatarButtonTemplate, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &container->transform());
+    engine::GameObject& object =
+        engine::Instantiate(avatarButtonTemplate, glm::vec3(0.0f),
+                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &container->transform());
     auto* holder = object.GetComponentInChildren<Property_AvatarHolder>();
     engine::ui::Button* button = holder != nullptr ? holder->avatarButton.Get() : nullptr;
     if (button == nullptr) continue;

@@ -25,9 +25,9 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 }  // namespace
 
 std::array<engine::Ref<engine::GameObject>, 9> MainMenuManager::Panels() const {
-  return {MainMenu,           GameModeSelectionMenu, QuickGameMenu,
-          NameSelectionMenu,  PlayWithComputerMenu,  LudoBlitZMenu,
-          AvatarSelectionMenu, SettingsMenu,         IAPShopMenu};
+  return {
+      MainMenu,      GameModeSelectionMenu, QuickGameMenu, NameSelectionMenu, PlayWithComputerMenu,
+      LudoBlitZMenu, AvatarSelectionMenu,   SettingsMenu,  IAPShopMenu};
 }
 
 void MainMenuManager::Awake() {

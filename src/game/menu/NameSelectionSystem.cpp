@@ -27,26 +27,28 @@ engine::ui::SpriteRef NameSelectionSystem::getTokenIconFromColor(match::GotiColo
 void NameSelectionSystem::OnEnable() {
   engine::GameObject* container = TokenNameSelectionContainer.Get();
   if (container == nullptr || !tokenNameInputFieldTemplate) return;
-  for (int i = 1; i - 1 < QVPrefs::GetInt(keys::PlayerPlaying.text, keys::PlayerPlaying.readerDefault);
-       ++i) {
+  for (int i = 1;
+       i - 1 < QVPrefs::GetInt(keys::PlayerPlaying.text, keys::PlayerPlaying.readerDefault); ++i) {
     const auto seat = keys::SeatKey(i);
-    const auto color = static_cast<match::GotiColor>(QVPrefs::GetInt(seat.text, seat.readerDefault));
+    const auto color =
+        static_cast<match::GotiColor>(QVPrefs::GetInt(seat.text, seat.readerDefault));
     const std::string colourName(getGotiNameFromColor(color));
     const auto flag = keys::TokenKey(colourName);
     if (QVPrefs::GetInt(flag.text, flag.readerDefault) != 0) continue;
-    engine::GameObject& line = engine::Instantiate(tokenNameInputFieldTemplate, glm::vec3(0.0f),
-                                                   glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                                                   &container->transform());
+    engine::GameObject& line =
+        engine::Instantiate(tokenNameInputFieldTemplate, glm::vec3(0.0f),
+                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &container->transform());
     auto* entry = line.GetComponentInChildren<Property_TokenNameInputField>();
     if (entry == nullptr) continue;
-    if (engine::ui::Image* icon = entry->TokenIconImg.Get()) icon->sprite = getTokenIconFromColor(color);
+    if (engine::ui::Image* icon = entry->TokenIconImg.Get())
+      icon->sprite = getTokenIconFromColor(color);
     if (engine::ui::InputField* field = entry->inputField.Get()) {
       field->SetTextWithoutNotify("Player " + std::to_string(i));
-      field->onValueChanged.AddListener([key = keys::TokenNameKey(colourName).text](
-                                            const std::string& text) {
-        QVPrefs::SetString(key, text);
-        QVPrefs::Save();
-      });
+      field->onValueChanged.AddListener(
+          [key = keys::TokenNameKey(colourName).text](const std::string& text) {
+            QVPrefs::SetString(key, text);
+            QVPrefs::Save();
+          });
     }
     shownInputFields.emplace_back(*entry);
   }

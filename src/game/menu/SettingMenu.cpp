@@ -12,7 +12,8 @@ void SettingMenu::Awake() {
   engine::ui::Toggle* sfxToggle = sfx.Get();
   // The switches are set before they are listened to, so waking writes nothing.
   if (musicToggle != nullptr) {
-    musicToggle->SetIsOnWithoutNotify(QVPrefs::GetBool(keys::Music.text, keys::Music.readerDefault));
+    musicToggle->SetIsOnWithoutNotify(
+        QVPrefs::GetBool(keys::Music.text, keys::Music.readerDefault));
   }
   if (sfxToggle != nullptr) {
     sfxToggle->SetIsOnWithoutNotify(QVPrefs::GetBool(keys::SFX.text, keys::SFX.readerDefault));

@@ -22,7 +22,7 @@ class SettingMenu : public engine::Component {
   engine::Ref<engine::ui::Toggle> sfx;
   std::shared_ptr<engine::audio::AudioMixer> audioMixer;
   int languageIndex = 0;
-  std::array<std::string, 9> languages{"English", "Hindi",   "Chinese",  "Spanish", "French",
+  std::array<std::string, 9> languages{"English", "Hindi",   "Chinese", "Spanish", "French",
                                        "Arabic",  "Bengali", "Russian", "Japanese"};
   engine::Ref<engine::ui::Text> languageText;
 
