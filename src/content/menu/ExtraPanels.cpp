@@ -42,7 +42,8 @@ Overlay BuildOverlay(engine::GameObject& root, const char* name, const char* tit
   column.padding = {72.0f, 72.0f, 64.0f, 72.0f};
   column.spacing = 32.0f;
   column.childForceExpandWidth = true;
-  card.gameObject().AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  card.gameObject().AddComponent<ContentSizeFitter>().verticalFit =
+      ContentSizeFitter::FitMode::PreferredSize;
   Text& heading = CreateLabel(card.gameObject(), "Title", title, theme::kTitleSize, theme::kText);
   heading.bold = true;
   heading.gameObject().AddComponent<LayoutElement>().preferredHeight = 110.0f;
@@ -70,15 +71,19 @@ void NameLine(engine::GameObject& line) {
 }
 
 // A settings row: an icon, a label and, at the right, what the row controls.
-RectTransform& SettingsRow(engine::GameObject& parent, const char* name, const char* label, SpriteRef icon) {
+RectTransform& SettingsRow(engine::GameObject& parent, const char* name, const char* label,
+                           SpriteRef icon) {
   RectTransform& row = CreateRect(parent, name);
   row.gameObject().AddComponent<LayoutElement>().preferredHeight = 150.0f;
   Image& face = row.gameObject().AddComponent<Image>();
   face.color = colors::kCard;
   face.cornerRadius = 36.0f;
   face.raycastTarget = false;
-  Picture(row.gameObject(), "Icon", std::move(icon)).GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {40.0f, 0.0f}, {72.0f, 72.0f});
-  Text& text = CreateLabel(row.gameObject(), "Label", label, 50.0f, theme::kText, TextAnchor::MiddleLeft);
+  Picture(row.gameObject(), "Icon", std::move(icon))
+      .GetComponent<RectTransform>()
+      ->Place({0.0f, 0.5f}, {40.0f, 0.0f}, {72.0f, 72.0f});
+  Text& text =
+      CreateLabel(row.gameObject(), "Label", label, 50.0f, theme::kText, TextAnchor::MiddleLeft);
   text.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {140.0f, 0.0f}, {420.0f, 100.0f});
   return row;
 }
@@ -88,13 +93,15 @@ RectTransform& SettingsRow(engine::GameObject& parent, const char* name, const c
 engine::GameObject& BuildNamePanel(MenuContext& context) {
   Overlay overlay = BuildOverlay(context.root, "NameSelectionMenu", "Player names", 900.0f);
   context.manager.NameSelectionMenu = overlay.panel;
-  Text& hint = CreateLabel(*overlay.card, "Hint", "Tap a field to rename a player.", 40.0f, theme::kMutedText);
+  Text& hint = CreateLabel(*overlay.card, "Hint", "Tap a field to rename a player.", 40.0f,
+                           theme::kMutedText);
   hint.gameObject().AddComponent<LayoutElement>().preferredHeight = 60.0f;
   RectTransform& lines = CreateRect(*overlay.card, "Lines");
   auto& column = lines.gameObject().AddComponent<VerticalLayoutGroup>();
   column.spacing = 24.0f;
   column.childForceExpandWidth = true;
-  lines.gameObject().AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  lines.gameObject().AddComponent<ContentSizeFitter>().verticalFit =
+      ContentSizeFitter::FitMode::PreferredSize;
   auto& names = overlay.panel->AddComponent<game::menu::NameSelectionSystem>();
   names.TokenNameSelectionContainer = &lines.gameObject();
   names.tokenNameInputFieldTemplate = NameLine;
@@ -111,9 +118,11 @@ engine::GameObject& BuildNamePanel(MenuContext& context) {
 
 void BuildAvatarPanel(MenuContext& context) {
   const Menu menu = context.menu();
-  PanelParts parts = BuildPanel(context.root, "AvatarSelectionMenu", "Your avatar", [menu] { BackToStart(menu); });
+  PanelParts parts =
+      BuildPanel(context.root, "AvatarSelectionMenu", "Your avatar", [menu] { BackToStart(menu); });
   context.manager.AvatarSelectionMenu = parts.panel;
-  RectTransform& preview = PlaceRect(*parts.body, "Preview", {0.5f, 0.0f}, {-180.0f, 40.0f}, {360.0f, 360.0f});
+  RectTransform& preview =
+      PlaceRect(*parts.body, "Preview", {0.5f, 0.0f}, {-180.0f, 40.0f}, {360.0f, 360.0f});
   Image& ring = preview.gameObject().AddComponent<Image>();
   ring.color = colors::kGold;
   ring.cornerRadius = 180.0f;
@@ -128,7 +137,8 @@ void BuildAvatarPanel(MenuContext& context) {
                            theme::kMutedText);
   hint.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 440.0f}, {960.0f, 70.0f});
 
-  RectTransform& grid = PlaceRect(*parts.body, "Avatars", {0.5f, 0.0f}, {-450.0f, 560.0f}, {900.0f, 460.0f});
+  RectTransform& grid =
+      PlaceRect(*parts.body, "Avatars", {0.5f, 0.0f}, {-450.0f, 560.0f}, {900.0f, 460.0f});
   auto& cells = grid.gameObject().AddComponent<GridLayoutGroup>();
   cells.cellSize = {200.0f, 200.0f};
   cells.spacing = {33.0f, 40.0f};
@@ -149,9 +159,11 @@ void BuildAvatarPanel(MenuContext& context) {
 
 void BuildSettingsPanel(MenuContext& context) {
   const Menu menu = context.menu();
-  PanelParts parts = BuildPanel(context.root, "SettingsMenu", "Settings", [menu] { BackToStart(menu); });
+  PanelParts parts =
+      BuildPanel(context.root, "SettingsMenu", "Settings", [menu] { BackToStart(menu); });
   context.manager.SettingsMenu = parts.panel;
-  RectTransform& list = PlaceRect(*parts.body, "Rows", {0.5f, 0.0f}, {-480.0f, 40.0f}, {960.0f, 1400.0f});
+  RectTransform& list =
+      PlaceRect(*parts.body, "Rows", {0.5f, 0.0f}, {-480.0f, 40.0f}, {960.0f, 1400.0f});
   auto& column = list.gameObject().AddComponent<VerticalLayoutGroup>();
   column.spacing = 28.0f;
   column.childForceExpandWidth = true;
@@ -161,19 +173,23 @@ void BuildSettingsPanel(MenuContext& context) {
   Toggle& music = CreateToggle(musicRow.gameObject(), "MusicToggle", true);
   music.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
   settings.music = &music;
-  RectTransform& sfxRow = SettingsRow(list.gameObject(), "SoundRow", "Sound effects", art::SpeakerIcon());
+  RectTransform& sfxRow =
+      SettingsRow(list.gameObject(), "SoundRow", "Sound effects", art::SpeakerIcon());
   Toggle& sfx = CreateToggle(sfxRow.gameObject(), "SoundToggle", true);
   sfx.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
   settings.sfx = &sfx;
 
-  RectTransform& languageRow = SettingsRow(list.gameObject(), "LanguageRow", "Language", art::GlobeIcon());
+  RectTransform& languageRow =
+      SettingsRow(list.gameObject(), "LanguageRow", "Language", art::GlobeIcon());
   const engine::Ref<game::menu::SettingMenu> settingsRef = &settings;
-  Button& previous = RoundIconButton(languageRow.gameObject(), "PreviousLanguage", art::ChevronIcon(false),
-                                     colors::kCardLight, 96.0f, [settingsRef] {
-                                       if (auto* s = settingsRef.Get()) s->PreviousLanguage();
-                                     });
+  Button& previous =
+      RoundIconButton(languageRow.gameObject(), "PreviousLanguage", art::ChevronIcon(false),
+                      colors::kCardLight, 96.0f, [settingsRef] {
+                        if (auto* s = settingsRef.Get()) s->PreviousLanguage();
+                      });
   previous.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-376.0f, 0.0f}, {96.0f, 96.0f});
-  Text& language = CreateLabel(languageRow.gameObject(), "LanguageName", "English", 44.0f, theme::kText);
+  Text& language =
+      CreateLabel(languageRow.gameObject(), "LanguageName", "English", 44.0f, theme::kText);
   language.bold = true;
   language.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-150.0f, 0.0f}, {210.0f, 90.0f});
   language.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
@@ -187,7 +203,8 @@ void BuildSettingsPanel(MenuContext& context) {
 
   // Room for the feedback form, sharing and the network buttons, which come later.
   for (const char* slot : {"FeedbackSlot", "ShareSlot", "NetworkSlot"}) {
-    CreateRect(list.gameObject(), slot).gameObject().AddComponent<LayoutElement>().preferredHeight = 150.0f;
+    CreateRect(list.gameObject(), slot).gameObject().AddComponent<LayoutElement>().preferredHeight =
+        150.0f;
   }
 }
 
@@ -199,7 +216,8 @@ void BuildShopPanel(MenuContext& context) {
       .GetComponent<RectTransform>()
       ->Place({0.5f, 0.0f}, {0.0f, 20.0f}, {360.0f, 112.0f});
   // The shelf the shop's items will fill.
-  RectTransform& shelf = PlaceRect(*parts.body, "Items", {0.5f, 0.0f}, {-480.0f, 180.0f}, {960.0f, 1200.0f});
+  RectTransform& shelf =
+      PlaceRect(*parts.body, "Items", {0.5f, 0.0f}, {-480.0f, 180.0f}, {960.0f, 1200.0f});
   Image& face = shelf.gameObject().AddComponent<Image>();
   face.color = colors::kCard;
   face.cornerRadius = 48.0f;
@@ -207,14 +225,15 @@ void BuildShopPanel(MenuContext& context) {
   Picture(shelf.gameObject(), "Icon", art::ShopIcon(), glm::vec4(1.0f, 1.0f, 1.0f, 0.25f))
       .GetComponent<RectTransform>()
       ->Place({0.5f, 0.5f}, {0.0f, -80.0f}, {240.0f, 240.0f});
-  Text& soon = CreateLabel(shelf.gameObject(), "Empty", "New boards and tokens are on their way.", 44.0f,
-                           theme::kMutedText);
+  Text& soon = CreateLabel(shelf.gameObject(), "Empty", "New boards and tokens are on their way.",
+                           44.0f, theme::kMutedText);
   soon.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 120.0f}, {860.0f, 80.0f});
 }
 
 engine::GameObject& BuildQuitQuestion(MenuContext& context) {
   Overlay overlay = BuildOverlay(context.root, "QuitQuestion", "Leave the game?", 820.0f);
-  Text& line = CreateLabel(*overlay.card, "Text", "Your coins and settings are saved.", 42.0f, theme::kMutedText);
+  Text& line = CreateLabel(*overlay.card, "Text", "Your coins and settings are saved.", 42.0f,
+                           theme::kMutedText);
   line.gameObject().AddComponent<LayoutElement>().preferredHeight = 70.0f;
   const Menu menu = context.menu();
   const engine::Ref<engine::GameObject> panel = overlay.panel;

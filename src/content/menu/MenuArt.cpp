@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <glm/vec3.hpp>
+#include <numbers>
 #include <string>
 
 #include "content/menu/MenuKit.h"
@@ -38,7 +38,10 @@ glm::vec4 Shade(glm::vec4 c, float f) {
 
 SpriteRef Icon(const char* name, std::function<void(Painter&, const Rect&, glm::vec4)> draw) {
   return Sprite::FromDrawing(
-      name, [draw = std::move(draw)](Painter& p, const Rect& r, glm::vec4 tint) { draw(p, Square(r), tint); },
+      name,
+      [draw = std::move(draw)](Painter& p, const Rect& r, glm::vec4 tint) {
+        draw(p, Square(r), tint);
+      },
       kIconSize);
 }
 
@@ -63,10 +66,12 @@ SpriteRef TitleArt() {
         const float half = side * 0.5f;
         const auto rotate = [&](glm::vec2 v) {
           const float a = -0.18f;
-          return c + glm::vec2(v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a));
+          return c + glm::vec2(v.x * std::cos(a) - v.y * std::sin(a),
+                               v.x * std::sin(a) + v.y * std::cos(a));
         };
         const auto quad = [&](glm::vec2 a, glm::vec2 b, glm::vec4 color) {
-          const std::array<glm::vec2, 4> pts{rotate(a), rotate({b.x, a.y}), rotate(b), rotate({a.x, b.y})};
+          const std::array<glm::vec2, 4> pts{rotate(a), rotate({b.x, a.y}), rotate(b),
+                                             rotate({a.x, b.y})};
           p.FillPolygon(pts, color * tint);
         };
         quad({-half - 10, -half - 10}, {half + 10, half + 10}, {0.0f, 0.0f, 0.0f, 0.25f});
@@ -77,7 +82,8 @@ SpriteRef TitleArt() {
         quad({-half, 2}, {-2, half}, colors::Seat(GotiColor::Red));
         quad({2, 2}, {half, half}, colors::Seat(GotiColor::Blue));
         const float hole = half * 0.28f;
-        for (glm::vec2 q : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)}) {
+        for (glm::vec2 q :
+             {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)}) {
           p.FillCircle(rotate(q * half * 0.5f), hole, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f) * tint);
         }
         // The star in the middle.
@@ -94,12 +100,14 @@ SpriteRef TitleArt() {
                                               GotiColor::Blue};
         const std::string word = "LUDO";
         float width = 0.0f;
-        for (char ch : word) width += p.MeasureText(std::string(1, ch), size, true).x + size * 0.05f;
+        for (char ch : word)
+          width += p.MeasureText(std::string(1, ch), size, true).x + size * 0.05f;
         float x = r.x + (r.w - width) * 0.5f;
         const float y = r.y + r.h - size * 1.12f;
         for (std::size_t i = 0; i < word.size(); ++i) {
           const std::string letter(1, word[i]);
-          for (glm::vec2 o : {glm::vec2(-4, 0), glm::vec2(4, 0), glm::vec2(0, -4), glm::vec2(0, 6)}) {
+          for (glm::vec2 o :
+               {glm::vec2(-4, 0), glm::vec2(4, 0), glm::vec2(0, -4), glm::vec2(0, 6)}) {
             p.DrawText(letter, {x + o.x * size / 120.0f, y + o.y * size / 120.0f}, size,
                        glm::vec4(0.05f, 0.06f, 0.12f, 1.0f) * tint, engine::TextAlign::Left, true);
           }
@@ -116,9 +124,11 @@ SpriteRef FriendsIcon() {
   static const SpriteRef sprite = Icon("friends", [](Painter& p, const Rect& s, glm::vec4 t) {
     const glm::vec4 back = glm::vec4(glm::vec3(t), t.a * 0.6f);
     p.FillCircle(At(s, 0.68f, 0.32f), s.w * 0.13f, back);
-    p.FillRoundedRect({s.x + s.w * 0.5f, s.y + s.h * 0.5f, s.w * 0.38f, s.h * 0.3f}, s.w * 0.14f, back);
+    p.FillRoundedRect({s.x + s.w * 0.5f, s.y + s.h * 0.5f, s.w * 0.38f, s.h * 0.3f}, s.w * 0.14f,
+                      back);
     p.FillCircle(At(s, 0.38f, 0.36f), s.w * 0.16f, t);
-    p.FillRoundedRect({s.x + s.w * 0.12f, s.y + s.h * 0.56f, s.w * 0.52f, s.h * 0.34f}, s.w * 0.17f, t);
+    p.FillRoundedRect({s.x + s.w * 0.12f, s.y + s.h * 0.56f, s.w * 0.52f, s.h * 0.34f}, s.w * 0.17f,
+                      t);
   });
   return sprite;
 }
@@ -127,19 +137,22 @@ SpriteRef ComputerIcon() {
   static const SpriteRef sprite = Icon("computer", [](Painter& p, const Rect& s, glm::vec4 t) {
     p.DrawLine(At(s, 0.5f, 0.1f), At(s, 0.5f, 0.26f), s.w * 0.06f, t);
     p.FillCircle(At(s, 0.5f, 0.1f), s.w * 0.07f, t);
-    p.FillRoundedRect({s.x + s.w * 0.14f, s.y + s.h * 0.26f, s.w * 0.72f, s.h * 0.6f}, s.w * 0.14f, t);
+    p.FillRoundedRect({s.x + s.w * 0.14f, s.y + s.h * 0.26f, s.w * 0.72f, s.h * 0.6f}, s.w * 0.14f,
+                      t);
     const glm::vec4 eye{0.1f, 0.12f, 0.2f, t.a};
     p.FillCircle(At(s, 0.36f, 0.5f), s.w * 0.08f, eye);
     p.FillCircle(At(s, 0.64f, 0.5f), s.w * 0.08f, eye);
-    p.FillRoundedRect({s.x + s.w * 0.34f, s.y + s.h * 0.68f, s.w * 0.32f, s.h * 0.06f}, s.w * 0.03f, eye);
+    p.FillRoundedRect({s.x + s.w * 0.34f, s.y + s.h * 0.68f, s.w * 0.32f, s.h * 0.06f}, s.w * 0.03f,
+                      eye);
   });
   return sprite;
 }
 
 SpriteRef BoltIcon() {
   static const SpriteRef sprite = Icon("bolt", [](Painter& p, const Rect& s, glm::vec4 t) {
-    const std::array<glm::vec2, 6> pts{At(s, 0.58f, 0.04f), At(s, 0.2f, 0.56f), At(s, 0.46f, 0.56f),
-                                       At(s, 0.38f, 0.96f), At(s, 0.8f, 0.42f), At(s, 0.54f, 0.42f)};
+    const std::array<glm::vec2, 6> pts{At(s, 0.58f, 0.04f), At(s, 0.2f, 0.56f),
+                                       At(s, 0.46f, 0.56f), At(s, 0.38f, 0.96f),
+                                       At(s, 0.8f, 0.42f),  At(s, 0.54f, 0.42f)};
     p.FillPolygon(pts, t);
   });
   return sprite;
@@ -148,7 +161,8 @@ SpriteRef BoltIcon() {
 SpriteRef ShopIcon() {
   static const SpriteRef sprite = Icon("shop", [](Painter& p, const Rect& s, glm::vec4 t) {
     Ring(p, At(s, 0.5f, 0.34f), s.w * 0.16f, s.w * 0.07f, t);
-    p.FillRoundedRect({s.x + s.w * 0.14f, s.y + s.h * 0.34f, s.w * 0.72f, s.h * 0.58f}, s.w * 0.1f, t);
+    p.FillRoundedRect({s.x + s.w * 0.14f, s.y + s.h * 0.34f, s.w * 0.72f, s.h * 0.58f}, s.w * 0.1f,
+                      t);
   });
   return sprite;
 }
@@ -170,7 +184,8 @@ SpriteRef GearIcon() {
 SpriteRef CoinIcon() {
   static const SpriteRef sprite = Icon("coin", [](Painter& p, const Rect& s, glm::vec4 t) {
     const glm::vec2 c = At(s, 0.5f, 0.5f);
-    p.FillCircle(c + glm::vec2(0, s.h * 0.04f), s.w * 0.46f, glm::vec4(0.72f, 0.45f, 0.05f, 1.0f) * t);
+    p.FillCircle(c + glm::vec2(0, s.h * 0.04f), s.w * 0.46f,
+                 glm::vec4(0.72f, 0.45f, 0.05f, 1.0f) * t);
     p.FillCircle(c, s.w * 0.46f, glm::vec4(1.0f, 0.78f, 0.18f, 1.0f) * t);
     p.FillCircle(c, s.w * 0.33f, glm::vec4(0.96f, 0.64f, 0.1f, 1.0f) * t);
     p.FillRoundedRect({c.x - s.w * 0.07f, c.y - s.h * 0.2f, s.w * 0.14f, s.h * 0.4f}, s.w * 0.05f,
@@ -183,7 +198,8 @@ SpriteRef BackIcon() {
   static const SpriteRef sprite = Icon("back", [](Painter& p, const Rect& s, glm::vec4 t) {
     const std::array<glm::vec2, 3> head{At(s, 0.12f, 0.5f), At(s, 0.5f, 0.16f), At(s, 0.5f, 0.84f)};
     p.FillPolygon(head, t);
-    p.FillRoundedRect({s.x + s.w * 0.42f, s.y + s.h * 0.4f, s.w * 0.46f, s.h * 0.2f}, s.w * 0.06f, t);
+    p.FillRoundedRect({s.x + s.w * 0.42f, s.y + s.h * 0.4f, s.w * 0.46f, s.h * 0.2f}, s.w * 0.06f,
+                      t);
   });
   return sprite;
 }
@@ -194,18 +210,20 @@ SpriteRef ChevronIcon(bool right) {
     p.DrawLine(At(s, 0.3f, 0.5f), At(s, 0.66f, 0.86f), s.w * 0.14f, t);
     p.FillCircle(At(s, 0.3f, 0.5f), s.w * 0.07f, t);
   });
-  static const SpriteRef rightSprite = Icon("chevron-right", [](Painter& p, const Rect& s, glm::vec4 t) {
-    p.DrawLine(At(s, 0.34f, 0.14f), At(s, 0.7f, 0.5f), s.w * 0.14f, t);
-    p.DrawLine(At(s, 0.7f, 0.5f), At(s, 0.34f, 0.86f), s.w * 0.14f, t);
-    p.FillCircle(At(s, 0.7f, 0.5f), s.w * 0.07f, t);
-  });
+  static const SpriteRef rightSprite =
+      Icon("chevron-right", [](Painter& p, const Rect& s, glm::vec4 t) {
+        p.DrawLine(At(s, 0.34f, 0.14f), At(s, 0.7f, 0.5f), s.w * 0.14f, t);
+        p.DrawLine(At(s, 0.7f, 0.5f), At(s, 0.34f, 0.86f), s.w * 0.14f, t);
+        p.FillCircle(At(s, 0.7f, 0.5f), s.w * 0.07f, t);
+      });
   return right ? rightSprite : left;
 }
 
 SpriteRef PencilIcon() {
   static const SpriteRef sprite = Icon("pencil", [](Painter& p, const Rect& s, glm::vec4 t) {
     p.DrawLine(At(s, 0.78f, 0.22f), At(s, 0.3f, 0.7f), s.w * 0.2f, t);
-    const std::array<glm::vec2, 3> tip{At(s, 0.22f, 0.62f), At(s, 0.38f, 0.78f), At(s, 0.12f, 0.88f)};
+    const std::array<glm::vec2, 3> tip{At(s, 0.22f, 0.62f), At(s, 0.38f, 0.78f),
+                                       At(s, 0.12f, 0.88f)};
     p.FillPolygon(tip, t);
   });
   return sprite;
@@ -214,8 +232,10 @@ SpriteRef PencilIcon() {
 SpriteRef GiftIcon() {
   static const SpriteRef sprite = Icon("gift", [](Painter& p, const Rect& s, glm::vec4 t) {
     const glm::vec4 ribbon = Shade(t, 0.55f);
-    p.FillRoundedRect({s.x + s.w * 0.14f, s.y + s.h * 0.42f, s.w * 0.72f, s.h * 0.5f}, s.w * 0.06f, t);
-    p.FillRoundedRect({s.x + s.w * 0.08f, s.y + s.h * 0.3f, s.w * 0.84f, s.h * 0.16f}, s.w * 0.05f, t);
+    p.FillRoundedRect({s.x + s.w * 0.14f, s.y + s.h * 0.42f, s.w * 0.72f, s.h * 0.5f}, s.w * 0.06f,
+                      t);
+    p.FillRoundedRect({s.x + s.w * 0.08f, s.y + s.h * 0.3f, s.w * 0.84f, s.h * 0.16f}, s.w * 0.05f,
+                      t);
     p.FillRect({s.x + s.w * 0.44f, s.y + s.h * 0.3f, s.w * 0.12f, s.h * 0.62f}, ribbon);
     p.FillCircle(At(s, 0.36f, 0.22f), s.w * 0.1f, t);
     p.FillCircle(At(s, 0.64f, 0.22f), s.w * 0.1f, t);
@@ -227,11 +247,12 @@ SpriteRef TrophyIcon() {
   static const SpriteRef sprite = Icon("trophy", [](Painter& p, const Rect& s, glm::vec4 t) {
     Ring(p, At(s, 0.26f, 0.32f), s.w * 0.12f, s.w * 0.06f, t);
     Ring(p, At(s, 0.74f, 0.32f), s.w * 0.12f, s.w * 0.06f, t);
-    const std::array<glm::vec2, 4> cup{At(s, 0.24f, 0.12f), At(s, 0.76f, 0.12f), At(s, 0.62f, 0.56f),
-                                       At(s, 0.38f, 0.56f)};
+    const std::array<glm::vec2, 4> cup{At(s, 0.24f, 0.12f), At(s, 0.76f, 0.12f),
+                                       At(s, 0.62f, 0.56f), At(s, 0.38f, 0.56f)};
     p.FillPolygon(cup, t);
     p.FillRect({s.x + s.w * 0.45f, s.y + s.h * 0.54f, s.w * 0.1f, s.h * 0.2f}, t);
-    p.FillRoundedRect({s.x + s.w * 0.28f, s.y + s.h * 0.74f, s.w * 0.44f, s.h * 0.14f}, s.w * 0.04f, t);
+    p.FillRoundedRect({s.x + s.w * 0.28f, s.y + s.h * 0.74f, s.w * 0.44f, s.h * 0.14f}, s.w * 0.04f,
+                      t);
   });
   return sprite;
 }
@@ -243,7 +264,8 @@ SpriteRef WheelIcon() {
     for (int i = 0; i < 8; i += 2) {
       const float a0 = kPi * static_cast<float>(i) / 4.0f;
       const float a1 = kPi * static_cast<float>(i + 1) / 4.0f;
-      const std::array<glm::vec2, 3> slice{c, c + s.w * 0.38f * glm::vec2(std::cos(a0), std::sin(a0)),
+      const std::array<glm::vec2, 3> slice{c,
+                                           c + s.w * 0.38f * glm::vec2(std::cos(a0), std::sin(a0)),
                                            c + s.w * 0.38f * glm::vec2(std::cos(a1), std::sin(a1))};
       p.FillPolygon(slice, Shade(t, 0.6f));
     }
@@ -258,8 +280,8 @@ SpriteRef NoteIcon() {
     p.FillCircle(At(s, 0.72f, 0.66f), s.w * 0.14f, t);
     p.DrawLine(At(s, 0.41f, 0.76f), At(s, 0.41f, 0.18f), s.w * 0.08f, t);
     p.DrawLine(At(s, 0.83f, 0.66f), At(s, 0.83f, 0.08f), s.w * 0.08f, t);
-    const std::array<glm::vec2, 4> beam{At(s, 0.37f, 0.12f), At(s, 0.87f, 0.02f), At(s, 0.87f, 0.16f),
-                                        At(s, 0.37f, 0.26f)};
+    const std::array<glm::vec2, 4> beam{At(s, 0.37f, 0.12f), At(s, 0.87f, 0.02f),
+                                        At(s, 0.87f, 0.16f), At(s, 0.37f, 0.26f)};
     p.FillPolygon(beam, t);
   });
   return sprite;
@@ -267,8 +289,9 @@ SpriteRef NoteIcon() {
 
 SpriteRef SpeakerIcon() {
   static const SpriteRef sprite = Icon("speaker", [](Painter& p, const Rect& s, glm::vec4 t) {
-    const std::array<glm::vec2, 6> body{At(s, 0.1f, 0.36f), At(s, 0.28f, 0.36f), At(s, 0.52f, 0.14f),
-                                        At(s, 0.52f, 0.86f), At(s, 0.28f, 0.64f), At(s, 0.1f, 0.64f)};
+    const std::array<glm::vec2, 6> body{At(s, 0.1f, 0.36f),  At(s, 0.28f, 0.36f),
+                                        At(s, 0.52f, 0.14f), At(s, 0.52f, 0.86f),
+                                        At(s, 0.28f, 0.64f), At(s, 0.1f, 0.64f)};
     p.FillPolygon(body, t);
     p.DrawLine(At(s, 0.66f, 0.36f), At(s, 0.7f, 0.5f), s.w * 0.06f, t);
     p.DrawLine(At(s, 0.7f, 0.5f), At(s, 0.66f, 0.64f), s.w * 0.06f, t);
@@ -346,11 +369,11 @@ const std::vector<SpriteRef>& Avatars() {
             p.FillCircle(c, s.w * 0.5f, look.back * t);
             p.FillCircle(c, s.w * 0.44f, Shade(look.back, 1.12f) * t);
             // Shoulders, then the head.
-            p.FillRoundedRect({s.x + s.w * 0.2f, s.y + s.h * 0.74f, s.w * 0.6f, s.h * 0.3f}, s.w * 0.2f,
-                              Shade(look.back, 0.6f) * t);
+            p.FillRoundedRect({s.x + s.w * 0.2f, s.y + s.h * 0.74f, s.w * 0.6f, s.h * 0.3f},
+                              s.w * 0.2f, Shade(look.back, 0.6f) * t);
             if (look.hairStyle == 1) {
-              p.FillRoundedRect({s.x + s.w * 0.26f, s.y + s.h * 0.26f, s.w * 0.48f, s.h * 0.5f}, s.w * 0.2f,
-                                look.hair * t);
+              p.FillRoundedRect({s.x + s.w * 0.26f, s.y + s.h * 0.26f, s.w * 0.48f, s.h * 0.5f},
+                                s.w * 0.2f, look.hair * t);
             }
             p.FillCircle(At(s, 0.5f, 0.48f), s.w * 0.21f, look.skin * t);
             switch (look.hairStyle) {
@@ -364,18 +387,18 @@ const std::vector<SpriteRef>& Avatars() {
               }
               case 2:
                 p.FillCircle(At(s, 0.5f, 0.2f), s.w * 0.1f, look.hair * t);
-                p.FillRoundedRect({s.x + s.w * 0.3f, s.y + s.h * 0.26f, s.w * 0.4f, s.h * 0.12f}, s.w * 0.06f,
-                                  look.hair * t);
+                p.FillRoundedRect({s.x + s.w * 0.3f, s.y + s.h * 0.26f, s.w * 0.4f, s.h * 0.12f},
+                                  s.w * 0.06f, look.hair * t);
                 break;
               case 3:
-                p.FillRoundedRect({s.x + s.w * 0.28f, s.y + s.h * 0.24f, s.w * 0.44f, s.h * 0.14f}, s.w * 0.07f,
-                                  look.hair * t);
-                p.FillRoundedRect({s.x + s.w * 0.5f, s.y + s.h * 0.32f, s.w * 0.3f, s.h * 0.06f}, s.w * 0.03f,
-                                  look.hair * t);
+                p.FillRoundedRect({s.x + s.w * 0.28f, s.y + s.h * 0.24f, s.w * 0.44f, s.h * 0.14f},
+                                  s.w * 0.07f, look.hair * t);
+                p.FillRoundedRect({s.x + s.w * 0.5f, s.y + s.h * 0.32f, s.w * 0.3f, s.h * 0.06f},
+                                  s.w * 0.03f, look.hair * t);
                 break;
               default:
-                p.FillRoundedRect({s.x + s.w * 0.32f, s.y + s.h * 0.54f, s.w * 0.36f, s.h * 0.16f}, s.w * 0.08f,
-                                  look.hair * t);
+                p.FillRoundedRect({s.x + s.w * 0.32f, s.y + s.h * 0.54f, s.w * 0.36f, s.h * 0.16f},
+                                  s.w * 0.08f, look.hair * t);
                 break;
             }
             const glm::vec4 ink{0.12f, 0.1f, 0.12f, 1.0f};
@@ -386,7 +409,8 @@ const std::vector<SpriteRef>& Avatars() {
               Ring(p, At(s, 0.58f, 0.48f), s.w * 0.06f, s.w * 0.015f, ink * t, 20);
             }
             if (look.hairStyle != 4) {
-              p.DrawLine(At(s, 0.44f, 0.58f), At(s, 0.56f, 0.58f), s.w * 0.02f, Shade(look.skin, 0.6f) * t);
+              p.DrawLine(At(s, 0.44f, 0.58f), At(s, 0.56f, 0.58f), s.w * 0.02f,
+                         Shade(look.skin, 0.6f) * t);
             }
           },
           {256.0f, 256.0f}));

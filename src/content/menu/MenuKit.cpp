@@ -58,8 +58,8 @@ PanelParts BuildPanel(engine::GameObject& root, std::string name, std::string ti
   backRect.pivot = {0.0f, 0.0f};
   backRect.anchoredPosition = {48.0f, 44.0f};
   parts.backButton = &back;
-  Text& heading = CreateLabel(column.gameObject(), "Title", std::move(title), 68.0f,
-                              theme::kText, TextAnchor::MiddleCenter);
+  Text& heading = CreateLabel(column.gameObject(), "Title", std::move(title), 68.0f, theme::kText,
+                              TextAnchor::MiddleCenter);
   heading.bold = true;
   RectTransform& headingRect = *heading.GetComponent<RectTransform>();
   headingRect.anchorMin = {0.0f, 0.0f};
@@ -96,12 +96,14 @@ Button& CardButton(engine::GameObject& parent, std::string name, std::string lab
   shineRect.sizeDelta = {-16.0f, -8.0f};
   shineRect.anchoredPosition = {0.0f, 6.0f};
   const float badge = size.y - 48.0f;
-  Image& circle = CreatePanel(rt.gameObject(), "Badge", glm::vec4(1.0f, 1.0f, 1.0f, 0.22f), badge * 0.5f);
+  Image& circle =
+      CreatePanel(rt.gameObject(), "Badge", glm::vec4(1.0f, 1.0f, 1.0f, 0.22f), badge * 0.5f);
   circle.raycastTarget = false;
   circle.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {28.0f, 0.0f}, {badge, badge});
   if (icon) {
     Image& image = Picture(circle.gameObject(), "Icon", std::move(icon));
-    image.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {badge * 0.6f, badge * 0.6f});
+    image.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f},
+                                               {badge * 0.6f, badge * 0.6f});
   }
   const float textLeft = badge + 64.0f;
   Text& title = CreateLabel(rt.gameObject(), "Label", std::move(label), 60.0f, theme::kText,
@@ -131,8 +133,8 @@ Button& CardButton(engine::GameObject& parent, std::string name, std::string lab
   return button;
 }
 
-Button& RoundIconButton(engine::GameObject& parent, std::string name, SpriteRef icon, glm::vec4 color,
-                        float diameter, std::function<void()> action) {
+Button& RoundIconButton(engine::GameObject& parent, std::string name, SpriteRef icon,
+                        glm::vec4 color, float diameter, std::function<void()> action) {
   RectTransform& rt = CreateRect(parent, std::move(name));
   rt.sizeDelta = {diameter, diameter};
   Image& face = rt.gameObject().AddComponent<Image>();
@@ -143,7 +145,7 @@ Button& RoundIconButton(engine::GameObject& parent, std::string name, SpriteRef 
   button.targetGraphic = &face;
   Image& image = Picture(rt.gameObject(), "Icon", std::move(icon));
   image.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f},
-                                            {diameter * 0.52f, diameter * 0.52f});
+                                             {diameter * 0.52f, diameter * 0.52f});
   button.onClick.AddListener([run = std::move(action)] {
     panels::PlayClick();
     if (run) run();
@@ -152,8 +154,8 @@ Button& RoundIconButton(engine::GameObject& parent, std::string name, SpriteRef 
 }
 
 Text& SectionLabel(engine::GameObject& parent, std::string name, std::string text, float height) {
-  Text& label =
-      CreateLabel(parent, std::move(name), std::move(text), 46.0f, theme::kMutedText, TextAnchor::MiddleLeft);
+  Text& label = CreateLabel(parent, std::move(name), std::move(text), 46.0f, theme::kMutedText,
+                            TextAnchor::MiddleLeft);
   label.bold = true;
   label.gameObject().AddComponent<LayoutElement>().preferredHeight = height;
   return label;

@@ -33,8 +33,8 @@ engine::ui::RectTransform& PlaceRect(engine::GameObject& parent, std::string nam
                                      glm::vec2 topLeft, glm::vec2 size);
 
 // An image showing the picture, not pressable.
-engine::ui::Image& Picture(engine::GameObject& parent, std::string name, engine::ui::SpriteRef sprite,
-                           glm::vec4 tint = glm::vec4(1.0f));
+engine::ui::Image& Picture(engine::GameObject& parent, std::string name,
+                           engine::ui::SpriteRef sprite, glm::vec4 tint = glm::vec4(1.0f));
 
 // A panel filling the screen with a centred column: a header with a round back button and the
 // title, and the body below it (returned). The back button runs onBack.

@@ -31,9 +31,9 @@ SpriteRef Backdrop() {
       [](engine::Painter& p, const engine::Rect& r, glm::vec4 tint) {
         const glm::vec4 top{0.10f, 0.13f, 0.27f, 1.0f};
         const glm::vec4 bottom{0.05f, 0.06f, 0.14f, 1.0f};
-        const std::array<glm::vec2, 6> quad{glm::vec2(r.x, r.y),           glm::vec2(r.x + r.w, r.y),
-                                            glm::vec2(r.x + r.w, r.y + r.h), glm::vec2(r.x, r.y),
-                                            glm::vec2(r.x + r.w, r.y + r.h), glm::vec2(r.x, r.y + r.h)};
+        const std::array<glm::vec2, 6> quad{
+            glm::vec2(r.x, r.y), glm::vec2(r.x + r.w, r.y),       glm::vec2(r.x + r.w, r.y + r.h),
+            glm::vec2(r.x, r.y), glm::vec2(r.x + r.w, r.y + r.h), glm::vec2(r.x, r.y + r.h)};
         const std::array<glm::vec4, 6> shades{top * tint, top * tint,    bottom * tint,
                                               top * tint, bottom * tint, bottom * tint};
         p.FillTriangles(quad, shades);
@@ -106,8 +106,8 @@ void RegisterMenuScene(engine::SceneRegistry& scenes) {
 }
 
 const std::vector<std::string>& MenuPanelNames() {
-  static const std::vector<std::string> names{"start",  "variant", "quick",    "computer", "blitz",
-                                              "names",  "avatar",  "settings", "shop",     "quit"};
+  static const std::vector<std::string> names{"start", "variant", "quick",    "computer", "blitz",
+                                              "names", "avatar",  "settings", "shop",     "quit"};
   return names;
 }
 

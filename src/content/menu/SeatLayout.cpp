@@ -32,7 +32,9 @@ constexpr float kCornerGap = 16.0f;
 engine::GameObject& SeatBadge(engine::GameObject& corner, int seat, GotiColor color) {
   RectTransform& badge = CreateRect(corner, "Seat" + std::to_string(seat));
   badge.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 220.0f});
-  Picture(badge.gameObject(), "Token", art::TokenIcon(color)).GetComponent<RectTransform>()->Stretch();
+  Picture(badge.gameObject(), "Token", art::TokenIcon(color))
+      .GetComponent<RectTransform>()
+      ->Stretch();
   Text& number = CreateLabel(badge.gameObject(), "Number", std::to_string(seat), 84.0f,
                              {0.1f, 0.12f, 0.2f, 1.0f});
   number.bold = true;
@@ -61,8 +63,9 @@ Property_TokenCollector& BuildSeatLayout(engine::GameObject& parent, const char*
   row.sizeDelta = {count * chipWidth + (count - 1.0f) * chipGap, 150.0f};
   std::vector<Property_PlayerSwitcher*> switchers;
   for (int s = 0; s < seats; ++s) {
-    RectTransform& chip = PlaceRect(row.gameObject(), "Seat" + std::to_string(s + 1), {0.0f, 0.0f},
-                                    {static_cast<float>(s) * (chipWidth + chipGap), 0.0f}, {chipWidth, 150.0f});
+    RectTransform& chip =
+        PlaceRect(row.gameObject(), "Seat" + std::to_string(s + 1), {0.0f, 0.0f},
+                  {static_cast<float>(s) * (chipWidth + chipGap), 0.0f}, {chipWidth, 150.0f});
     Image& face = chip.gameObject().AddComponent<Image>();
     face.cornerRadius = 40.0f;
     face.color = colors::kCardLight;
@@ -71,8 +74,8 @@ Property_TokenCollector& BuildSeatLayout(engine::GameObject& parent, const char*
     button.targetGraphic = &face;
     button.interactable = plan.canChangeType;
     button.colors.disabledColor = glm::vec4(1.0f);  // a fixed seat looks the same, only inert
-    Text& caption = CreateLabel(chip.gameObject(), "Caption", "Seat " + std::to_string(s + 1), 32.0f,
-                                glm::vec4(1.0f, 1.0f, 1.0f, 0.85f));
+    Text& caption = CreateLabel(chip.gameObject(), "Caption", "Seat " + std::to_string(s + 1),
+                                32.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.85f));
     caption.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 14.0f}, {chipWidth, 40.0f});
     Text& label = CreateLabel(chip.gameObject(), "Type", "", 64.0f, theme::kText);
     label.bold = true;
@@ -103,15 +106,18 @@ Property_TokenCollector& BuildSeatLayout(engine::GameObject& parent, const char*
     const GotiColor color = kClockwise[i];
     RectTransform& corner = PlaceRect(
         board.gameObject(), std::string(game::match::getGotiNameFromColor(color)), {0.0f, 0.0f},
-        {kCornerGap + kCorner[i].x * (cell + kCornerGap), kCornerGap + kCorner[i].y * (cell + kCornerGap)},
+        {kCornerGap + kCorner[i].x * (cell + kCornerGap),
+         kCornerGap + kCorner[i].y * (cell + kCornerGap)},
         {cell, cell});
     Image& face = corner.gameObject().AddComponent<Image>();
     face.color = colors::Seat(color);
     face.cornerRadius = 28.0f;
     corner.gameObject().AddComponent<Button>().targetGraphic = &face;
-    Image& hole = CreatePanel(corner.gameObject(), "Yard", glm::vec4(1.0f, 1.0f, 1.0f, 0.85f), cell * 0.32f);
+    Image& hole =
+        CreatePanel(corner.gameObject(), "Yard", glm::vec4(1.0f, 1.0f, 1.0f, 0.85f), cell * 0.32f);
     hole.raycastTarget = false;
-    hole.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {cell * 0.64f, cell * 0.64f});
+    hole.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f},
+                                              {cell * 0.64f, cell * 0.64f});
     corners[i] = &corner.gameObject();
   }
 

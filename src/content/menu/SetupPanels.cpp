@@ -54,16 +54,18 @@ void VariantRow(engine::GameObject& body, const Menu& menu) {
 
 // The seat-count buttons 2, 3 and 4 in a row under the "Players" caption.
 std::array<Button*, 3> SeatCountRow(engine::GameObject& body) {
-  RectTransform& row = PlaceRect(body, "SeatCount", {0.5f, 0.0f}, {-480.0f, 210.0f}, {960.0f, 160.0f});
-  Text& caption = CreateLabel(row.gameObject(), "Caption", "Players", 50.0f, theme::kText, TextAnchor::MiddleLeft);
+  RectTransform& row =
+      PlaceRect(body, "SeatCount", {0.5f, 0.0f}, {-480.0f, 210.0f}, {960.0f, 160.0f});
+  Text& caption = CreateLabel(row.gameObject(), "Caption", "Players", 50.0f, theme::kText,
+                              TextAnchor::MiddleLeft);
   caption.bold = true;
   caption.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {0.0f, 0.0f}, {300.0f, 100.0f});
   std::array<Button*, 3> buttons{};
   for (int i = 0; i < 3; ++i) {
-    Button& b = CreateButton(row.gameObject(), "Players" + std::to_string(i + 2), std::to_string(i + 2),
-                             colors::kCardLight);
-    b.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-static_cast<float>(2 - i) * 210.0f, 0.0f},
-                                           {180.0f, 132.0f});
+    Button& b = CreateButton(row.gameObject(), "Players" + std::to_string(i + 2),
+                             std::to_string(i + 2), colors::kCardLight);
+    b.GetComponent<RectTransform>()->Place(
+        {1.0f, 0.5f}, {-static_cast<float>(2 - i) * 210.0f, 0.0f}, {180.0f, 132.0f});
     buttons[static_cast<std::size_t>(i)] = &b;
   }
   return buttons;
@@ -71,14 +73,17 @@ std::array<Button*, 3> SeatCountRow(engine::GameObject& body) {
 
 // The names and start buttons at the bottom of a set-up panel.
 Button& BottomButtons(engine::GameObject& body, const Menu& menu) {
-  RectTransform& row = PlaceRect(body, "BottomRow", {0.5f, 1.0f}, {-480.0f, -220.0f}, {960.0f, 170.0f});
+  RectTransform& row =
+      PlaceRect(body, "BottomRow", {0.5f, 1.0f}, {-480.0f, -220.0f}, {960.0f, 170.0f});
   Button& nameButton = CardButton(row.gameObject(), "NamesButton", "Names", "", colors::kCardLight,
                                   art::PencilIcon(), {420.0f, 170.0f}, [menu] {
-                                    if (MainMenuManager* m = menu.Get()) m->OpenNameSelectionMenu(true);
+                                    if (MainMenuManager* m = menu.Get())
+                                      m->OpenNameSelectionMenu(true);
                                   });
   nameButton.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {0.0f, 0.0f}, {420.0f, 170.0f});
-  Button& start = CardButton(row.gameObject(), "StartButton", "Start", "", theme::kSuccess,
-                             panels::PlayIcon(), {510.0f, 170.0f}, [menu] { StartUnbetMatch(menu); });
+  Button& start =
+      CardButton(row.gameObject(), "StartButton", "Start", "", theme::kSuccess, panels::PlayIcon(),
+                 {510.0f, 170.0f}, [menu] { StartUnbetMatch(menu); });
   start.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {0.0f, 0.0f}, {510.0f, 170.0f});
   return nameButton;
 }
@@ -91,7 +96,8 @@ struct SetupPanel {
   std::array<engine::GameObject*, 3> countObjects{};
 };
 
-SetupPanel BuildSetupPanel(MenuContext& context, const char* name, const char* title, bool computer) {
+SetupPanel BuildSetupPanel(MenuContext& context, const char* name, const char* title,
+                           bool computer) {
   const Menu menu = context.menu();
   PanelParts parts = BuildPanel(context.root, name, title, [menu] { BackToStart(menu); });
   SetupPanel out;
@@ -122,17 +128,20 @@ void BuildVariantPanel(MenuContext& context) {
   PanelParts parts = BuildPanel(context.root, "GameModeSelectionMenu", "Choose a variant",
                                 [menu] { BackToStart(menu); });
   context.manager.GameModeSelectionMenu = parts.panel;
-  RectTransform& list = PlaceRect(*parts.body, "Variants", {0.5f, 0.0f}, {-480.0f, 40.0f}, {960.0f, 1300.0f});
+  RectTransform& list =
+      PlaceRect(*parts.body, "Variants", {0.5f, 0.0f}, {-480.0f, 40.0f}, {960.0f, 1300.0f});
   auto& column = list.gameObject().AddComponent<VerticalLayoutGroup>();
   column.spacing = 36.0f;
   column.childForceExpandWidth = true;
-  const std::array<glm::vec4, 4> tints{theme::kSuccess, colors::kBlitz, theme::kDanger, theme::kPrimary};
-  const std::array<SpriteRef, 4> icons{art::DiceIcon(), art::BoltIcon(), art::BackIcon(), art::TrophyIcon()};
+  const std::array<glm::vec4, 4> tints{theme::kSuccess, colors::kBlitz, theme::kDanger,
+                                       theme::kPrimary};
+  const std::array<SpriteRef, 4> icons{art::DiceIcon(), art::BoltIcon(), art::BackIcon(),
+                                       art::TrophyIcon()};
   for (std::size_t i = 0; i < 4; ++i) {
     const VariantInfo& info = DescribeVariant(kVariants[i]);
     const int mode = static_cast<int>(info.mode);
-    CardButton(list.gameObject(), std::string(info.name), std::string(info.name), std::string(info.rule),
-               tints[i], icons[i], {960.0f, 250.0f}, [menu, mode] {
+    CardButton(list.gameObject(), std::string(info.name), std::string(info.name),
+               std::string(info.rule), tints[i], icons[i], {960.0f, 250.0f}, [menu, mode] {
                  if (MainMenuManager* m = menu.Get()) m->SetGameMode(mode);
                });
   }
@@ -165,18 +174,22 @@ void BuildComputerPanel(MenuContext& context) {
 
 void BuildBlitzPanel(MenuContext& context) {
   const Menu menu = context.menu();
-  PanelParts parts = BuildPanel(context.root, "LudoBlitZMenu", "Ludo Blitz", [menu] { BackToStart(menu); });
+  PanelParts parts =
+      BuildPanel(context.root, "LudoBlitZMenu", "Ludo Blitz", [menu] { BackToStart(menu); });
   context.manager.LudoBlitZMenu = parts.panel;
   engine::GameObject& body = *parts.body;
   RectTransform& intro = PlaceRect(body, "Intro", {0.5f, 0.0f}, {-480.0f, 10.0f}, {960.0f, 120.0f});
-  Text& line = CreateLabel(intro.gameObject(), "Text", "Every seat has a clock. Stake coins and win double!",
-                           40.0f, theme::kMutedText);
+  Text& line =
+      CreateLabel(intro.gameObject(), "Text", "Every seat has a clock. Stake coins and win double!",
+                  40.0f, theme::kMutedText);
   line.GetComponent<RectTransform>()->Stretch();
-  RectTransform& seats = PlaceRect(body, "SeatArea", {0.5f, 0.0f}, {-480.0f, 150.0f}, {960.0f, 860.0f});
+  RectTransform& seats =
+      PlaceRect(body, "SeatArea", {0.5f, 0.0f}, {-480.0f, 150.0f}, {960.0f, 860.0f});
   BuildSeatLayout(seats.gameObject(), "2Seats", SeatPlan{{false, true}, false}, nullptr);
 
   // The bet card: the stake, the slider and the start button.
-  RectTransform& card = PlaceRect(body, "BetCard", {0.5f, 1.0f}, {-480.0f, -660.0f}, {960.0f, 600.0f});
+  RectTransform& card =
+      PlaceRect(body, "BetCard", {0.5f, 1.0f}, {-480.0f, -660.0f}, {960.0f, 600.0f});
   Image& face = card.gameObject().AddComponent<Image>();
   face.color = colors::kCard;
   face.cornerRadius = 48.0f;
@@ -187,15 +200,17 @@ void BuildBlitzPanel(MenuContext& context) {
   Text& caption = CreateLabel(card.gameObject(), "Caption", "Your stake", 44.0f, theme::kMutedText,
                               TextAnchor::MiddleLeft);
   caption.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {160.0f, 36.0f}, {400.0f, 88.0f});
-  Text& amount = CreateLabel(card.gameObject(), "BetAmount", "", 56.0f, colors::kGold, TextAnchor::MiddleRight);
+  Text& amount = CreateLabel(card.gameObject(), "BetAmount", "", 56.0f, colors::kGold,
+                             TextAnchor::MiddleRight);
   amount.bold = true;
   amount.GetComponent<RectTransform>()->Place({1.0f, 0.0f}, {-48.0f, 132.0f}, {864.0f, 80.0f});
-  Slider& slider = CreateSlider(card.gameObject(), "BetSlider", 250.0f, 250.0f, 250.0f, colors::kGold);
+  Slider& slider =
+      CreateSlider(card.gameObject(), "BetSlider", 250.0f, 250.0f, 250.0f, colors::kGold);
   slider.SetWholeNumbers(true);
   slider.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 232.0f}, {860.0f, 96.0f});
 
-  Button& start = CardButton(card.gameObject(), "StartButton", "Start Blitz", "", colors::kBlitz, nullptr,
-                             {860.0f, 170.0f}, nullptr);
+  Button& start = CardButton(card.gameObject(), "StartButton", "Start Blitz", "", colors::kBlitz,
+                             nullptr, {860.0f, 170.0f}, nullptr);
   start.GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -44.0f}, {860.0f, 170.0f});
   Image& icon = Picture(start.gameObject(), "PlayIcon", art::BoltIcon());
   icon.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {52.0f, 0.0f}, {100.0f, 100.0f});

@@ -27,7 +27,8 @@ engine::GameObject& CoinPill(MenuContext& context, engine::GameObject& parent, c
   Picture(pill.gameObject(), "Coin", art::CoinIcon())
       .GetComponent<RectTransform>()
       ->Place({0.0f, 0.5f}, {10.0f, 0.0f}, {92.0f, 92.0f});
-  Text& amount = CreateLabel(pill.gameObject(), "Amount", "", 56.0f, colors::kGold, TextAnchor::MiddleCenter);
+  Text& amount =
+      CreateLabel(pill.gameObject(), "Amount", "", 56.0f, colors::kGold, TextAnchor::MiddleCenter);
   amount.bold = true;
   RectTransform& amountRect = *amount.GetComponent<RectTransform>();
   amountRect.Stretch();
@@ -50,8 +51,8 @@ void TopBar(MenuContext& context, engine::GameObject& panel) {
   bar.pivot = {0.5f, 0.0f};
   bar.anchoredPosition = {0.0f, 36.0f};
   bar.sizeDelta = {-80.0f, 168.0f};
-  RectTransform& avatar = PlaceRect(bar.gameObject(), "PlayerAvatar", {0.0f, 0.0f}, {0.0f, 0.0f},
-                                    {168.0f, 168.0f});
+  RectTransform& avatar =
+      PlaceRect(bar.gameObject(), "PlayerAvatar", {0.0f, 0.0f}, {0.0f, 0.0f}, {168.0f, 168.0f});
   Image& ring = avatar.gameObject().AddComponent<Image>();
   ring.color = colors::kGold;
   ring.cornerRadius = 84.0f;
@@ -83,7 +84,8 @@ void TopBar(MenuContext& context, engine::GameObject& panel) {
   levelRect.anchoredPosition = {196.0f, 92.0f};
   level.gameObject().AddComponent<game::menu::LevelManager>().missionText = &level;
 
-  RectTransform& pill = *CoinPill(context, bar.gameObject(), "CoinBalance").GetComponent<RectTransform>();
+  RectTransform& pill =
+      *CoinPill(context, bar.gameObject(), "CoinBalance").GetComponent<RectTransform>();
   pill.Place({1.0f, 0.5f}, {0.0f, 0.0f}, {360.0f, 112.0f});
 }
 
@@ -101,13 +103,15 @@ void EconomySlots(engine::GameObject& parent) {
     SpriteRef icon;
     glm::vec4 color;
   };
-  const Slot slots[] = {{"DailyRewardsSlot", "Daily", art::GiftIcon(), {0.93f, 0.33f, 0.45f, 1.0f}},
-                        {"ChallengesSlot", "Challenges", art::TrophyIcon(), {0.55f, 0.40f, 0.95f, 1.0f}},
-                        {"PrizeMachineSlot", "Prizes", art::WheelIcon(), {0.18f, 0.72f, 0.74f, 1.0f}}};
+  const Slot slots[] = {
+      {"DailyRewardsSlot", "Daily", art::GiftIcon(), {0.93f, 0.33f, 0.45f, 1.0f}},
+      {"ChallengesSlot", "Challenges", art::TrophyIcon(), {0.55f, 0.40f, 0.95f, 1.0f}},
+      {"PrizeMachineSlot", "Prizes", art::WheelIcon(), {0.18f, 0.72f, 0.74f, 1.0f}}};
   for (int i = 0; i < 3; ++i) {
     RectTransform& cell = PlaceRect(row.gameObject(), slots[i].name, {0.0f, 0.0f},
                                     {static_cast<float>(i) * 240.0f, 0.0f}, {240.0f, 200.0f});
-    Button& button = RoundIconButton(cell.gameObject(), "Button", slots[i].icon, slots[i].color, 132.0f, nullptr);
+    Button& button = RoundIconButton(cell.gameObject(), "Button", slots[i].icon, slots[i].color,
+                                     132.0f, nullptr);
     button.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {132.0f, 132.0f});
     Text& label = CreateLabel(cell.gameObject(), "Label", slots[i].label, 36.0f, theme::kMutedText);
     label.GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {240.0f, 56.0f});
@@ -141,8 +145,8 @@ void BuildStartPanel(MenuContext& context) {
   column.spacing = 30.0f;
   column.childForceExpandWidth = true;
   const glm::vec2 card{960.0f, 170.0f};
-  CardButton(actions.gameObject(), "QuickGameButton", "Play with friends", "2 to 4 players on one phone",
-             theme::kSuccess, art::FriendsIcon(), card, [menu] {
+  CardButton(actions.gameObject(), "QuickGameButton", "Play with friends",
+             "2 to 4 players on one phone", theme::kSuccess, art::FriendsIcon(), card, [menu] {
                if (MainMenuManager* m = menu.Get()) m->OpenQuickGameMenu(false);
              });
   CardButton(actions.gameObject(), "ComputerButton", "Play with computer", "Take on the computer",
@@ -159,12 +163,12 @@ void BuildStartPanel(MenuContext& context) {
   rowLayout.spacing = 30.0f;
   rowLayout.childForceExpandWidth = true;
   rowLayout.childForceExpandHeight = true;
-  CardButton(row.gameObject(), "ShopButton", "Shop", "", colors::kCardLight, art::ShopIcon(), {465.0f, 140.0f},
-             [menu] {
+  CardButton(row.gameObject(), "ShopButton", "Shop", "", colors::kCardLight, art::ShopIcon(),
+             {465.0f, 140.0f}, [menu] {
                if (MainMenuManager* m = menu.Get()) m->OpenIAPShopMenu(false);
              });
-  CardButton(row.gameObject(), "SettingsButton", "Settings", "", colors::kCardLight, art::GearIcon(),
-             {465.0f, 140.0f}, [menu] {
+  CardButton(row.gameObject(), "SettingsButton", "Settings", "", colors::kCardLight,
+             art::GearIcon(), {465.0f, 140.0f}, [menu] {
                if (MainMenuManager* m = menu.Get()) m->OpenSettingsMenu(false);
              });
 
