@@ -81,7 +81,8 @@ TEST(ProcessKill, FileHoldsTheLastAcknowledgedStoreOrTheNext) {
 
     // The next start: loads the file and clears what an interrupted save left.
     qv::DAVIROririvErezu store("GameData", {folder, std::make_shared<files::PosixFileOps>()});
-    EXPECT_FALSE(std::filesystem::exists(folder / "GameData.QVSF.tmp"));
+    files::PosixFileOps disk;
+    EXPECT_EQ(prefs_test::TempFiles(disk, folder), std::vector<std::string>{});
     const int counter = store.GetInt("counter", 0);
     EXPECT_TRUE(counter == acknowledged || counter == acknowledged + 1)
         << "file holds " << counter << ", last acknowledged " << acknowledged;

@@ -37,9 +37,11 @@ void FillNew(qv::DAVIROririvErezu& store) {
 }
 
 bool HoldsBytes(files::MemoryFileOps& disk, const std::string& bytes) {
-  auto aside = kSavePath;
-  aside += ".bad";
-  return ReadFile(disk, kSavePath) == bytes || ReadFile(disk, aside) == bytes;
+  if (ReadFile(disk, kSavePath) == bytes) return true;
+  for (const auto& name : prefs_test::AsideFiles(disk)) {
+    if (ReadFile(disk, prefs_test::kFolder / name) == bytes) return true;
+  }
+  return false;
 }
 
 ReplayResult ReplaySave(const ReplayOptions& options) {
