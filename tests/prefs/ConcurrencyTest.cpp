@@ -102,9 +102,9 @@ TEST(SaveLock, BoundedWaitOnTheRealFileSystem) {
   const auto folder = temp.path() / "data";
   auto disk = std::make_shared<files::PosixFileOps>();
   auto store = std::make_unique<DAVIROririvErezu>(
-      "GameData", DAVIROririvErezu::Options{folder, disk, prefs_test::TestCipher(),
-                                            std::chrono::system_clock::now,
-                                            std::chrono::milliseconds(100)});
+      "GameData",
+      DAVIROririvErezu::Options{folder, disk, prefs_test::TestCipher(),
+                                std::chrono::system_clock::now, std::chrono::milliseconds(100)});
   store->SetInt("a", 1);
   ASSERT_TRUE(store->Save());
   std::unique_ptr<files::FileLock> held;
@@ -129,7 +129,8 @@ std::filesystem::path NextTempPath(const files::FaultInjectingFileOps& log) {
       continue;
     }
     const auto dash = record.path.rfind('-');
-    return record.path.substr(0, dash + 1) + std::to_string(std::stoi(record.path.substr(dash + 1)) + 1);
+    return record.path.substr(0, dash + 1) +
+           std::to_string(std::stoi(record.path.substr(dash + 1)) + 1);
   }
   return {};
 }
@@ -139,7 +140,8 @@ TEST(TemporaryFile, APlantedLinkIsNeverFollowed) {
   const auto folder = temp.path() / "data";
   const auto outside = temp.path() / "outside.txt";
   { std::ofstream(outside) << "precious"; }
-  auto faults = std::make_shared<files::FaultInjectingFileOps>(std::make_shared<files::PosixFileOps>());
+  auto faults =
+      std::make_shared<files::FaultInjectingFileOps>(std::make_shared<files::PosixFileOps>());
   auto store = OpenStore(faults, folder);
   store->SetInt("a", 1);
   ASSERT_TRUE(store->Save());
@@ -153,7 +155,8 @@ TEST(TemporaryFile, APlantedLinkIsNeverFollowed) {
   ASSERT_TRUE(store->Save());
   bool refused = false;
   for (const auto& record : faults->log()) {
-    refused = refused || (record.path == planted.string() && record.result == std::errc::file_exists);
+    refused =
+        refused || (record.path == planted.string() && record.result == std::errc::file_exists);
   }
   EXPECT_TRUE(refused) << "the save met the link and took another name";
   EXPECT_EQ(ReadFile(*faults, outside), "precious");
@@ -171,7 +174,8 @@ TEST(TemporaryFile, ALoadLeavesTheTemporaryFileOfARunningSave) {
     std::unique_ptr<files::FileLock> writer;  // that writer is still saving
     ASSERT_FALSE(disk->Lock("/data/GameData.QVSF.lock", std::chrono::milliseconds(0), writer));
     OpenStore(disk);
-    EXPECT_EQ(prefs_test::TempFiles(*disk), std::vector<std::string>{"GameData.QVSF.tmp-0000abcd-7"});
+    EXPECT_EQ(prefs_test::TempFiles(*disk),
+              std::vector<std::string>{"GameData.QVSF.tmp-0000abcd-7"});
   }
   disk->PutDurableFile("/data/GameData.QVSF.tmpl", "not ours");
   OpenStore(disk);
@@ -194,7 +198,8 @@ std::unique_ptr<DAVIROririvErezu> OpenAt(std::shared_ptr<files::FileOps> disk,
 TEST(KeptAside, TwoDamagedLoadsInARowKeepBothFiles) {
   auto disk = std::make_shared<files::MemoryFileOps>();
   const auto usual = prefs_test::TestCipher();
-  const auto other = qv::SaveCipher::FromTexts("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", "0000000000000000").value();
+  const auto other =
+      qv::SaveCipher::FromTexts("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", "0000000000000000").value();
   auto first = OpenAt(disk, usual);
   first->SetInt("Coins", 500);
   ASSERT_TRUE(first->Save());
@@ -228,12 +233,10 @@ TEST(KeptAside, OnlyTheFiveNewestCopiesStay) {
   }
   // The stamps tie, so the counter orders them: -7 to -11 are the newest, not -2 to -6.
   EXPECT_EQ(prefs_test::AsideFiles(*disk),
-            (std::vector<std::string>{"GameData.QVSF.bad-20261223T120000Z-10",
-                                      "GameData.QVSF.bad-20261223T120000Z-11",
-                                      "GameData.QVSF.bad-20261223T120000Z-7",
-                                      "GameData.QVSF.bad-20261223T120000Z-8",
-                                      "GameData.QVSF.bad-20261223T120000Z-9",
-                                      "GameData.QVSF.bad-notastamp"}));
+            (std::vector<std::string>{
+                "GameData.QVSF.bad-20261223T120000Z-10", "GameData.QVSF.bad-20261223T120000Z-11",
+                "GameData.QVSF.bad-20261223T120000Z-7", "GameData.QVSF.bad-20261223T120000Z-8",
+                "GameData.QVSF.bad-20261223T120000Z-9", "GameData.QVSF.bad-notastamp"}));
   EXPECT_EQ(ReadFile(*disk, "/data/GameData.QVSF.bad-20261223T120000Z-11"), "damaged 11");
   EXPECT_EQ(ReadFile(*disk, "/data/GameData.QVSF.bad"), "an earlier version's");
 }
