@@ -70,11 +70,11 @@ TEST(Processes, TwoDamagedLoadsInARowKeepBothFiles) {
   const auto aside = prefs_test::AsideFiles(disk, folder);
   ASSERT_EQ(aside.size(), 2u);
   const auto other = qv::SaveCipher::FromTexts(otherKey, qv::SaveCipher::BuildTexts().iv).value();
-  EXPECT_EQ(qv::AdvanceEncryptionSystem::AESDecryption(prefs_test::ReadFile(disk, folder / aside[0]),
-                                                       BuildCipher()),
+  EXPECT_EQ(qv::AdvanceEncryptionSystem::AESDecryption(
+                prefs_test::ReadFile(disk, folder / aside[0]), BuildCipher()),
             R"({"playerPrefs":[{"key":"First","value":"1"}]})");
-  EXPECT_EQ(qv::AdvanceEncryptionSystem::AESDecryption(prefs_test::ReadFile(disk, folder / aside[1]),
-                                                       other),
+  EXPECT_EQ(qv::AdvanceEncryptionSystem::AESDecryption(
+                prefs_test::ReadFile(disk, folder / aside[1]), other),
             R"({"playerPrefs":[{"key":"Second","value":"1"}]})");
   EXPECT_EQ(prefs_test::OpenStore(std::make_shared<files::PosixFileOps>(), folder, BuildCipher())
                 ->playerPrefs(),

@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
     for (auto& [other, value] : seen) {
       const int now = check.GetInt(other, -1);
       if (now < value) {
-        std::cerr << key << ": after save " << n << " " << other << " went from " << value
-                  << " to " << now << "\n";
+        std::cerr << key << ": after save " << n << " " << other << " went from " << value << " to "
+                  << now << "\n";
         return 4;
       }
       value = now;
