@@ -32,6 +32,8 @@ class FileOps {
  public:
   virtual ~FileOps() = default;
   virtual bool Exists(const std::filesystem::path& path) = 0;
+  // Reads a regular file whole: is_a_directory for a folder, invalid_argument for anything
+  // else that is not a file (a named pipe, a device), without waiting on it.
   virtual std::error_code ReadAll(const std::filesystem::path& path, std::string& content) = 0;
   virtual std::error_code CreateDirectories(const std::filesystem::path& path) = 0;
   // Creates a new file; fails with file_exists when anything (a symbolic link included, which

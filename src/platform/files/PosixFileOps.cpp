@@ -78,11 +78,26 @@ bool PosixFileOps::Exists(const std::filesystem::path& path) {
 }
 
 std::error_code PosixFileOps::ReadAll(const std::filesystem::path& path, std::string& content) {
-  const int fd = RetryOnInterrupt([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
+  // Non-blocking, so that a named pipe at the path cannot stall the caller; only a regular
+  // file is read.
+  const int fd =
+      RetryOnInterrupt([&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
   if (fd < 0) return LastError();
+  struct stat info {};
+  std::error_code error;
+  if (::fstat(fd, &info) != 0) {
+    error = LastError();
+  } else if (S_ISDIR(info.st_mode)) {
+    error = std::make_error_code(std::errc::is_a_directory);
+  } else if (!S_ISREG(info.st_mode)) {
+    error = std::make_error_code(std::errc::invalid_argument);
+  }
+  if (error) {
+    ::close(fd);
+    return error;
+  }
   content.clear();
   char buffer[65536];
-  std::error_code error;
   for (;;) {
     const ssize_t n = RetryOnInterrupt([&] { return ::read(fd, buffer, sizeof buffer); });
     if (n < 0) {
