@@ -96,7 +96,8 @@ TEST(Scalizer, FollowsTheReferenceObjectsScalesInTransformMode) {
 
 TEST(Rotationizer, ClosesAShareOfTheGapTowardTheLookRotation) {
   engine::HeadlessRunner runner(1.0f / 60.0f);
-  auto& turner = runner.world().CreateGameObject("Turner").AddComponent<TransformationRotationizer>();
+  auto& turner =
+      runner.world().CreateGameObject("Turner").AddComponent<TransformationRotationizer>();
   const glm::quat start = glm::angleAxis(1.0f, glm::vec3(0.0f, 1.0f, 0.0f));
   turner.transform().SetLocalRotation(start);
   turner.StartTheLeap();
@@ -125,20 +126,25 @@ struct PathCase {
 TEST(Trigonometric, EachPathAtKnownTimes) {
   const float pi = TrigonometricTransformation::PI;
   const PathCase cases[] = {
-      {TrigonometricFunction::Sine, pi / 8.0f, {0.0f, 2.0f, 0.0f}},      // sin(4t) = 1
+      {TrigonometricFunction::Sine, pi / 8.0f, {0.0f, 2.0f, 0.0f}},  // sin(4t) = 1
       {TrigonometricFunction::Cosine, pi / 8.0f, {2.0f, 0.0f, 0.0f}},
       {TrigonometricFunction::Circle, 0.0f, {2.0f, 0.0f, 0.0f}},
-      {TrigonometricFunction::Circle, pi / 8.0f, {0.0f, 2.0f, 0.0f}},     // counter-clockwise
+      {TrigonometricFunction::Circle, pi / 8.0f, {0.0f, 2.0f, 0.0f}},  // counter-clockwise
       {TrigonometricFunction::Infinity_Vertical, 0.0f, {0.0f, 2.0f, 0.0f}},
-      {TrigonometricFunction::Infinity_Vertical, 1.0f / 16.0f, {0.5f, 2.0f * std::cos(pi / 4.0f), 0.0f}},
-      {TrigonometricFunction::Infinity_Horizontal, 1.0f / 16.0f, {2.0f * std::cos(pi / 4.0f), -0.5f, 0.0f}},
+      {TrigonometricFunction::Infinity_Vertical,
+       1.0f / 16.0f,
+       {0.5f, 2.0f * std::cos(pi / 4.0f), 0.0f}},
+      {TrigonometricFunction::Infinity_Horizontal,
+       1.0f / 16.0f,
+       {2.0f * std::cos(pi / 4.0f), -0.5f, 0.0f}},
   };
   for (const PathCase& c : cases) {
     TrigonometricTransformation path;
     path.trigonometricFunction = c.function;
     const glm::vec3 got = path.Offset(c.t);
     for (int axis = 0; axis < 3; ++axis) {
-      EXPECT_NEAR(got[axis], c.offset[axis], 1e-5f) << static_cast<int>(c.function) << " at " << c.t;
+      EXPECT_NEAR(got[axis], c.offset[axis], 1e-5f)
+          << static_cast<int>(c.function) << " at " << c.t;
     }
   }
 }

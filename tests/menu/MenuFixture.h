@@ -56,7 +56,8 @@ class MenuWorld {
     std::size_t from = 0;
     while (from <= path.size()) {
       const std::size_t slash = path.find('/', from);
-      const std::string part = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+      const std::string part =
+          path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
       at = at == nullptr ? FindActive(part) : FindUnder(*at, part);
       if (at == nullptr || slash == std::string::npos) break;
       from = slash + 1;

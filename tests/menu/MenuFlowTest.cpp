@@ -47,7 +47,8 @@ TEST(MenuFlow, AComputerMatchSetUpByTapsIsTheMatchThatIsPlayedAndLeaveComesBack)
   m.Tap("PlayWithComputerMenu/Players3");
   m.Tap("PlayWithComputerMenu/NamesButton");
   m.Tap("NameSelectionMenu/Field");
-  ASSERT_TRUE(m.Find("NameSelectionMenu/Field")->GetComponent<engine::ui::InputField>()->isFocused());
+  ASSERT_TRUE(
+      m.Find("NameSelectionMenu/Field")->GetComponent<engine::ui::InputField>()->isFocused());
   Erase(m, 8);
   m.runner().TypeText("Asha");
   m.Step();
@@ -86,8 +87,11 @@ TEST(MenuFlow, ABlitzStakeOf1200IsTakenOnStartAnd2400PaidOnAWin) {
   m.LayOut();
   auto& canvas = *m.world().FindObjectOfType<engine::ui::Canvas>();
   auto* bet = m.Find("LudoBlitZMenu/BetSlider");
-  const engine::Rect travel =
-      bet->transform().Find("Handle Slide Area")->gameObject().GetComponent<engine::ui::RectTransform>()->rect();
+  const engine::Rect travel = bet->transform()
+                                  .Find("Handle Slide Area")
+                                  ->gameObject()
+                                  .GetComponent<engine::ui::RectTransform>()
+                                  ->rect();
   const float y = travel.y + travel.h * 0.5f;
   ASSERT_TRUE(canvas.HandlePointerDown({travel.x + travel.w * 0.1f, y}));
   canvas.HandlePointerHeld({travel.x + travel.w * 0.2f, y});  // (1200 - 250) / (5000 - 250)
@@ -106,7 +110,8 @@ TEST(MenuFlow, ABlitzStakeOf1200IsTakenOnStartAnd2400PaidOnAWin) {
   game::match::ComputerAIHandler::Instance()->On = false;
   game::match::WinManager& results = *game::match::WinManager::Instance();
   results.AddWinner(GotiColor::Red);
-  ASSERT_TRUE(m.runner().StepUntil([&] { return results.gameState == game::match::GameState::Win; }, 600));
+  ASSERT_TRUE(
+      m.runner().StepUntil([&] { return results.gameState == game::match::GameState::Win; }, 600));
   EXPECT_DOUBLE_EQ(Balance(), 6200.0) << "twice the stake for the win";
   EXPECT_EQ(coins->FormattedAmount(), "6.2k");
 

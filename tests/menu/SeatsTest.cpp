@@ -42,7 +42,7 @@ struct TwoSeatLayout {
       seat.id = static_cast<int>(s) + 1;
       seat.canChangeType = canChange;
       seat.changingButton = &chip.gameObject().AddComponent<Button>();
-      seat.PlayerText = &CreateLabel(chip.gameObject(), "Type", "");
+      seat.PlayerText = &CreateLabel(chip.gameObject(), "Type", "", 40.0f);
       seats.push_back(&seat);
     }
     const GotiColor mine[] = {GotiColor::Red, GotiColor::Blue, GotiColor::Yellow};
@@ -64,7 +64,9 @@ struct TwoSeatLayout {
 
   Property_Token& Option(int seat, GotiColor color, int index, bool pressable) {
     RectTransform& rt = CreateRect(layout, "Option" + std::to_string(seat) + std::to_string(index));
-    rt.Place({0, 0}, {100.0f + 250.0f * static_cast<float>(index), 100.0f + 300.0f * static_cast<float>(seat - 1)},
+    rt.Place({0, 0},
+             {100.0f + 250.0f * static_cast<float>(index),
+              100.0f + 300.0f * static_cast<float>(seat - 1)},
              {200, 200});
     rt.gameObject().AddComponent<Image>();
     auto& option = rt.gameObject().AddComponent<Property_Token>();
@@ -193,7 +195,8 @@ TEST(NamePanel, OneLinePerHumanSeatAndEditsStoreTheColoursName) {
   EXPECT_FALSE(m.Shown("NameSelectionMenu"));
   EXPECT_TRUE(m.Shown("PlayWithComputerMenu/3Seats"));
   std::size_t lines = 0;
-  for (const auto& o : m.world().Objects()) lines += o->GetComponent<InputField>() != nullptr ? 1 : 0;
+  for (const auto& o : m.world().Objects())
+    lines += o->GetComponent<InputField>() != nullptr ? 1 : 0;
   EXPECT_EQ(lines, 0u) << "the lines go with the panel";
 }
 

@@ -44,7 +44,8 @@ TEST(Settings, LanguageArrowsStoreBeforeWrappingAndTheNameWraps) {
     m.Tap("SettingsButton");
     m.Tap(std::string("SettingsMenu/") + c.press);
     EXPECT_EQ(Int("Language"), c.storedAfter) << c.stored << " " << c.press;
-    EXPECT_EQ(m.Find("SettingsMenu/LanguageName")->GetComponent<engine::ui::Text>()->text, c.shownAfter);
+    EXPECT_EQ(m.Find("SettingsMenu/LanguageName")->GetComponent<engine::ui::Text>()->text,
+              c.shownAfter);
   }
 }
 
@@ -72,7 +73,8 @@ TEST(LevelLabel, ShowsTheStoredMission) {
     MenuWorld m;
     if (mission != 1) QVPrefs::SetInt("Mission", mission);
     m.Load();
-    EXPECT_EQ(m.Find("LevelLabel")->GetComponent<engine::ui::Text>()->text, "Level " + std::to_string(mission));
+    EXPECT_EQ(m.Find("LevelLabel")->GetComponent<engine::ui::Text>()->text,
+              "Level " + std::to_string(mission));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
 #include "content/panels/PanelKit.h"
+#include "content/theme/Theme.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
@@ -57,7 +58,7 @@ void NameLine(engine::GameObject& line) {
   line.AddComponent<LayoutElement>().preferredHeight = 140.0f;
   Image& token = Picture(line, "Token", nullptr);
   token.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
-  InputField& field = CreateInputField(line, "Field", "Type a name");
+  InputField& field = CreateInputField(line, "Field", "Type a name", theme::kWidgets);
   field.characterLimit = 16;
   RectTransform& fieldRect = *field.GetComponent<RectTransform>();
   fieldRect.anchorMin = {0.0f, 0.0f};
@@ -170,12 +171,12 @@ void BuildSettingsPanel(MenuContext& context) {
   game::menu::SettingMenu& settings = context.settings;
 
   RectTransform& musicRow = SettingsRow(list.gameObject(), "MusicRow", "Music", art::NoteIcon());
-  Toggle& music = CreateToggle(musicRow.gameObject(), "MusicToggle", true);
+  Toggle& music = CreateToggle(musicRow.gameObject(), "MusicToggle", true, theme::kWidgets);
   music.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
   settings.music = &music;
   RectTransform& sfxRow =
       SettingsRow(list.gameObject(), "SoundRow", "Sound effects", art::SpeakerIcon());
-  Toggle& sfx = CreateToggle(sfxRow.gameObject(), "SoundToggle", true);
+  Toggle& sfx = CreateToggle(sfxRow.gameObject(), "SoundToggle", true, theme::kWidgets);
   sfx.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
   settings.sfx = &sfx;
 

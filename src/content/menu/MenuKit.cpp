@@ -3,6 +3,7 @@
 #include "content/look/SeatColors.h"
 #include "content/menu/MenuArt.h"
 #include "content/panels/PanelKit.h"
+#include "content/theme/Theme.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Widgets.h"
 
@@ -21,6 +22,12 @@ namespace {
 constexpr float kHeaderHeight = 200.0f;
 
 }  // namespace
+
+WidgetStyle Style(glm::vec4 accent) {
+  WidgetStyle style = theme::kWidgets;
+  style.accent = accent;
+  return style;
+}
 
 RectTransform& PlaceRect(engine::GameObject& parent, std::string name, glm::vec2 anchor,
                          glm::vec2 topLeft, glm::vec2 size) {

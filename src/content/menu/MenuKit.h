@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetStyle.h"
 #include "game/match/MatchTypes.h"
 
 namespace content::menu {
@@ -27,6 +28,9 @@ glm::vec4 Seat(game::match::GotiColor color);
 
 // The width of the menu's column in canvas units (the reference width).
 inline constexpr float kColumnWidth = 1080.0f;
+
+// The house widget style with another accent colour.
+engine::ui::WidgetStyle Style(glm::vec4 accent);
 
 // A fixed-size child placed by its top-left corner from the anchor point of its parent.
 engine::ui::RectTransform& PlaceRect(engine::GameObject& parent, std::string name, glm::vec2 anchor,

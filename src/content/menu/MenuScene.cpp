@@ -7,9 +7,9 @@
 #include "content/menu/MenuBackKey.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
+#include "content/sound/SoundBank.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/SoundBank.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
@@ -95,7 +95,7 @@ void BuildMenuScene(engine::World& world) {
   back.namePanel = &names;
 
   auto& music = root.AddComponent<engine::audio::AudioSource>();
-  music.clip = engine::audio::SoundBank::Shared().musicLoop;
+  music.clip = content::sound::SoundBank::Shared().musicLoop;
   music.outputAudioMixerGroup = engine::audio::MixerGroup::Music;
   music.loop = true;
   music.volume = 0.5f;

@@ -6,6 +6,7 @@
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/SeatChipColour.h"
+#include "content/theme/Theme.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
 

@@ -8,6 +8,7 @@
 #include "content/menu/SeatLayout.h"
 #include "content/menu/VariantLabel.h"
 #include "content/panels/Icons.h"
+#include "content/theme/Theme.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Widgets.h"
@@ -63,7 +64,7 @@ std::array<Button*, 3> SeatCountRow(engine::GameObject& body) {
   std::array<Button*, 3> buttons{};
   for (int i = 0; i < 3; ++i) {
     Button& b = CreateButton(row.gameObject(), "Players" + std::to_string(i + 2),
-                             std::to_string(i + 2), colors::kCardLight);
+                             std::to_string(i + 2), Style(colors::kCardLight));
     b.GetComponent<RectTransform>()->Place(
         {1.0f, 0.5f}, {-static_cast<float>(2 - i) * 210.0f, 0.0f}, {180.0f, 132.0f});
     buttons[static_cast<std::size_t>(i)] = &b;
@@ -205,7 +206,7 @@ void BuildBlitzPanel(MenuContext& context) {
   amount.bold = true;
   amount.GetComponent<RectTransform>()->Place({1.0f, 0.0f}, {-48.0f, 132.0f}, {864.0f, 80.0f});
   Slider& slider =
-      CreateSlider(card.gameObject(), "BetSlider", 250.0f, 250.0f, 250.0f, colors::kGold);
+      CreateSlider(card.gameObject(), "BetSlider", 250.0f, 250.0f, 250.0f, Style(colors::kGold));
   slider.SetWholeNumbers(true);
   slider.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 232.0f}, {860.0f, 96.0f});
 

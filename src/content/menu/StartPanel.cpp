@@ -6,6 +6,7 @@
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/OrientationLayout.h"
+#include "content/theme/Theme.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Widgets.h"
