@@ -4,8 +4,8 @@
 
 namespace look {
 
-glm::vec3 LandscapeLayout::CoinPlace(glm::vec3 portrait, float halfBoardWidth, float halfBoardHeight,
-                                     float viewHalfHeight, float aspect) {
+glm::vec3 LandscapeLayout::CoinPlace(glm::vec3 portrait, float halfBoardWidth,
+                                     float halfBoardHeight, float viewHalfHeight, float aspect) {
   const float viewHalfWidth = viewHalfHeight * aspect;
   // Too narrow a margin to hold the label: it stays above the board.
   if (viewHalfWidth - halfBoardWidth < 3.0f) return portrait;
@@ -13,7 +13,8 @@ glm::vec3 LandscapeLayout::CoinPlace(glm::vec3 portrait, float halfBoardWidth, f
 }
 
 void LandscapeLayout::Start() {
-  if (const engine::GameObject* label = coinLabel.Get()) portrait_ = label->transform().LocalPosition();
+  if (const engine::GameObject* label = coinLabel.Get())
+    portrait_ = label->transform().LocalPosition();
 }
 
 void LandscapeLayout::Update(float /*deltaTime*/) {
