@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/runner/HeadlessRunner.h"
+#include "qv/math/QVMathHelperScreen.h"
 #include "qv/util/QVUtilitysGeometry.h"
 
 namespace {
@@ -43,6 +45,29 @@ TEST_F(PointerGeometry, WithoutAMainCameraThePointerReadsAsTheOrigin) {
   PointAt({750.0f, 250.0f});
   EXPECT_EQ(util::GetMousePosition2D(), glm::vec3(0.0f));
   EXPECT_EQ(util::GetMousePosition3D().origin, glm::vec3(0.0f));
+}
+
+TEST_F(PointerGeometry, PointerDistancesToALineAndACircleAreInScreenPixels) {
+  namespace mh = qv::QVMathHelper;
+  // 100 pixels per world unit; the camera's position is the screen centre (500, 500).
+  struct Case {
+    glm::vec2 pointer;
+    float toLine, toCircle;
+  };
+  const Case cases[] = {
+      {{600, 400}, 100.0f, 141.42136f - 50.0f},      // above the middle of the segment
+      {{300, 500}, 200.0f, 200.0f - 50.0f},          // past its start: to the end point
+      {{900, 530}, 202.23749f, 401.12341f - 50.0f},  // past its end, a little below
+      {{500, 500}, 0.0f, -50.0f},                    // on the start: inside the circle
+  };
+  for (const Case& c : cases) {
+    PointAt(c.pointer);
+    EXPECT_NEAR(mh::MouseDistanceToLine({2, 3, 0}, {4, 3, 0}), c.toLine, 1e-3f) << c.pointer.x;
+    EXPECT_NEAR(mh::MouseDistanceToCircle({2, 3, 0}, 50.0f), c.toCircle, 1e-3f) << c.pointer.x;
+  }
+  camera->SetEnabled(false);
+  EXPECT_TRUE(std::isinf(mh::MouseDistanceToLine({2, 3, 0}, {4, 3, 0})));
+  EXPECT_TRUE(std::isinf(mh::MouseDistanceToCircle({2, 3, 0}, 1.0f)));
 }
 
 TEST(QVUtilitys, DistanceIsOfTheDifferenceDistanceMagOfTheSum) {
