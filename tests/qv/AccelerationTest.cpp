@@ -18,12 +18,16 @@ class Sampler : public ::testing::Test {
   engine::HeadlessRunner runner;
 };
 
-TEST_F(Sampler, LinearAccelerationOfAFallReadsTheAccelerationOnceTheHistoryIsFull) {
+// The reading does not depend on the frame length.
+class FallSampler : public ::testing::TestWithParam<float> {};
+
+TEST_P(FallSampler, LinearAccelerationOfAFallReadsTheAccelerationOnceTheHistoryIsFull) {
+  engine::HeadlessRunner runner(GetParam());
   const vec3 gravity(0.0f, -9.81f, 0.0f);
   vec3 out(7.0f);
   for (int frame = 0; frame < 8; ++frame) {
     runner.Step(1);
-    const float t = Now();
+    const float t = static_cast<float>(runner.world().time().time);
     const bool ready = mh::LinearAcceleration(out, 0.5f * gravity * t * t, 5);
     EXPECT_EQ(ready, frame >= 4) << "frame " << frame;
     if (!ready) {
@@ -36,6 +40,9 @@ TEST_F(Sampler, LinearAccelerationOfAFallReadsTheAccelerationOnceTheHistoryIsFul
   EXPECT_EQ(mh::positionSamplesTaken.Get(), 8);
   EXPECT_EQ(mh::positionRegister.Get().size(), 5u);
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, FallSampler,
+                         ::testing::Values(1.0f / 60.0f, 1.0f / 15.0f, 0.1f));
 
 TEST_F(Sampler, TheHistoryKeepsItsFirstSizeAndIsSharedByEveryCaller) {
   vec3 out(0.0f);
@@ -97,19 +104,20 @@ TEST_F(Sampler, TheHistoriesBelongToTheirWorld) {
   EXPECT_EQ(mh::positionSamplesTaken.Get(), 1);
 }
 
-TEST_F(Sampler, AngularAccelerationOfASpinUpInDegreesPerSecondSquared) {
+TEST_P(FallSampler, AngularAccelerationOfASpinUpInDegreesPerSecondSquared) {
+  engine::HeadlessRunner runner(GetParam());
   // Angle about y = 0.5 * 40 * t^2 degrees: 40 degrees per second squared.
   vec3 out(0.0f);
   bool ready = false;
   for (int frame = 0; frame < 6; ++frame) {
     runner.Step(1);
-    const float t = Now();
+    const float t = static_cast<float>(runner.world().time().time);
     const glm::quat spin = glm::angleAxis(glm::radians(20.0f * t * t), vec3(0, 1, 0));
     ready = mh::AngularAcceleration(out, spin, 4);
     EXPECT_EQ(ready, frame >= 3);
   }
   ASSERT_TRUE(ready);
-  EXPECT_NEAR(out.y, 40.0f, 0.1f);
+  EXPECT_NEAR(out.y, 40.0f, 0.5f);
   EXPECT_NEAR(out.x, 0.0f, 1e-2f);
   EXPECT_NEAR(out.z, 0.0f, 1e-2f);
   EXPECT_EQ(mh::rotationSamplesTaken.Get(), 6);

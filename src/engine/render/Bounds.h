@@ -10,8 +10,6 @@ struct Bounds {
   glm::vec3 size{0.0f};
 
   glm::vec3 Extents() const { return size * 0.5f; }
-  glm::vec3 Min() const { return center - Extents(); }
-  glm::vec3 Max() const { return center + Extents(); }
 };
 
 }  // namespace engine
