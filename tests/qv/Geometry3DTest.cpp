@@ -17,13 +17,13 @@ void ExpectNear(vec3 actual, vec3 expected, float tolerance = 1e-5f) {
       << expected.y << ", " << expected.z << ")";
 }
 
-TEST(Math3D, NormaliseTreatsTinyVectorsAsZero) {
+TEST(Geometry3D, NormaliseTreatsTinyVectorsAsZero) {
   ExpectNear(qv::Normalise({3, 0, 4}), {0.6f, 0, 0.8f});
   EXPECT_EQ(qv::Normalise({1e-6f, 0, 0}), vec3(0.0f));
   EXPECT_EQ(qv::Normalise({0, 0, 0}), vec3(0.0f));
 }
 
-TEST(Math3D, PointsAndPlanes) {
+TEST(Geometry3D, PointsAndPlanes) {
   ExpectNear(mh::GetMidPosition({0, 2, 4}, {2, 4, 8}), {1, 3, 6});
   EXPECT_FLOAT_EQ(mh::DotProduct({1, 2, 3}, {4, 5, 6}), 32.0f);
   const vec3 up(0, 1, 0);
@@ -38,7 +38,7 @@ TEST(Math3D, PointsAndPlanes) {
   EXPECT_FALSE(std::isfinite(mh::AddVectorLength({0, 0, 0}, 1).x));
 }
 
-TEST(Math3D, PointBetweenPointsAndLinePlaneCrossing) {
+TEST(Geometry3D, PointBetweenPointsAndLinePlaneCrossing) {
   struct Case {
     vec3 c;
     bool between;
@@ -59,7 +59,7 @@ TEST(Math3D, PointBetweenPointsAndLinePlaneCrossing) {
   EXPECT_FALSE(mh::AreLinePlaneIntersecting(normal, origin, {0, 0, 1}, {5, 0, 1}));  // parallel
 }
 
-TEST(Math3D, PlanePlaneAndLinePlaneIntersections) {
+TEST(Geometry3D, PlanePlaneAndLinePlaneIntersections) {
   vec3 point(9.0f), direction(9.0f);
   ASSERT_TRUE(
       mh::PlanePlaneIntersection(point, direction, {0, 0, 1}, {0, 0, 2}, {1, 0, 0}, {3, 0, 0}));
@@ -81,7 +81,7 @@ TEST(Math3D, PlanePlaneAndLinePlaneIntersections) {
   EXPECT_EQ(hit, vec3(0.0f));
 }
 
-TEST(Math3D, LineLineIntersectionAndClosestPoints) {
+TEST(Geometry3D, LineLineIntersectionAndClosestPoints) {
   vec3 hit(9.0f);
   ASSERT_TRUE(mh::LineLineIntersection(hit, {0, 0, 0}, {2, 0, 0}, {1, -1, 0}, {0, 3, 0}));
   ExpectNear(hit, {1, 0, 0});
@@ -98,7 +98,7 @@ TEST(Math3D, LineLineIntersectionAndClosestPoints) {
   EXPECT_EQ(b, vec3(0.0f));
 }
 
-TEST(Math3D, ProjectionsOntoLinesAndSegments) {
+TEST(Geometry3D, ProjectionsOntoLinesAndSegments) {
   ExpectNear(mh::ProjectPointOnLine({0, 1, 0}, {1, 0, 0}, {5, 7, 3}), {5, 1, 0});
   struct Case {
     vec3 point;
@@ -122,7 +122,7 @@ TEST(Math3D, ProjectionsOntoLinesAndSegments) {
   ExpectNear(mh::NearestPointStrict({0, 0, 0}, {2, 0, 0}, {1.5f, 1, 0}), {1.5f, 0, 0});
 }
 
-TEST(Math3D, AnglesAndSignedProducts) {
+TEST(Geometry3D, AnglesAndSignedProducts) {
   const vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
   EXPECT_FLOAT_EQ(mh::SignedDotProduct(x, y, z), 1.0f);
   EXPECT_FLOAT_EQ(mh::SignedDotProduct(y, x, z), -1.0f);
@@ -136,7 +136,7 @@ TEST(Math3D, AnglesAndSignedProducts) {
   EXPECT_NEAR(mh::DotProductAngle(x, x * 1.0000001f), 0.0f, 1e-3f);  // clamped, not NaN
 }
 
-TEST(Math3D, PlaneFromThreePointsGivesTheNormalAndTheCentroid) {
+TEST(Geometry3D, PlaneFromThreePointsGivesTheNormalAndTheCentroid) {
   vec3 normal(9.0f), point(9.0f);
   mh::PlaneFrom3Points(normal, point, {0, 0, 1}, {3, 0, 1}, {0, 3, 1});
   ExpectNear(normal, {0, 0, 1});
@@ -145,14 +145,14 @@ TEST(Math3D, PlaneFromThreePointsGivesTheNormalAndTheCentroid) {
   ExpectNear(normal, {0, 0, -1});
 }
 
-TEST(Math3D, ApproxIsStrict) {
+TEST(Geometry3D, ApproxIsStrict) {
   EXPECT_TRUE(mh::Approx(1.0f, 1.05f, 0.1f));
   EXPECT_FALSE(mh::Approx(1.0f, 1.5f, 0.5f));
   EXPECT_TRUE(mh::Approx(vec3(1, 1, 1), vec3(1.1f, 1, 1), 0.2f));
   EXPECT_FALSE(mh::Approx(vec3(0, 0, 0), vec3(3, 4, 0), 5.0f));
 }
 
-TEST(Math3D, RectanglesAndSegmentCrossings) {
+TEST(Geometry3D, RectanglesAndSegmentCrossings) {
   // The square A(0,0) B(4,0) C(4,2) D(0,2), in order.
   const vec3 A(0, 0, 0), B(4, 0, 0), C(4, 2, 0), D(0, 2, 0);
   struct PointCase {

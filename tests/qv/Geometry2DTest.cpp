@@ -9,7 +9,7 @@ namespace {
 namespace mh = qv::QVMathHelper;
 using glm::vec2;
 
-TEST(Math2D, ClampListIndexWrapsBothWays) {
+TEST(Geometry2D, ClampListIndexWrapsBothWays) {
   struct Case {
     int index, size, expected;
   };
@@ -22,7 +22,7 @@ TEST(Math2D, ClampListIndexWrapsBothWays) {
   }
 }
 
-TEST(Math2D, SideOfALineAndTriangleOrientation) {
+TEST(Geometry2D, SideOfALineAndTriangleOrientation) {
   EXPECT_GT(mh::IsAPointLeftOfVectorOrOnTheLine({0, 0}, {1, 0}, {0.5f, 1}), 0.0f);
   EXPECT_LT(mh::IsAPointLeftOfVectorOrOnTheLine({0, 0}, {1, 0}, {0.5f, -1}), 0.0f);
   EXPECT_EQ(mh::IsAPointLeftOfVectorOrOnTheLine({0, 0}, {1, 0}, {3, 0}), 0.0f);
@@ -33,7 +33,7 @@ TEST(Math2D, SideOfALineAndTriangleOrientation) {
   EXPECT_TRUE(mh::IsTriangleOrientedClockwise({0, 0}, {1, 1}, {2, 2}));  // collinear
 }
 
-TEST(Math2D, PointInTriangleIsStrict) {
+TEST(Geometry2D, PointInTriangleIsStrict) {
   const vec2 a(0, 0), b(4, 0), c(0, 4);
   struct Case {
     vec2 p;
@@ -48,7 +48,7 @@ TEST(Math2D, PointInTriangleIsStrict) {
   EXPECT_FALSE(mh::IsPointInTriangle({0, 0}, {1, 1}, {2, 2}, {1, 1}));  // degenerate
 }
 
-TEST(Math2D, SegmentIntersectionWithAndWithoutEndPoints) {
+TEST(Geometry2D, SegmentIntersectionWithAndWithoutEndPoints) {
   struct Case {
     const char* name;
     vec2 a1, a2, b1, b2;
@@ -69,7 +69,7 @@ TEST(Math2D, SegmentIntersectionWithAndWithoutEndPoints) {
   }
 }
 
-TEST(Math2D, LineLineIntersectionPoint) {
+TEST(Geometry2D, LineLineIntersectionPoint) {
   const vec2 p = mh::GetLineLineIntersectionPoint({0, 0}, {2, 2}, {0, 2}, {2, 0});
   EXPECT_FLOAT_EQ(p.x, 1.0f);
   EXPECT_FLOAT_EQ(p.y, 1.0f);
@@ -80,7 +80,7 @@ TEST(Math2D, LineLineIntersectionPoint) {
   EXPECT_FALSE(std::isfinite(mh::GetLineLineIntersectionPoint({0, 0}, {1, 0}, {0, 1}, {1, 1}).x));
 }
 
-TEST(Math2D, PointInPolygonCountsCrossingsOfATestSegment) {
+TEST(Geometry2D, PointInPolygonCountsCrossingsOfATestSegment) {
   // A concave "C": the notch between y 1 and 3 opens to the right.
   const std::vector<vec2> shape = {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {4, 3}, {4, 4}, {0, 4}};
   struct Case {
@@ -95,7 +95,7 @@ TEST(Math2D, PointInPolygonCountsCrossingsOfATestSegment) {
   EXPECT_FALSE(mh::IsPointInPolygon({}, {0, 0}));
 }
 
-TEST(Math2D, LinearFunctions) {
+TEST(Geometry2D, LinearFunctions) {
   EXPECT_FLOAT_EQ(mh::LinearFunction2DBasic(3, 2, 4), 6.0f);
   EXPECT_FLOAT_EQ(mh::LinearFunction2DFull(3, 1, 1, 2, 3), 5.0f);
   EXPECT_FLOAT_EQ(mh::LinearFunction2DFull(1, 1, 1, 2, 3), 1.0f);
