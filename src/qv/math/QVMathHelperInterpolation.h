@@ -28,13 +28,14 @@ float ClerpScalar(float start, float end, float value);
 float SmoothStepScalar(float x, float min, float max);
 float BounceScalar(float x);
 
-template <Interpolable T, typename F>
-T PerComponent(F f, T a, T b, T c) {
+// f applied to the matching components of its arguments.
+template <Interpolable T, typename F, std::same_as<T>... Rest>
+T PerComponent(F f, T first, Rest... rest) {
   if constexpr (std::same_as<T, float>) {
-    return f(a, b, c);
+    return f(first, rest...);
   } else {
     T out;
-    for (typename T::length_type i = 0; i < T::length(); ++i) out[i] = f(a[i], b[i], c[i]);
+    for (typename T::length_type i = 0; i < T::length(); ++i) out[i] = f(first[i], rest[i]...);
     return out;
   }
 }
@@ -73,8 +74,7 @@ T Berp(T start, T end, float value) {
 // Angles in degrees, the short way round; the result is not wrapped into [0, 360).
 template <Interpolable T>
 T Clerp(T start, T end, float value) {
-  return PerComponent([value](float s, float e, float) { return ClerpScalar(s, e, value); }, start,
-                      end, start);
+  return PerComponent([value](float s, float e) { return ClerpScalar(s, e, value); }, start, end);
 }
 // 3x'^2 - 2x'^3 with x' the position of x in [min, max]; a step at min when min equals max.
 template <Interpolable T>
@@ -84,7 +84,7 @@ T SmoothStep(T x, T min, T max) {
 // |sin(6.28 (x + 1)^2) (1 - x)|.
 template <Interpolable T>
 T Bounce(T x) {
-  return PerComponent([](float v, float, float) { return BounceScalar(v); }, x, x, x);
+  return PerComponent(BounceScalar, x);
 }
 
 }  // namespace qv::QVMathHelper
