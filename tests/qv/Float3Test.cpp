@@ -9,6 +9,16 @@ namespace {
 
 using qv::float3;
 
+// Equals takes a float3 or nothing; a value of another type does not compile.
+template <typename T>
+concept EqualsAccepts = requires(const float3& a, T other) {
+  a.Equals(other);
+};
+static_assert(EqualsAccepts<float3>);
+static_assert(EqualsAccepts<std::nullopt_t>);
+static_assert(!EqualsAccepts<int>);
+static_assert(!EqualsAccepts<glm::vec3>);
+
 TEST(Float3, CoordinateComparisonsHoldOnlyWhenTrueForAllThreeCoordinates) {
   struct Case {
     float3 a, b;
