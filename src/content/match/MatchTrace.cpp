@@ -20,8 +20,8 @@ std::string Body(const TraceEvent& e) {
   switch (e.kind) {
     case Kind::Seats: {
       std::string text = "seats";
-      for (GotiColor seat : e.seats) fmt::format_to(std::back_inserter(text), " {}",
-                                                    getGotiNameFromColor(seat));
+      for (GotiColor seat : e.seats)
+        fmt::format_to(std::back_inserter(text), " {}", getGotiNameFromColor(seat));
       return text;
     }
     case Kind::Chance:

@@ -67,8 +67,8 @@ GotiColor TurnOrderCheck::NextRoller() const {
 
 void TurnOrderCheck::OnRoll(const TraceEvent& e) {
   if (phase_ == Phase::Settled && !void_ && CanUse(roller_, number_)) {
-    Report(e.frame, fmt::format("{}'s {} was usable but the chance passed", Name(roller_),
-                                number_));
+    Report(e.frame,
+           fmt::format("{}'s {} was usable but the chance passed", Name(roller_), number_));
   }
   const GotiColor expected = NextRoller();
   if (placed_.count(e.color) != 0) {
@@ -134,8 +134,8 @@ void TurnOrderCheck::OnPlace(const TraceEvent& e) {
   if (!placed_.insert(e.color).second) {
     Report(e.frame, fmt::format("{} placed twice", Name(e.color)));
   } else if (e.number != static_cast<int>(placed_.size())) {
-    Report(e.frame, fmt::format("{} takes place {} as the {}. seat placed", Name(e.color),
-                                e.number, placed_.size()));
+    Report(e.frame, fmt::format("{} takes place {} as the {}. seat placed", Name(e.color), e.number,
+                                placed_.size()));
   }
 }
 
