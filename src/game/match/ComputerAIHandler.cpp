@@ -83,7 +83,9 @@ void ComputerAIHandler::Update(float deltaTime) {
   GameManager* gm = GameManager::Instance();
   Dice* dice = Dice::Instance();
   if (gm == nullptr || dice == nullptr) return;
-  if (!dice->isRolled && !rollDice) {
+  // While the chance is passing there is no computer seat to roll for: the seat that has it is
+  // leaving, and the wait of the one that comes starts when the change is applied.
+  if (!dice->isRolled && !rollDice && !gm->changingChance) {
     for (const auto& ref : gm->gotis) {
       const Goti* goti = ref.Get();
       if (goti == nullptr || goti->gotiColor != gm->currentGotiColor ||
