@@ -48,8 +48,8 @@ std::string Faults(const std::vector<MatchOutcome>& outcomes, int& count) {
   std::ostringstream text;
   for (const MatchOutcome& outcome : outcomes) {
     for (const auto& fault : CheckTurnOrder(outcome.trace)) {
-      if (++count <= 10) text << "\n  seed " << outcome.seed << " frame " << fault.frame << ": "
-                              << fault.what;
+      if (++count <= 10)
+        text << "\n  seed " << outcome.seed << " frame " << fault.frame << ": " << fault.what;
     }
   }
   return text.str();
@@ -75,8 +75,8 @@ TEST_P(TurnOrderRun, EveryTurnGoesToTheRightSeat) {
       int count = 0;
       const std::string faults = Faults(outcomes, count);
       EXPECT_EQ(count, 0) << setUp.seating << (blitz ? ", Blitz" : "") << ", 1/"
-                          << static_cast<int>(1.0f / setUp.frameTime + 0.5f) << " s frames:"
-                          << faults;
+                          << static_cast<int>(1.0f / setUp.frameTime + 0.5f)
+                          << " s frames:" << faults;
       total += static_cast<int>(outcomes.size());
     }
   }
