@@ -12,10 +12,12 @@ namespace app {
 inline constexpr int kMatchScene = content::match::kMatchSceneIndex;
 inline constexpr int kShowcaseScene = 100;
 inline constexpr int kBoardScene = 101;
+inline constexpr int kPopUpScene = 102;
 
 // Registers every scene of the game (and the look showcase) with the world.
 void RegisterGameScenes(engine::World& world);
-// The build index of a scene by the name used on the command line ("match", "board", "showcase").
+// The build index of a scene by the name used on the command line ("match", "board", "showcase",
+// "popups").
 std::optional<int> SceneIndexByName(const std::string& name);
 
 }  // namespace app

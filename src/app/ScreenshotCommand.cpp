@@ -26,8 +26,8 @@ CommandRunner AddScreenshotCommand(CLI::App& parent, const GlobalOptions& global
       "Draw a scene offscreen (software renderer, no display needed) and write a PNG");
   auto args = std::make_shared<ScreenshotArgs>();
   args->common.seed = 1;
-  cmd->add_option("--scene", args->scene, "Scene to draw: match, board or showcase")
-      ->check(CLI::IsMember({"match", "board", "showcase"}));
+  cmd->add_option("--scene", args->scene, "Scene to draw: match, board, showcase or popups")
+      ->check(CLI::IsMember({"match", "board", "showcase", "popups"}));
   cmd->add_option("--frames", args->frames, "Frames to run at 1/60 s before the picture")
       ->check(CLI::Range(1, 100000));
   cmd->add_option("--out", args->out, "PNG file to write")->required();
