@@ -29,7 +29,7 @@ inline ui::Button& AddButton(GameObject& root, const std::string& name) {
   return ui::CreateButton(root, name, name);
 }
 inline ui::Text& AddText(GameObject& root) {
-  return ui::CreateLabel(root, "Description", "");
+  return ui::CreateLabel(root, "Description", "", 32.0f);
 }
 inline ui::Image& AddImage(GameObject& root) {
   return ui::CreatePanel(root, "Picture", glm::vec4(1.0f));

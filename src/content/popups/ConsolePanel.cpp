@@ -2,6 +2,7 @@
 
 #include "content/panels/PanelIntro.h"
 #include "content/panels/PanelKit.h"
+#include "content/theme/Theme.h"
 #include "engine/core/Blueprint.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -82,7 +83,8 @@ ConsolePanel BuildConsolePanel(engine::World& world) {
   GameObject& line =
       engine::CreateTemplateObject(world, "ConsoleLine", LineTemplate(), &card.transform(), false);
 
-  Scrollbar& bar = CreateScrollbar(card.gameObject(), "Scrollbar", SlideDirection::BottomToTop);
+  Scrollbar& bar =
+      CreateScrollbar(card.gameObject(), "Scrollbar", SlideDirection::BottomToTop, theme::kWidgets);
   RectTransform& barRect = *bar.GetComponent<RectTransform>();
   barRect.anchorMin = {1.0f, 0.0f};
   barRect.anchorMax = {1.0f, 1.0f};

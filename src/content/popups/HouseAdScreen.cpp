@@ -8,6 +8,7 @@
 #include "content/panels/PanelKit.h"
 #include "content/popups/HouseAdPresenter.h"
 #include "content/popups/PopUpIcons.h"
+#include "content/theme/Theme.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"

@@ -5,6 +5,7 @@
 #include "content/popups/HouseAdPresenter.h"
 #include "content/popups/PopUpCanvas.h"
 #include "content/popups/PopUpIcons.h"
+#include "content/theme/Theme.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -90,7 +91,7 @@ void BuildPopUpShowcaseScene(engine::World& world) {
   title.bold = true;
   title.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 120.0f}, {1000.0f, 120.0f});
   Text& balance =
-      CreateLabel(canvas.gameObject(), "Balance", "", theme::kLabelSize, theme::kMutedText);
+      CreateLabel(canvas.gameObject(), "Balance", "", theme::kWidgets.labelSize, theme::kMutedText);
   balance.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 250.0f}, {1000.0f, 80.0f});
   Text& keys =
       CreateLabel(canvas.gameObject(), "Keys",

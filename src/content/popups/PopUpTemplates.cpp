@@ -6,6 +6,7 @@
 #include "content/panels/PanelKit.h"
 #include "content/popups/PictureSlot.h"
 #include "content/popups/PopUpIcons.h"
+#include "content/theme/Theme.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
