@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/Scenes.h"
+#include "content/popups/HouseAdPresenter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRate.h"
+#include "platform/ads/AdSettings.h"
 
 namespace app {
 
@@ -52,6 +54,9 @@ FrontEnd::FrontEnd(const WindowOptions& options, engine::ApplicationSettings app
     engine::audio::AudioSystem::Current().SetOutput(engine::audio::SdlAudioOutput::OpenOrMute());
   }
   RegisterGameScenes(*world_);
+  const ads::EnvironmentLookup env = ads::ProcessEnvironment();
+  content::popups::InstallHouseAds(*world_,
+                                   ads::LoadAdSettings(ads::DefaultAdSettingsFile(env), env));
 }
 
 FrontEnd::~FrontEnd() = default;

@@ -37,14 +37,16 @@ void HouseAdPresenter::HideBanner() {
   banner_.Reset();
 }
 
+bool OutsideTheMatch() {
+  const engine::World* current = engine::World::CurrentOrNull();
+  return current != nullptr && current->ActiveScene().buildIndex != match::kMatchSceneIndex;
+}
+
 void InstallHouseAds(engine::World& world, const ads::AdSettingsResult& settings) {
   for (const std::string& problem : settings.problems) {
     engine::Debug::LogWarning("Ad settings: {}", problem);
   }
-  auto presenter = std::make_shared<HouseAdPresenter>([] {
-    const engine::World* current = engine::World::CurrentOrNull();
-    return current != nullptr && current->ActiveScene().buildIndex != match::kMatchSceneIndex;
-  });
+  auto presenter = std::make_shared<HouseAdPresenter>(OutsideTheMatch);
   // The network draws from a generator of its own, so ads never change the match's numbers.
   constexpr std::uint32_t kNetworkSeed = 20261223u;
   auto network = std::make_shared<ads::HouseAdNetwork>(settings.settings, presenter, kNetworkSeed);

@@ -40,6 +40,9 @@ class HouseAdPresenter : public ads::AdPresenter {
   engine::Ref<engine::GameObject> banner_;
 };
 
+// True unless the current world's active scene is the match scene: ads never interrupt a match.
+bool OutsideTheMatch();
+
 // Sets up the house network for the world with the settings (problems logged as warnings):
 // ads are never put up while the match scene is the active scene.
 void InstallHouseAds(engine::World& world, const ads::AdSettingsResult& settings);

@@ -2,7 +2,6 @@
 
 #include "content/look/BackdropLook.h"
 #include "content/popups/ConsolePanel.h"
-#include "content/popups/HouseAdPresenter.h"
 #include "content/popups/PopUpCanvas.h"
 #include "content/popups/PopUpIcons.h"
 #include "content/theme/Theme.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "game/ads/AdNetworkService.h"
 #include "game/ads/BannerAds.h"
 #include "game/ads/InterstitialAds.h"
 #include "game/ads/RewardedAds.h"
@@ -76,11 +74,6 @@ class ShowcaseKeys : public engine::Component {
 }  // namespace
 
 void BuildPopUpShowcaseScene(engine::World& world) {
-  if (game::ads::Network() == nullptr) {
-    InstallHouseAds(world,
-                    ads::LoadAdSettings(ads::DefaultAdSettingsFile(ads::ProcessEnvironment()),
-                                        ads::ProcessEnvironment()));
-  }
   GameObject& cam = world.CreateGameObject("Main Camera");
   cam.AddComponent<engine::Camera>().orthographicSize = 8.0f;
   cam.AddComponent<look::BackdropLook>();
