@@ -183,7 +183,6 @@ TEST(Ads, PeriodicTimerRequestsPastTheTimeCarriesTheExcessAndFreezes) {
     ads.AdShowTime = 2.0f;
     w.runner.Step(1);
     int loads = 0;
-    ads.AdShowTime = 2.0f;
     const auto id = InterstitialAds::OnDebugLog.Get().Subscribe([&loads](const std::string& l) {
       if (l.rfind("Load Success", 0) == 0) ++loads;
     });
@@ -379,6 +378,58 @@ TEST(Ads, ACallbackForAComponentThatIsGoneReachesNobody) {
   w.Settle();
   EXPECT_TRUE(w.presenter->shown.empty());
   EXPECT_FALSE(w.log.Contains("Load Success"));
+}
+
+}  // namespace
+
+namespace {
+
+// Records the network's callbacks in order.
+class Recorder : public ads::InitializationListener, public ads::LoadListener {
+ public:
+  std::vector<std::string> events;
+  void OnInitializationComplete() override { events.push_back("init"); }
+  void OnInitializationFailed(ads::InitializationError, const std::string&) override {
+    events.push_back("init failed");
+  }
+  void OnAdsAdLoaded(const std::string& id) override { events.push_back("loaded " + id); }
+  void OnAdsFailedToLoad(const std::string& id, ads::LoadError error, const std::string&) override {
+    events.push_back("failed " + id + " " + std::string(ads::NameOf(error)));
+  }
+};
+
+TEST(HouseAdNetwork, CallbacksComeOnlyFromPumpAndAfterTheFillDelay) {
+  ads::AdSettings settings;
+  settings.fillDelaySeconds = 0.5;
+  auto network = std::make_shared<ads::HouseAdNetwork>(settings, nullptr, 1u);
+  auto recorder = std::make_shared<Recorder>();
+  network->Initialize("game", true, recorder);
+  network->Load("Rewarded_Android", recorder);
+  network->Load("Nowhere", recorder);
+  EXPECT_TRUE(recorder->events.empty()) << "never from inside a request";
+  network->Pump(0.0);
+  EXPECT_EQ(recorder->events,
+            (std::vector<std::string>{"init", "failed Nowhere INVALID_ARGUMENT"}));
+  network->Pump(0.49);
+  EXPECT_EQ(recorder->events.size(), 2u);
+  EXPECT_FALSE(network->IsReady("Rewarded_Android"));
+  network->Pump(0.5);
+  EXPECT_EQ(recorder->events.back(), "loaded Rewarded_Android");
+  EXPECT_TRUE(network->IsReady("Rewarded_Android"));
+  // A listener that is gone when its callback is due is skipped (the sanitiser build would
+  // catch a call into it).
+  network->Load("Rewarded_Android", recorder);
+  recorder.reset();
+  network->Pump(2.0);
+}
+
+TEST(HouseAdNetwork, AnEmptyGameIdFailsTheInitialisation) {
+  auto network = std::make_shared<ads::HouseAdNetwork>(ads::AdSettings{}, nullptr, 1u);
+  auto recorder = std::make_shared<Recorder>();
+  network->Initialize("", true, recorder);
+  network->Pump(0.0);
+  EXPECT_EQ(recorder->events, (std::vector<std::string>{"init failed"}));
+  EXPECT_FALSE(network->IsInitialized());
 }
 
 }  // namespace

@@ -35,8 +35,10 @@ TEST(HouseAd, ClosedBeforeTheCountdownIsSkippedAfterItCompleted) {
     float waitSeconds;
     bool watched;
   };
-  const Case cases[] = {{1.0f / 60.0f, 1.0f, false}, {1.0f / 60.0f, 3.2f, true},
-                        {1.0f / 15.0f, 2.8f, false}, {1.0f / 15.0f, 3.2f, true}};
+  const Case cases[] = {{1.0f / 60.0f, 1.0f, false},
+                        {1.0f / 60.0f, 3.2f, true},
+                        {1.0f / 15.0f, 2.8f, false},
+                        {1.0f / 15.0f, 3.2f, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.waitSeconds);
     engine::HeadlessRunner runner(c.frameTime);
@@ -45,7 +47,8 @@ TEST(HouseAd, ClosedBeforeTheCountdownIsSkippedAfterItCompleted) {
     ad.countdownSeconds = 3.0;
     int clicks = 0;
     std::optional<bool> closed;
-    presenter.PresentFullScreen(ad, [&] { ++clicks; }, [&](bool watched) { closed = watched; });
+    presenter.PresentFullScreen(
+        ad, [&] { ++clicks; }, [&](bool watched) { closed = watched; });
     EXPECT_TRUE(presenter.IsPresenting());
     runner.Step(static_cast<int>(c.waitSeconds / c.frameTime));
     EXPECT_FALSE(closed.has_value()) << "only the player closes it";

@@ -132,10 +132,10 @@ Text& Label(GameObject& parent, const char* name, std::string text, float size, 
 }
 
 // A pill with a short bold text.
-void Tag(GameObject& parent, const char* name, const char* text, glm::vec4 color, float x) {
+void Tag(GameObject& parent, const char* name, const char* text, glm::vec4 color, float x,
+         float width) {
   Image& pill = CreatePanel(parent, name, color, 36.0f);
-  pill.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {x, 64.0f},
-                                            {text[1] == 'E' ? 240.0f : 120.0f, 72.0f});
+  pill.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {x, 64.0f}, {width, 72.0f});
   pill.raycastTarget = false;
   Text& label = CreateLabel(pill.gameObject(), "Label", text, 38.0f, theme::kText);
   label.bold = true;
@@ -190,8 +190,9 @@ HouseAdScreen& BuildHouseAdScreen(engine::World& world, const ads::FullScreenAd&
   art.raycastTarget = false;
   art.GetComponent<RectTransform>()->Place({0.5f, 0.42f}, {0.0f, 0.0f}, {640.0f, 640.0f});
 
-  Tag(card, "AdTag", "AD", glm::vec4(0.0f, 0.0f, 0.0f, 0.45f), 48.0f);
-  if (ad.testMode) Tag(card, "TestTag", "TEST AD", glm::vec4(0.91f, 0.31f, 0.31f, 0.9f), 188.0f);
+  Tag(card, "AdTag", "AD", glm::vec4(0.0f, 0.0f, 0.0f, 0.45f), 48.0f, 120.0f);
+  if (ad.testMode)
+    Tag(card, "TestTag", "TEST AD", glm::vec4(0.91f, 0.31f, 0.31f, 0.9f), 188.0f, 240.0f);
 
   Label(card, "Title", look.title, 112.0f, theme::kText, true, {0.5f, 0.0f}, {0.0f, 220.0f},
         {1000.0f, 140.0f});
