@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Blueprint.h"
 #include "engine/runner/HeadlessRunner.h"
 #include "engine/ui/RectTransform.h"
@@ -10,7 +12,7 @@
 namespace {
 
 using engine::GameObject;
-using VELKO::QVConsoleLogs;
+using qv::QVConsoleLogs;
 namespace ui = engine::ui;
 
 // A console with an inactive template line, a container and a scroll bar.
@@ -38,21 +40,26 @@ TEST(Console, EachOperationAddsAnActiveLineInItsColour) {
   engine::HeadlessRunner runner;
   QVConsoleLogs& console = MakeConsole(runner.world(), "Console");
   GameObject& dice = runner.world().CreateGameObject("Dice");
+  using Operation = std::function<void(QVConsoleLogs&, const std::string&, const engine::Object*)>;
   struct Case {
-    void (QVConsoleLogs::*op)(const std::string&, const engine::Object*);
+    Operation op;
     const engine::Object* obj;
     std::string expected;
     glm::vec4 color;
   };
   const Case cases[] = {
-      {&QVConsoleLogs::Log, &dice, "rolledDice (GameObject)", QVConsoleLogs::kLogColor},
-      {&QVConsoleLogs::LogWarning, nullptr, "rolled", QVConsoleLogs::kWarningColor},
-      {&QVConsoleLogs::LogError, nullptr, "rolled", QVConsoleLogs::kErrorColor},
-      {&QVConsoleLogs::LogFun, &dice, "rolledDice (GameObject)", QVConsoleLogs::kFunColor},
+      {[](QVConsoleLogs& c, const std::string& m, const engine::Object* o) { c.Log(m, o); }, &dice,
+       "rolledDice (GameObject)", QVConsoleLogs::kLogColor},
+      {[](QVConsoleLogs& c, const std::string& m, const engine::Object* o) { c.LogWarning(m, o); },
+       nullptr, "rolled", QVConsoleLogs::kWarningColor},
+      {[](QVConsoleLogs& c, const std::string& m, const engine::Object* o) { c.LogError(m, o); },
+       nullptr, "rolled", QVConsoleLogs::kErrorColor},
+      {[](QVConsoleLogs& c, const std::string& m, const engine::Object* o) { c.LogFun(m, o); },
+       &dice, "rolledDice (GameObject)", QVConsoleLogs::kFunColor},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].expected);
-    (console.*cases[i].op)("rolled", cases[i].obj);
+    cases[i].op(console, "rolled", cases[i].obj);
     ASSERT_EQ(console.logs.size(), i + 1);
     EXPECT_EQ(LineText(console, i).text, cases[i].expected);
     EXPECT_EQ(LineText(console, i).color, cases[i].color);

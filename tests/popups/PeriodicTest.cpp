@@ -10,8 +10,8 @@
 
 namespace {
 
-using VELKO::QVUtilitys::CreatePeriodicFunc;
-using VELKO::QVUtilitys::CreatePeriodicFuncTimed;
+using qv::QVUtilitys::CreatePeriodicFunc;
+using qv::QVUtilitys::CreatePeriodicFuncTimed;
 
 // Runs of the action per frame, from the first frame until the host object has gone.
 struct Trace {
@@ -125,7 +125,7 @@ TEST(Periodic, HostNamesWrapAfterTheNineHundredNinetyNinth) {
   EXPECT_FALSE(log.Contains("You use more than 999 periodicfunc() Entity!"));
   CreatePeriodicFunc([] {}, 0.0f);
   EXPECT_TRUE(log.Contains(spdlog::level::warn, "You use more than 999 periodicfunc() Entity!"));
-  EXPECT_EQ(VELKO::QVUtilitys::PF_ID.Get(), 1);
+  EXPECT_EQ(qv::QVUtilitys::PF_ID.Get(), 1);
   int named1 = 0;
   for (const auto& object : runner.world().Objects()) {
     if (object->Name() == "QVPeriodicFunction1") ++named1;

@@ -12,7 +12,7 @@
 namespace {
 
 using engine::GameObject;
-using VELKO::QVToast;
+using qv::QVToast;
 namespace ui = engine::ui;
 
 std::vector<GameObject*> Named(engine::World& world, const std::string& name) {

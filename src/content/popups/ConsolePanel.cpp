@@ -102,11 +102,11 @@ ConsolePanel BuildConsolePanel(engine::World& world) {
   row.childForceExpandWidth = true;
   row.childForceExpandHeight = true;
 
-  auto& console = root.AddComponent<VELKO::QVConsoleLogs>();
+  auto& console = root.AddComponent<qv::QVConsoleLogs>();
   console.consoleLogContainer = Ref<GameObject>(content.gameObject());
   console.consoleLogText = Ref<Text>(*line.GetComponent<Text>());
   console.scrollbar = Ref<Scrollbar>(bar);
-  const Ref<VELKO::QVConsoleLogs> logs(console);
+  const Ref<qv::QVConsoleLogs> logs(console);
   const Ref<GameObject> panelRef(panel);
   panels::ActionButton(buttons.gameObject(), "ClearButton", "Clear", theme::kNeutral, nullptr,
                        [logs] {

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 
-namespace VELKO {
+namespace qv {
 class QVConsoleLogs;
 }
 
@@ -13,7 +13,7 @@ inline constexpr int kConsoleCanvasOrder = 80;
 
 struct ConsolePanel {
   engine::GameObject* panel = nullptr;  // inactive until opened
-  VELKO::QVConsoleLogs* console = nullptr;
+  qv::QVConsoleLogs* console = nullptr;
 };
 
 // The on-screen log console: a card with a scrolling list of lines (newest at the bottom), a

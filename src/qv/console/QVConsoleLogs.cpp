@@ -7,7 +7,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 
-namespace VELKO {
+namespace qv {
 
 void QVConsoleLogs::Awake() {
   instance = engine::Ref<QVConsoleLogs>(*this);
@@ -52,4 +52,4 @@ void QVConsoleLogs::DeleteAllLogs() {
   logs.clear();
 }
 
-}  // namespace VELKO
+}  // namespace qv

@@ -12,7 +12,7 @@ class Scrollbar;
 class Text;
 }  // namespace engine::ui
 
-namespace VELKO {
+namespace qv {
 
 // An on-screen log console: each message becomes one coloured line, copied from a template
 // line into the scrolling container. The console that woke last is `instance`.
@@ -46,4 +46,4 @@ class QVConsoleLogs : public engine::Component {
   void AddLine(const std::string& message, const engine::Object* obj, glm::vec4 color);
 };
 
-}  // namespace VELKO
+}  // namespace qv

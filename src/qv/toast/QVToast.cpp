@@ -13,7 +13,7 @@
 #include "qv/util/QVPeriodicFunction.h"
 #include "qv/util/QVUtilitysPeriodic.h"
 
-namespace VELKO {
+namespace qv {
 
 namespace {
 
@@ -109,4 +109,4 @@ void QVToast::MakeToast(const std::string& message, bool onlyOneInstance, float 
       kSeconds);
 }
 
-}  // namespace VELKO
+}  // namespace qv

@@ -7,7 +7,7 @@
 #include "engine/core/WorldStatic.h"
 #include "engine/ui/Sprite.h"
 
-namespace VELKO {
+namespace qv {
 
 // A short message in a half-transparent black box near the bottom of the screen for two
 // seconds. Each toast builds its own overlay at run time and ends itself through periodic
@@ -30,4 +30,4 @@ class QVToast {
                         engine::ui::SpriteRef icon = {});
 };
 
-}  // namespace VELKO
+}  // namespace qv

@@ -4,7 +4,7 @@
 
 #include "engine/core/TimedRemoval.h"
 
-namespace VELKO {
+namespace qv {
 
 void QVPeriodicFunction::CreateTheProgram(std::function<void()> act, float Time,
                                           bool actionWhenTimeIsPassing) {
@@ -53,4 +53,4 @@ void QVPeriodicFunction::Update(float deltaTime) {
   }
 }
 
-}  // namespace VELKO
+}  // namespace qv

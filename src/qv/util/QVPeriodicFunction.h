@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 
-namespace VELKO {
+namespace qv {
 
 // Runs a callback after a delay, or on every frame while the delay passes, and removes its
 // whole object a quarter of a second after the delay. See CreateTheProgram and Update for the
@@ -30,4 +30,4 @@ class QVPeriodicFunction : public engine::Component {
   void Run() const;
 };
 
-}  // namespace VELKO
+}  // namespace qv

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "qv/util/QVPeriodicFunction.h"
 
-namespace VELKO::QVUtilitys {
+namespace qv::QVUtilitys {
 
 namespace {
 
@@ -33,4 +33,4 @@ void CreatePeriodicFuncTimed(std::function<void()> action, float Time, int RunTi
   NewHost().CreateTheProgram(std::move(action), Time, RunTimes, ActionWhenTimeIsPassing);
 }
 
-}  // namespace VELKO::QVUtilitys
+}  // namespace qv::QVUtilitys

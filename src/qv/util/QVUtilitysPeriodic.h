@@ -4,7 +4,7 @@
 
 #include "engine/core/WorldStatic.h"
 
-namespace VELKO::QVUtilitys {
+namespace qv::QVUtilitys {
 
 // Numbers the periodic functions' host objects, 1 to 999, then again from 1.
 inline engine::WorldStatic<int> PF_ID{0};
@@ -16,4 +16,4 @@ void CreatePeriodicFunc(std::function<void()> action, float Time,
 void CreatePeriodicFuncTimed(std::function<void()> action, float Time, int RunTimes,
                              bool ActionWhenTimeIsPassing = false);
 
-}  // namespace VELKO::QVUtilitys
+}  // namespace qv::QVUtilitys
