@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/Scenes.h"
+#include "content/popups/HouseAdPresenter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRate.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/ads/AdSettings.h"
 
 namespace app {
 
@@ -53,6 +55,9 @@ FrontEnd::FrontEnd(const WindowOptions& options, engine::ApplicationSettings app
     engine::audio::AudioSystem::Current().SetOutput(engine::audio::SdlAudioOutput::OpenOrMute());
   }
   RegisterGameScenes(*world_);
+  const ads::EnvironmentLookup env = ads::ProcessEnvironment();
+  content::popups::InstallHouseAds(*world_,
+                                   ads::LoadAdSettings(ads::DefaultAdSettingsFile(env), env));
 }
 
 FrontEnd::~FrontEnd() = default;

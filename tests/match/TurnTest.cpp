@@ -302,10 +302,11 @@ TEST(PauseMenu, PausingStopsGameTimeAndRestartLoadsTheMatchAgain) {
   const double time = engine::Time::time();
   match.Step(10);
   EXPECT_EQ(engine::Time::time(), time);
-  const GameManager* before = GameManager::Instance();
+  const engine::Ref<GameManager> before = GameManager::Instance();
   pause->RestartGame();
   match.Step();
-  EXPECT_NE(GameManager::Instance(), before);
+  EXPECT_FALSE(before);  // the old match is gone (a new one may sit at the same address)
+  EXPECT_NE(GameManager::Instance(), nullptr);
   EXPECT_FALSE(game::pause::PauseMenu::IsPaused.Get());
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(qv::QVPrefs::GetInt(keys::Played_Games.text), 2);
@@ -322,5 +323,52 @@ TEST(DebugKeys, SpaceReappliesTheCurrentChanceAtOnce) {
   const glm::vec3 spot = match.gm().chances[1].diceChanceTransform->transform().Position();
   EXPECT_EQ(match.dice().transform().LocalPosition(), spot);
 }
+
+}  // namespace
+
+namespace {
+
+using namespace matchtest;
+
+// What could start a roll while the chance passes from Red to Blue: the computer's roll being
+// re-armed (a captured token's return home does that), or a person's tap on the die.
+struct PendingCase {
+  const char* name;
+  bool computers;
+  friend void PrintTo(const PendingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WhileTheChancePasses : public ::testing::TestWithParam<PendingCase> {};
+
+TEST_P(WhileTheChancePasses, NoRollStartsAndTheNextSeatRollsFirst) {
+  const PendingCase& c = GetParam();
+  MatchWorld match(Seats({{GotiColor::Red, c.computers}, {GotiColor::Blue, c.computers}}));
+  match.Load();
+  match.Step();
+  ASSERT_EQ(match.gm().currentGotiColor, GotiColor::Red);
+  // As at the end of a move that keeps no extra roll.
+  match.gm().NextChance();
+  match.gm().ChangeChance(match.gm().currentChanceIndex, 0.25f);
+  for (int frame = 0; frame < 14; ++frame) {
+    if (c.computers) {
+      match.computer().rollDice = false;
+    } else {
+      match.Tap(match.dice().gameObject());
+    }
+    match.Step();
+    ASSERT_EQ(match.dice().acceptedRolls, 0) << "frame " << frame;
+  }
+  match.Step(2);
+  ASSERT_EQ(match.gm().currentGotiColor, GotiColor::Blue);
+  if (!c.computers) match.Tap(match.dice().gameObject());
+  ASSERT_TRUE(match.StepUntil([&] { return match.dice().isRolling; }, 60));
+  EXPECT_EQ(match.gm().currentGotiColor, GotiColor::Blue);
+  EXPECT_EQ(match.dice().acceptedRolls, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, WhileTheChancePasses,
+                         ::testing::Values(PendingCase{"ComputerRollReArmed", true},
+                                           PendingCase{"PersonsTap", false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

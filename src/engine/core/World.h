@@ -57,6 +57,8 @@ class World {
 
   static World& Current();
   static World* CurrentOrNull();
+  // Unique within the process; every handle of this world's objects carries it.
+  std::uint32_t id() const { return id_; }
 
   // One frame; see docs/ARCHITECTURE.md for the order of its phases.
   void Step();
@@ -68,6 +70,9 @@ class World {
   // Removes the object (with its children) or the component at the end of the frame.
   void Destroy(GameObject* object);
   void Destroy(Component* component);
+  // Removes the object (with its children) at once: OnDisable and OnDestroy run now and its
+  // references read empty on return. Not from a hook of the object itself or its children.
+  void DestroyImmediate(GameObject* object);
   void DontDestroyOnLoad(GameObject& object);
   GameObject* Find(const std::string& name) const;
   template <typename T>
@@ -134,7 +139,11 @@ class World {
 
   std::unique_ptr<Backend> backend_;
   WorldOptions options_;
+  std::uint32_t id_;
+  // The world that was current when this one was made; restored when this one goes while
+  // current, if it is still alive (its id tells).
   World* previousCurrent_ = nullptr;
+  std::uint32_t previousId_ = 0;
 
   Registry registry_;
   WorldStatics statics_;
@@ -165,6 +174,7 @@ class World {
 // Removal and template copies in the game's vocabulary.
 void Destroy(GameObject* object);
 void Destroy(Component* component);
+void DestroyImmediate(GameObject* object);
 GameObject& Instantiate(const Prefab& prefab, glm::vec3 position = glm::vec3(0.0f),
                         glm::quat rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                         Transform* parent = nullptr);
