@@ -13,8 +13,8 @@
 
 namespace game::rules {
 
-inline constexpr int kColours = 5;         // indexed by colour value; 0 (no colour) unused
-inline constexpr int kPathPoints = 57;     // point indices 0 to 56
+inline constexpr int kColours = 5;      // indexed by colour value; 0 (no colour) unused
+inline constexpr int kPathPoints = 57;  // point indices 0 to 56
 inline constexpr int kMaxCells = 128;
 inline constexpr int kMaxCellNumber = 1024;
 

@@ -11,7 +11,7 @@ namespace {
 constexpr int kLastTrackMoveTo = 51;  // points 0 to 50 are on the shared track
 constexpr int kHomeColumnMoveTo = 52;
 constexpr float kPlacedFirst = 10000.0f;
-constexpr float kPerPlace = 1000.0f;
+constexpr float kPerPlace = 3000.0f;  // far above any difference of play between seats
 
 // What a position is worth to a seat, by variant.
 struct Weights {
@@ -27,7 +27,7 @@ struct Weights {
 constexpr Weights WeightsOf(Variant variant) {
   switch (variant) {
     case Variant::OneKicked:
-      return {6.0f, 1.0f, 4.0f, 6.0f, 0.0f, 400.0f, 150.0f};
+      return {2.0f, 0.2f, 10.0f, 10.0f, 0.0f, 3000.0f, 600.0f};
     case Variant::Anti:
       return {8.0f, 1.0f, 6.0f, 8.0f, 0.8f, 0.0f, 0.0f};
     case Variant::Atomic:
@@ -111,10 +111,10 @@ HardPlayer::Values HardPlayer::Evaluate(const MatchState& state) const {
   for (int s = 0; s < state.seatCount; ++s) {
     float strongest = -std::numeric_limits<float>::infinity();
     for (int o = 0; o < state.seatCount; ++o) {
-      if (o != s && !state.Placed(o)) strongest = std::max(strongest, strength[o]);
+      if (o != s) strongest = std::max(strongest, strength[o]);
     }
     values[s] = strongest == -std::numeric_limits<float>::infinity() ? strength[s]
-                                                                      : strength[s] - strongest;
+                                                                     : strength[s] - strongest;
   }
   return values;
 }
@@ -143,8 +143,8 @@ HardPlayer::Values HardPlayer::BestAction(const MatchState& state, int depth, in
     if ((legal >> k & 1) == 0) continue;
     bool repeat = false;  // a token in the same place gives the same position
     for (int e = 0; e < k && !repeat; ++e) {
-      repeat = (legal >> e & 1) != 0 && own[e].moveTo == own[k].moveTo &&
-               own[e].fresh == own[k].fresh;
+      repeat =
+          (legal >> e & 1) != 0 && own[e].moveTo == own[k].moveTo && own[e].fresh == own[k].fresh;
     }
     if (repeat) continue;
     MatchState next = state;

@@ -23,9 +23,9 @@ inline constexpr int kFinished = 57;  // moveTo of a token on its final point
 inline constexpr int kSixesVoid = 3;  // the six streak at which a roll is void
 
 struct TokenState {
-  std::uint8_t moveTo = 0;     // 0 in the yard; a token on point k has k + 1
-  bool fresh = true;           // has never left its yard: its first exit resolves captures
-  std::int16_t lastCell = 0;   // number of the cell it last stood on (kept in the yard)
+  std::uint8_t moveTo = 0;    // 0 in the yard; a token on point k has k + 1
+  bool fresh = true;          // has never left its yard: its first exit resolves captures
+  std::int16_t lastCell = 0;  // number of the cell it last stood on (kept in the yard)
 };
 
 // What a roll leads to.
@@ -47,11 +47,11 @@ struct MatchState {
   std::uint8_t seatCount = 0;
   std::array<std::uint8_t, kMaxSeats> colour{};  // colour value of each seat, in turn order
   std::array<std::array<TokenState, kTokensPerSeat>, kMaxSeats> tokens{};
-  std::uint8_t current = 0;      // seat that has the chance
-  std::uint8_t pending = 0;      // the roll waiting for an action; 0 when a roll is due
-  std::uint8_t sixStreak = 0;    // sixes in a row on the die, whoever rolled them
-  bool extraChance = false;      // the seat that has the chance rolls again after its action
-  std::uint8_t placedMask = 0;   // bit per placed seat
+  std::uint8_t current = 0;     // seat that has the chance
+  std::uint8_t pending = 0;     // the roll waiting for an action; 0 when a roll is due
+  std::uint8_t sixStreak = 0;   // sixes in a row on the die, whoever rolled them
+  bool extraChance = false;     // the seat that has the chance rolls again after its action
+  std::uint8_t placedMask = 0;  // bit per placed seat
   std::uint8_t placeCount = 0;
   std::array<std::uint8_t, kMaxSeats> places{};  // seats, first place first
 

@@ -92,7 +92,7 @@ RulesMatchOutcome PlayRulesMatch(const Board& board, Variant variant,
     }
     if (state.Roll(number) != RollOutcome::Choose) continue;
     const std::optional<Level>& level = seats[static_cast<std::size_t>(seat)].computer;
-    const int token = !level                 ? PersonChoice(state, personRandom)
+    const int token = !level                  ? PersonChoice(state, personRandom)
                       : *level == Level::Hard ? hard.Choose(state)
                                               : easy.Choose(state, board);
     const int from = state.tokens[seat][token].moveTo;
@@ -121,7 +121,8 @@ RulesMatchOutcome PlayRulesMatch(const Board& board, Variant variant,
     }
   }
   outcome.finished = state.Over();
-  for (int p = 0; p < state.placeCount; ++p) outcome.places.push_back(state.colour[state.places[p]]);
+  for (int p = 0; p < state.placeCount; ++p)
+    outcome.places.push_back(state.colour[state.places[p]]);
   return outcome;
 }
 

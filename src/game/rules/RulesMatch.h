@@ -15,8 +15,8 @@
 namespace game::rules {
 
 struct RulesSeat {
-  std::uint8_t colour = 1;           // colour value
-  std::optional<Level> computer;     // nothing: a person, played by random taps
+  std::uint8_t colour = 1;        // colour value
+  std::optional<Level> computer;  // nothing: a person, played by random taps
 };
 
 struct RulesMatchOutcome {
