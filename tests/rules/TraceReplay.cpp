@@ -45,6 +45,8 @@ class Replay {
     if (kind == "out" || kind == "move") return Action(in, kind == "out");
     if (kind == "capt") return Capture(in);
     if (kind == "place") return Placed(in);
+    // The turn order, chance changes and returns home are the scene's own bookkeeping.
+    if (kind == "seats" || kind == "chance" || kind == "home") return true;
     return Fail("unknown event: " + line);
   }
 

@@ -79,7 +79,7 @@ std::optional<rules::MatchState> RulesSnapshotOf(const GameManager& gm, const Di
     const int seat = state.SeatOf(static_cast<int>(goti->gotiColor));
     if (seat < 0 || seen[seat] >= rules::kTokensPerSeat) continue;
     rules::TokenState& token = state.tokens[seat][seen[seat]++];
-    token.moveTo = static_cast<std::uint8_t>(goti->isWinned    ? rules::kFinished
+    token.moveTo = static_cast<std::uint8_t>(goti->isWinned     ? rules::kFinished
                                              : goti->isUnlocked ? goti->moveTo
                                                                 : 0);
     token.fresh = token.moveTo == 0 && !goti->resetMoves;

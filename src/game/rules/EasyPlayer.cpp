@@ -1,29 +1,34 @@
 #include "game/rules/EasyPlayer.h"
 
+#include <bitset>
+
 namespace game::rules {
 
 namespace {
-// An opposing token (of any other seat, placed or not, wherever it is) whose last cell has this
-// number.
-bool OpponentAt(const MatchState& state, int seat, int number) {
-  for (int s = 0; s < state.seatCount; ++s) {
-    if (s == seat) continue;
-    for (const TokenState& t : state.tokens[s]) {
-      if (t.lastCell == number) return true;
+// The last cells of every opposing token (of any other seat, placed or not, wherever it is).
+class Opponents {
+ public:
+  Opponents(const MatchState& state, int seat) {
+    for (int s = 0; s < state.seatCount; ++s) {
+      if (s == seat) continue;
+      for (const TokenState& t : state.tokens[s]) {
+        if (t.lastCell >= 0 && t.lastCell < kMaxCellNumber) cells_[t.lastCell] = true;
+      }
     }
   }
-  return false;
-}
-}  // namespace
+  bool At(int number) const { return number >= 0 && number < kMaxCellNumber && cells_[number]; }
 
-void EasyPlayer::Evaluate(const MatchState& state, const Board& board, int token) {
-  const int seat = state.current;
-  const TokenState& own = state.tokens[seat][token];
-  Score& score = scores_[seat][token];
+ private:
+  std::bitset<kMaxCellNumber> cells_;
+};
+
+// Scores a token where it stands for the pending roll; a score no rule sets keeps its value.
+void Evaluate(const MatchState& state, const Board& board, const Opponents& opponents,
+              const TokenState& own, EasyPlayer::Score& score) {
   const int c = own.lastCell;
   const int d = state.pending;
   const int m = own.moveTo;
-  if (OpponentAt(state, seat, c + d)) {
+  if (opponents.At(c + d)) {
     score.advantage = 1.0f;  // a capture may be made
     return;
   }
@@ -33,12 +38,12 @@ void EasyPlayer::Evaluate(const MatchState& state, const Board& board, int token
     return;
   }
   for (int i = 1; i <= 5; ++i) {
-    if (OpponentAt(state, seat, c + i)) {
+    if (opponents.At(c + i)) {
       score.risk = static_cast<float>(i) / 10.0f;
       score.advantage = 0.25f;
       return;
     }
-    if (OpponentAt(state, seat, c - i)) {
+    if (opponents.At(c - i)) {
       score.risk = 0.1f;
       score.advantage = 0.314f;
       return;
@@ -46,6 +51,7 @@ void EasyPlayer::Evaluate(const MatchState& state, const Board& board, int token
   }
   if (board.HasSafePoints()) score.risk = board.SafeNumber(c) ? 0.1f : 0.25f;
 }
+}  // namespace
 
 int EasyPlayer::Choose(const MatchState& state, const Board& board) {
   const int seat = state.current;
@@ -55,8 +61,9 @@ int EasyPlayer::Choose(const MatchState& state, const Board& board) {
       if (own[k].moveTo == 0) return k;
     }
   }
+  const Opponents opponents(state, seat);
   for (int k = 0; k < kTokensPerSeat; ++k) {
-    if (own[k].moveTo != 0) Evaluate(state, board, k);
+    if (own[k].moveTo != 0) Evaluate(state, board, opponents, own[k], scores_[seat][k]);
   }
   const std::uint8_t legal = state.LegalActions();
   std::array<int, kTokensPerSeat> order{};

@@ -24,8 +24,6 @@ class EasyPlayer {
   const Score& ScoreOf(int seat, int token) const { return scores_[seat][token]; }
 
  private:
-  void Evaluate(const MatchState& state, const Board& board, int token);
-
   std::array<std::array<Score, kTokensPerSeat>, kMaxSeats> scores_{};
 };
 
