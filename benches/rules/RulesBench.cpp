@@ -24,12 +24,14 @@ void BM_RulesOnlyRolls(benchmark::State& state) {
   std::uint32_t seed = 1;
   std::int64_t rolls = 0;
   for (auto _ : state) {
-    const auto outcome = PlayRulesMatch(content::match::RulesBoard(), variant, seats, seed++, false);
+    const auto outcome =
+        PlayRulesMatch(content::match::RulesBoard(), variant, seats, seed++, false);
     rolls += outcome.rolls;
     benchmark::DoNotOptimize(outcome.places.data());
   }
   state.SetItemsProcessed(rolls);
-  state.counters["rolls/s"] = benchmark::Counter(static_cast<double>(rolls), benchmark::Counter::kIsRate);
+  state.counters["rolls/s"] =
+      benchmark::Counter(static_cast<double>(rolls), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RulesOnlyRolls)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
@@ -80,7 +82,9 @@ void BM_HardDecision(benchmark::State& state) {
   }
   std::sort(micros.begin(), micros.end());
   const auto at = [&](double q) {
-    return micros.empty() ? 0.0 : micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))];
+    return micros.empty()
+               ? 0.0
+               : micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))];
   };
   state.counters["median_us"] = at(0.5);
   state.counters["p99_us"] = at(0.99);

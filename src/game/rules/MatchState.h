@@ -80,4 +80,7 @@ struct MatchState {
   std::uint16_t ResolveCaptures(const Board& board);
 };
 
+// Searches copy a position per action.
+static_assert(sizeof(MatchState) <= 128);
+
 }  // namespace game::rules
