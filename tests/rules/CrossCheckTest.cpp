@@ -13,10 +13,10 @@ using namespace content::match;
 using game::match::GotiColor;
 using game::match::LudoGameMode;
 
-// Scene matches per set-up; four set-ups per variant. Sized to stay within a couple of minutes
-// on two cores in an optimised build.
+// Scene matches per set-up; four set-ups per variant (300 matches). Under a minute on two
+// cores in an optimised build.
 #ifdef NDEBUG
-constexpr int kMatchesPerSetUp = 60;
+constexpr int kMatchesPerSetUp = 75;
 #else
 constexpr int kMatchesPerSetUp = 10;
 #endif
@@ -42,12 +42,11 @@ std::vector<Seating> Seatings() {
 
 class CrossCheck : public ::testing::TestWithParam<LudoGameMode> {};
 
-TEST_P(CrossCheck, DISABLED_TheModelReplaysSceneMatchesStepByStep) {
+TEST_P(CrossCheck, TheModelReplaysSceneMatchesStepByStep) {
   const auto variant = static_cast<game::rules::Variant>(GetParam());
   int matches = 0;
   int rolls = 0;
   std::vector<std::string> disagreements;
-  std::vector<std::string> easyMismatches;
   std::uint32_t seedBase = 100000u * (static_cast<std::uint32_t>(GetParam()) + 1);
   for (const Seating& seating : Seatings()) {
     SimulationPlan plan;
@@ -68,10 +67,6 @@ TEST_P(CrossCheck, DISABLED_TheModelReplaysSceneMatchesStepByStep) {
           rules_check::ReplayTrace(RulesBoard(), variant, seats, outcome.trace, outcome.finished);
       ++matches;
       rolls += report.rolls;
-      if (!report.easyMismatch.empty()) {
-        easyMismatches.push_back("seed " + std::to_string(outcome.seed) + ": " +
-                                 report.easyMismatch);
-      }
       if (!report.disagreement.empty()) {
         disagreements.push_back("seed " + std::to_string(outcome.seed) + " (" +
                                 std::to_string(seating.seats.size()) + " seats, 1/" +
@@ -86,9 +81,6 @@ TEST_P(CrossCheck, DISABLED_TheModelReplaysSceneMatchesStepByStep) {
   for (std::size_t i = 0; i < disagreements.size() && i < 8; ++i) {
     std::cerr << disagreements[i] << '\n';
   }
-  std::cerr << easyMismatches.size() << " of " << matches << " matches with an Easy choice the "
-            << "model makes differently" << (easyMismatches.empty() ? "" : "; first: ")
-            << (easyMismatches.empty() ? "" : easyMismatches.front()) << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, CrossCheck,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/match/RulesBoard.h"
+#include "content/match/TurnOrderCheck.h"
 #include "game/rules/Die.h"
 #include "game/rules/EasyPlayer.h"
 #include "game/rules/HardPlayer.h"
@@ -102,6 +103,25 @@ TEST(Levels, ASeedReplaysTheSameMatch) {
     EXPECT_EQ(a.trace, b.trace);
     EXPECT_EQ(a.places, b.places);
     EXPECT_EQ(a.places.size(), seats.size());
+  }
+}
+
+// The turn-order check that reads scene traces finds nothing wrong in the model's own matches:
+// two accounts of the turn rules agree.
+TEST(Levels, RulesOnlyTracesPassTheTurnOrderCheck) {
+  const std::vector<std::vector<RulesSeat>> seatings{
+      {{1, Level::Hard}, {4, Level::Easy}, {3, std::nullopt}, {2, Level::Easy}},
+      {{3, std::nullopt}, {1, Level::Hard}}};
+  for (int v = 0; v < 4; ++v) {
+    for (const auto& seats : seatings) {
+      for (std::uint32_t seed = 1; seed <= 25; ++seed) {
+        const auto played =
+            PlayRulesMatch(RulesBoard(), static_cast<Variant>(v), seats, seed, true);
+        const auto faults = content::match::CheckTurnOrder(played.trace);
+        ASSERT_TRUE(faults.empty()) << "variant " << v << " seed " << seed << ": frame "
+                                    << faults.front().frame << " " << faults.front().what;
+      }
+    }
   }
 }
 

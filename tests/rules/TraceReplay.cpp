@@ -1,30 +1,19 @@
 #include "TraceReplay.h"
 
-#include <sstream>
-
+#include "content/match/MatchTrace.h"
 #include "game/rules/EasyPlayer.h"
 #include "game/rules/RulesMatch.h"
 
 namespace rules_check {
 
 using namespace game::rules;
+using content::match::TraceEvent;
+using Kind = TraceEvent::Kind;
 
 namespace {
 
-int ColourOf(const std::string& name) {
-  for (int c = 1; c <= 4; ++c) {
-    if (ColourName(c) == name) return c;
-  }
-  return 0;
-}
-
-// "Red#2" -> colour 1, token 1.
-bool ParseToken(const std::string& text, int& colour, int& token) {
-  const auto hash = text.find('#');
-  if (hash == std::string::npos) return false;
-  colour = ColourOf(text.substr(0, hash));
-  token = std::stoi(text.substr(hash + 1)) - 1;
-  return colour != 0 && token >= 0 && token < kTokensPerSeat;
+std::string NameOf(const TraceEvent& e) {
+  return std::string(ColourName(static_cast<int>(e.color))) + '#' + std::to_string(e.token);
 }
 
 class Replay {
@@ -36,18 +25,28 @@ class Replay {
     state_ = MatchState::Start(variant, colours);
   }
 
-  // False (with the reason in error_) at the first disagreement.
+  // False (with the reason in error) at the first disagreement.
   bool Event(const std::string& line) {
-    std::istringstream in(line);
-    std::string kind;
-    in >> frame_ >> kind;
-    if (kind == "roll") return Roll(in);
-    if (kind == "out" || kind == "move") return Action(in, kind == "out");
-    if (kind == "capt") return Capture(in);
-    if (kind == "place") return Placed(in);
-    // The turn order, chance changes and returns home are the scene's own bookkeeping.
-    if (kind == "seats" || kind == "chance" || kind == "home") return true;
-    return Fail("unknown event: " + line);
+    const auto event = content::match::ParseTraceEvent(line);
+    if (!event) return Fail("not a trace event: " + line);
+    frame_ = event->frame;
+    switch (event->kind) {
+      case Kind::Roll:
+        return Roll(*event);
+      case Kind::Out:
+      case Kind::Move:
+        return Action(*event);
+      case Kind::Capture:
+        return Capture(*event);
+      case Kind::Place:
+        seenPlaces_.push_back(static_cast<std::uint8_t>(event->color));
+        return true;
+      case Kind::Seats:
+      case Kind::Chance:
+      case Kind::Home:
+        return true;  // the scene's own bookkeeping
+    }
+    return true;
   }
 
   bool End(bool finished) {
@@ -61,12 +60,11 @@ class Replay {
   }
 
   int rolls = 0;
-  std::string error_;
-  std::string easyMismatch;  // the first Easy choice the model makes differently
+  std::string error;
 
  private:
   bool Fail(const std::string& why) {
-    error_ = "frame " + std::to_string(frame_) + ": " + why;
+    error = "frame " + std::to_string(frame_) + ": " + why;
     return false;
   }
 
@@ -87,67 +85,49 @@ class Replay {
     return true;
   }
 
-  bool Roll(std::istringstream& in) {
-    std::string name;
-    int number = 0;
-    in >> name >> number;
+  bool Roll(const TraceEvent& e) {
     if (!Settle()) return false;
     if (awaitingAction_) return Fail("the previous roll was never used");
     if (state_.Over()) return Fail("a roll after the match ended");
-    const int colour = ColourOf(name);
+    const int colour = static_cast<int>(e.color);
     if (colour != state_.CurrentColour()) {
-      return Fail(name + " rolled; the model gives the chance to " +
+      return Fail(std::string(ColourName(colour)) + " rolled; the model gives the chance to " +
                   std::string(ColourName(state_.CurrentColour())));
     }
     ++rolls;
-    awaitingAction_ = state_.Roll(number) == RollOutcome::Choose;
+    awaitingAction_ = state_.Roll(e.number) == RollOutcome::Choose;
     return true;
   }
 
-  bool Action(std::istringstream& in, bool exit) {
-    std::string who;
-    in >> who;
-    int colour = 0, token = 0;
-    if (!ParseToken(who, colour, token)) return Fail("unreadable token " + who);
+  bool Action(const TraceEvent& e) {
+    const std::string who = NameOf(e);
+    const int token = e.token - 1;
     if (!awaitingAction_) return Fail(who + " moved without a roll the model lets it use");
-    if (colour != state_.CurrentColour()) return Fail(who + " moved on another seat's roll");
+    if (static_cast<int>(e.color) != state_.CurrentColour()) {
+      return Fail(who + " moved on another seat's roll");
+    }
     if ((state_.LegalActions() >> token & 1) == 0) return Fail(who + "'s action is not legal");
     const TokenState& t = state_.tokens[state_.current][token];
+    const bool exit = e.kind == Kind::Out;
     if (exit != (t.moveTo == 0)) return Fail(who + ": exit and move confused");
-    if (!exit) {
-      int from = 0, to = 0;
-      std::string arrow;
-      in >> from >> arrow >> to;
-      if (from != t.moveTo - 1 || to != from + state_.pending) {
-        return Fail(who + " walked " + std::to_string(from) + " -> " + std::to_string(to));
-      }
+    if (!exit && (e.from != t.moveTo - 1 || e.to != e.from + state_.pending)) {
+      return Fail(who + " walked " + std::to_string(e.from) + " -> " + std::to_string(e.to));
     }
-    if (seats_[state_.current].easyComputer && easy_.Choose(state_, board_) != token &&
-        easyMismatch.empty()) {
-      easyMismatch = "frame " + std::to_string(frame_) + ": " + who + " moved where the model's " +
-                     "Easy level moves another token";
+    if (seats_[state_.current].easyComputer) {
+      const int easy = easy_.Choose(state_, board_);
+      if (easy != token) {
+        return Fail(who + " moved; the model's Easy level moves #" + std::to_string(easy + 1));
+      }
     }
     expectedCaptures_ = state_.Apply(board_, token).captured;
     awaitingAction_ = false;
     return true;
   }
 
-  bool Capture(std::istringstream& in) {
-    std::string who;
-    in >> who;
-    int colour = 0, token = 0;
-    if (!ParseToken(who, colour, token)) return Fail("unreadable token " + who);
-    const int seat = state_.SeatOf(colour);
-    if (seat < 0) return Fail(who + " has no seat");
-    seenCaptures_ |= static_cast<std::uint16_t>(1 << (seat * kTokensPerSeat + token));
-    return true;
-  }
-
-  bool Placed(std::istringstream& in) {
-    int place = 0;
-    std::string name;
-    in >> place >> name;
-    seenPlaces_.push_back(static_cast<std::uint8_t>(ColourOf(name)));
+  bool Capture(const TraceEvent& e) {
+    const int seat = state_.SeatOf(static_cast<int>(e.color));
+    if (seat < 0) return Fail(NameOf(e) + " has no seat");
+    seenCaptures_ |= static_cast<std::uint16_t>(1 << (seat * kTokensPerSeat + e.token - 1));
     return true;
   }
 
@@ -155,7 +135,7 @@ class Replay {
   const std::vector<ReplaySeat>& seats_;
   MatchState state_;
   EasyPlayer easy_;
-  long frame_ = 0;
+  std::uint64_t frame_ = 0;
   bool awaitingAction_ = false;
   std::uint16_t seenCaptures_ = 0;
   std::uint16_t expectedCaptures_ = 0;
@@ -167,15 +147,11 @@ class Replay {
 ReplayReport ReplayTrace(const Board& board, Variant variant, const std::vector<ReplaySeat>& seats,
                          const std::vector<std::string>& trace, bool finished) {
   Replay replay(board, variant, seats);
-  ReplayReport report;
   for (const std::string& line : trace) {
     if (!replay.Event(line)) break;
   }
-  if (replay.error_.empty()) replay.End(finished);
-  report.rolls = replay.rolls;
-  report.disagreement = replay.error_;
-  report.easyMismatch = replay.easyMismatch;
-  return report;
+  if (replay.error.empty()) replay.End(finished);
+  return {replay.rolls, replay.error};
 }
 
 }  // namespace rules_check

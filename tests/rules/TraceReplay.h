@@ -17,14 +17,12 @@ struct ReplaySeat {
 struct ReplayReport {
   int rolls = 0;
   std::string disagreement;  // empty when the model agreed at every step
-  std::string easyMismatch;  // empty when every Easy seat's choice was the model's
 };
 
 // Replays the rolls of a scene match's trace on the rules model: every roll must be by the seat
 // the model gives the chance, every exit or move must be legal in the model (and the one the
-// model's Easy level picks, on an Easy seat: reported apart, the replay goes on with the scene's
-// choice), and every action's captures and places must be the model's. Stops at the first
-// disagreement.
+// model's Easy level picks, on an Easy seat), and every action's captures and places must be the
+// model's. Stops at the first disagreement.
 ReplayReport ReplayTrace(const game::rules::Board& board, game::rules::Variant variant,
                          const std::vector<ReplaySeat>& seats,
                          const std::vector<std::string>& trace, bool finished);

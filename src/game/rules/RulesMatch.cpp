@@ -81,6 +81,21 @@ RulesMatchOutcome PlayRulesMatch(const Board& board, Variant variant,
   HardPlayer hard(board);
   Tracer tracer(trace ? &outcome.trace : nullptr);
   int noted = 0;
+  int chance = -1;
+  if (tracer.On()) {
+    std::string line = "seats";
+    for (std::uint8_t colour : colours) line += ' ' + std::string(ColourName(colour));
+    tracer.Note(0, line);
+  }
+  // Notes the seat that has the chance whenever it changes.
+  const auto noteChance = [&] {
+    if (state.Over() || state.current == chance) return;
+    chance = state.current;
+    if (tracer.On()) {
+      tracer.Note(outcome.rolls, "chance " + std::string(ColourName(state.CurrentColour())));
+    }
+  };
+  noteChance();
   while (!state.Over() && outcome.rolls < maxRolls) {
     const int seat = state.current;
     const int colourValue = state.colour[seat];
@@ -90,7 +105,10 @@ RulesMatchOutcome PlayRulesMatch(const Board& board, Variant variant,
       tracer.Note(outcome.rolls,
                   "roll  " + std::string(ColourName(colourValue)) + ' ' + std::to_string(number));
     }
-    if (state.Roll(number) != RollOutcome::Choose) continue;
+    if (state.Roll(number) != RollOutcome::Choose) {
+      noteChance();
+      continue;
+    }
     const std::optional<Level>& level = seats[static_cast<std::size_t>(seat)].computer;
     const int token = !level                  ? PersonChoice(state, personRandom)
                       : *level == Level::Hard ? hard.Choose(state)
@@ -111,6 +129,8 @@ RulesMatchOutcome PlayRulesMatch(const Board& board, Variant variant,
       if (tracer.On()) {
         tracer.Note(outcome.rolls, "capt  " + TokenName(state.colour[s], k) + " at cell " +
                                        std::to_string(state.tokens[s][k].lastCell));
+        // On the model a captured token is back in its yard at once.
+        tracer.Note(outcome.rolls, "home  " + TokenName(state.colour[s], k));
       }
     }
     for (; noted < state.placeCount; ++noted) {
@@ -119,6 +139,7 @@ RulesMatchOutcome PlayRulesMatch(const Board& board, Variant variant,
                                        std::string(ColourName(state.colour[state.places[noted]])));
       }
     }
+    noteChance();
   }
   outcome.finished = state.Over();
   for (int p = 0; p < state.placeCount; ++p)
