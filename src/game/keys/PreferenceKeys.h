@@ -78,6 +78,8 @@ inline constexpr IntKey TimerSeted{"timerSeted", 0};
 // Read only once "timerSeted" is 1, so their readers have no meaningful default.
 inline constexpr StringKey StartingTime{"startingTime", ""};
 inline constexpr StringKey EndingTime{"endingTime", ""};
+// The date ("2024-05-14") that goes with "startingTime"; saves written before it have none.
+inline constexpr StringKey StartingDate{"startingDate", ""};
 inline constexpr IntKey Attempts{"Attempts", 0};
 
 // Keys built from a seat number or a colour name.
@@ -142,7 +144,7 @@ inline constexpr std::array FixedKeys{
     InfoOf(BettingAmount),   InfoOf(Played_Games),  InfoOf(PlayedGames),   InfoOf(Mission),
     InfoOf(AvatarIconIndex), InfoOf(Music),         InfoOf(SFX),           InfoOf(Language),
     InfoOf(CurrentDay),      InfoOf(Phase),         InfoOf(TimerSeted),    InfoOf(StartingTime),
-    InfoOf(EndingTime),      InfoOf(Attempts),
+    InfoOf(EndingTime),      InfoOf(StartingDate),  InfoOf(Attempts),
 };
 
 }  // namespace keys
