@@ -153,11 +153,9 @@ int Run(const PrefsRequest& request, DAVIROririvErezu& store) {
 CommandRunner AddPrefsCommand(CLI::App& parent, const GlobalOptions& global) {
   auto* cmd = parent.add_subcommand("prefs", "Show or edit the preference store (the save file)");
   cmd->require_subcommand(1);
-  cmd->fallthrough();
   auto request = std::make_shared<PrefsRequest>();
   const auto add = [&](const char* name, const char* help, Action action) {
     auto* sub = cmd->add_subcommand(name, help);
-    sub->fallthrough();
     sub->callback([request, action] { request->action = action; });
     return sub;
   };

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <thread>
 
 namespace files {
@@ -184,7 +185,11 @@ std::error_code PosixFileOps::Lock(const std::filesystem::path& path,
       ::close(fd);
       return std::make_error_code(std::errc::resource_unavailable_try_again);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Short waits of random length: a writer that saves again and again releases the lock
+    // only briefly, and a fixed period could keep missing those moments.
+    thread_local std::minstd_rand jitter{std::random_device{}()};
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(200, 2000)(jitter)));
   }
 }
 
