@@ -45,7 +45,9 @@ class Challenges : public ::testing::Test {
     object.SetActive(true);
     return panel;
   }
-  ChallengeView& Card(ChallengeSystem& panel, int i) { return *panel.views[static_cast<size_t>(i)]; }
+  ChallengeView& Card(ChallengeSystem& panel, int i) {
+    return *panel.views[static_cast<size_t>(i)];
+  }
 
   EconomyWorld economy;
   int adsShown = 0;
@@ -63,8 +65,8 @@ TEST_F(Challenges, EachTypeReadsItsOwnCounter) {
 }
 
 TEST_F(Challenges, OnlyACounterExactlyAtTheTargetMakesACardClaimable) {
-  QVPrefs::SetInt("PlayedGame", 1);     // at the target of 1
-  QVPrefs::SetInt("Score", 3);          // above the target of 2
+  QVPrefs::SetInt("PlayedGame", 1);  // at the target of 1
+  QVPrefs::SetInt("Score", 3);       // above the target of 2
   QVPrefs::SetInt("ReachedDistance", 0);
   ChallengeSystem& panel = OpenPanel();
   economy.runner.Step();

@@ -28,7 +28,7 @@ TEST(TimeZoneManagerParse, ReadsTheDateAtTheStartAndTheFirstTimeAnywhere) {
       {"2024-05-14 13:45:10", true, "2024-05-14 13:45:10"},
       {"2024-05-14/13:45:10/22:00:00", true, "2024-05-14 13:45:10"},
       {"2024-12-31/23:59:59\n", true, "2024-12-31 23:59:59"},
-      {" 2024-05-14/13:45:10", false, ""},   // the date must come first
+      {" 2024-05-14/13:45:10", false, ""},    // the date must come first
       {"13:45:10 on a fine day", false, ""},  // no date
       {"2024-05-14/", false, ""},             // no time
       {"2024-02-30/10:00:00", false, ""},     // no such day
@@ -66,7 +66,8 @@ class Clock : public ::testing::Test {
   }
   // Steps frames in about real time until the condition holds or the seconds run out; false
   // when a single frame took longer than a frame may.
-  bool StepRealTime(double seconds, const std::function<bool()>& until = [] { return false; }) {
+  bool StepRealTime(
+      double seconds, const std::function<bool()>& until = [] { return false; }) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end && !until()) {
       const auto before = std::chrono::steady_clock::now();
@@ -120,8 +121,8 @@ TEST_F(Clock, AnAnswerAfterThreeSecondsReadsTheServiceTimePlusThreeSeconds) {
 
 TEST_F(Clock, ABadOrHostileServiceLeavesTheDeviceClock) {
   webtest::LoopbackServer server;
-  for (const char* path : {"/nodate", "/html", "/error", "/huge", "/endless", "/to-ftp",
-                           "/to-file", "/silent"}) {
+  for (const char* path :
+       {"/nodate", "/html", "/error", "/huge", "/endless", "/to-ftp", "/to-file", "/silent"}) {
     SCOPED_TRACE(path);
     engine::HeadlessRunner fresh{1.0f / 60.0f};
     auto& clock = fresh.world().CreateGameObject("clock").AddComponent<TimeZoneManager>();
@@ -151,8 +152,9 @@ TEST_F(Clock, ADateAndTimeWithoutASlashReplacesTheBaseButIsNotLoaded) {
   webtest::LoopbackServer server;
   engine::LogCapture log;
   TimeZoneManager& clock = MakeClock(server.Url("/noslash"));
-  ASSERT_TRUE(StepRealTime(10, [&] { return runner.world().scheduler().Count() == 0 &&
-                                            runner.world().time().frameCount > 1; }));
+  ASSERT_TRUE(StepRealTime(10, [&] {
+    return runner.world().scheduler().Count() == 0 && runner.world().time().frameCount > 1;
+  }));
   EXPECT_FALSE(clock.isTimeLoaded);
   EXPECT_EQ(clock._currentDateTime.seconds, At(2024, 5, 14, 13, 45, 10).seconds);
   EXPECT_TRUE(clock.getCurrentTimeNow().empty());

@@ -21,9 +21,9 @@ TEST(TimeSpanText, WritesAndReadsTheTextForm) {
   const struct {
     double seconds;
     const char* text;
-  } cases[] = {{0, "00:00:00"},         {9 * 3600 + 5 * 60, "09:05:00"},
-               {86400, "1.00:00:00"},   {86400 * 3 + 3723, "3.01:02:03"},
-               {-5, "-00:00:05"},       {-(86400 + 60), "-1.00:01:00"},
+  } cases[] = {{0, "00:00:00"},       {9 * 3600 + 5 * 60, "09:05:00"},
+               {86400, "1.00:00:00"}, {86400 * 3 + 3723, "3.01:02:03"},
+               {-5, "-00:00:05"},     {-(86400 + 60), "-1.00:01:00"},
                {59.9, "00:00:59"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -31,8 +31,8 @@ TEST(TimeSpanText, WritesAndReadsTheTextForm) {
     EXPECT_EQ(TimeSpan::Parse(c.text)->WholeSeconds(), TimeSpan{c.seconds}.WholeSeconds());
   }
   EXPECT_NEAR(TimeSpan::Parse("13:45:10.1234567")->seconds, 49510.1234567, 1e-6);
-  for (const char* bad : {"", "1:00:00", "24:00:00", "00:60:00", "00:00:60", "1.2.00:00:00",
-                          "abc", "00:00:00 ", "1.00:00"}) {
+  for (const char* bad : {"", "1:00:00", "24:00:00", "00:60:00", "00:00:60", "1.2.00:00:00", "abc",
+                          "00:00:00 ", "1.00:00"}) {
     EXPECT_FALSE(TimeSpan::Parse(bad).has_value()) << bad;
   }
 }

@@ -62,7 +62,9 @@ TEST_F(Shop, PricesAreWrittenInTheAmountInWordsForm) {
   const struct {
     float cost;
     const char* text;
-  } cases[] = {{1000, "Price: 1.0k$"}, {999999, "Price: 1000.0k$"}, {600, "Price: 600$"},
+  } cases[] = {{1000, "Price: 1.0k$"},
+               {999999, "Price: 1000.0k$"},
+               {600, "Price: 600$"},
                {2500000, "Price: 2.500m$"}};
   for (const auto& c : cases) {
     ShopItem& card = Card(Item("Price" + std::to_string(c.cost), c.cost, 600, true));

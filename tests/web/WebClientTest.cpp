@@ -78,8 +78,8 @@ TEST(WebClient, EachKindOfAnswerEndsTheWayItShouldWithoutBlockingAStep) {
 
 TEST(WebClient, RefusesAddressesThatAreNotHttpOrHttps) {
   WebClient client(TestLimits());
-  for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/time", "gopher://127.0.0.1/",
-                          "not a url", ""}) {
+  for (const char* url :
+       {"file:///etc/hostname", "ftp://127.0.0.1/time", "gopher://127.0.0.1/", "not a url", ""}) {
     SCOPED_TRACE(url);
     const Finished finished = RunToEnd(client, client.Get(url));
     EXPECT_EQ(finished.result.outcome, WebOutcome::ConnectionError);
@@ -99,11 +99,12 @@ TEST(WebClient, ANobodyListeningPortFailsQuickly) {
 TEST(WebClient, PostsFormFieldsUrlEncoded) {
   webtest::LoopbackServer server;
   WebClient client(TestLimits());
-  const Finished finished = RunToEnd(
-      client, client.PostForm(server.Url("/form"), {{"entry.1", "Nice game & more = 100%"},
-                                                    {"note", "äö"}}));
+  const Finished finished =
+      RunToEnd(client, client.PostForm(server.Url("/form"),
+                                       {{"entry.1", "Nice game & more = 100%"}, {"note", "äö"}}));
   ASSERT_TRUE(finished.result.Succeeded()) << finished.result.error;
-  EXPECT_EQ(finished.result.body, "entry.1=Nice%20game%20%26%20more%20%3D%20100%25&note=%C3%A4%C3%B6");
+  EXPECT_EQ(finished.result.body,
+            "entry.1=Nice%20game%20%26%20more%20%3D%20100%25&note=%C3%A4%C3%B6");
 }
 
 TEST(WebClient, ClosingWithRequestsInFlightEndsThemAsFailed) {

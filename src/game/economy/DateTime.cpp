@@ -11,10 +11,11 @@ namespace {
 constexpr double kSecondsPerDay = 86400.0;
 }
 
-std::optional<DateTime> DateTime::FromFields(int year, int month, int day, int hours,
-                                             int minutes, int wholeSeconds) {
+std::optional<DateTime> DateTime::FromFields(int year, int month, int day, int hours, int minutes,
+                                             int wholeSeconds) {
   using namespace std::chrono;
-  const year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+  const year_month_day date{std::chrono::year(year),
+                            std::chrono::month(static_cast<unsigned>(month)),
                             std::chrono::day(static_cast<unsigned>(day))};
   if (month < 1 || day < 1 || !date.ok()) return std::nullopt;
   if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || wholeSeconds < 0 ||
@@ -43,10 +44,9 @@ DateTime DateTime::DeviceNow() {
   const std::time_t whole = system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&whole, &local);
-  const double fraction =
-      duration<double>(now - system_clock::from_time_t(whole)).count();
-  const auto base = FromFields(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                               local.tm_hour, local.tm_min, std::min(local.tm_sec, 59));
+  const double fraction = duration<double>(now - system_clock::from_time_t(whole)).count();
+  const auto base = FromFields(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                               local.tm_min, std::min(local.tm_sec, 59));
   return base.value_or(DateTime{}) + fraction;
 }
 
@@ -63,9 +63,10 @@ std::string DateTime::ToText() const {
   const year_month_day date{sys_days(days(DayNumber()))};
   const auto secondsOfDay = static_cast<long>(std::floor(SecondsOfDay()));
   char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u %02ld:%02ld:%02ld", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                secondsOfDay / 3600, secondsOfDay / 60 % 60, secondsOfDay % 60);
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u %02ld:%02ld:%02ld",
+                static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()), secondsOfDay / 3600, secondsOfDay / 60 % 60,
+                secondsOfDay % 60);
   return text;
 }
 

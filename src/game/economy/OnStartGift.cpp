@@ -5,7 +5,9 @@
 
 namespace game::economy {
 
-void OnStartGift::Awake() { StartCoroutine(Give()); }
+void OnStartGift::Awake() {
+  StartCoroutine(Give());
+}
 
 engine::Routine OnStartGift::Give() {
   // The coin account registers the action when it wakes; by now it has, whatever the order.

@@ -65,8 +65,8 @@ std::optional<DateTime> TimeZoneManager::ParseDateTime(const std::string& dateti
     return std::nullopt;
   }
   const auto number = [](const std::ssub_match& m) { return std::stoi(m.str()); };
-  return DateTime::FromFields(number(d[1]), number(d[2]), number(d[3]), number(t[1]),
-                              number(t[2]), number(t[3]));
+  return DateTime::FromFields(number(d[1]), number(d[2]), number(d[3]), number(t[1]), number(t[2]),
+                              number(t[3]));
 }
 
 int TimeZoneManager::getCurrentDateNow() const {

@@ -87,10 +87,9 @@ void ChallengeSystem::UpdateUIAndStats() {
 void ChallengeSystem::NewChallenge() {
   for (std::size_t i = 0; i < views.size() && i < challengeProperties.size(); ++i) {
     if (!challengeProperties[i].isChallengeCompleted) continue;
-    auto open = std::find_if(challengeProperties.begin(), challengeProperties.end(),
-                             [](const ChallengeProperty& c) {
-                               return !c.isChallengeCompleted && !c.onUI;
-                             });
+    auto open =
+        std::find_if(challengeProperties.begin(), challengeProperties.end(),
+                     [](const ChallengeProperty& c) { return !c.isChallengeCompleted && !c.onUI; });
     if (open == challengeProperties.end()) continue;
     open->onUI = true;
     challengeProperties[i] = *open;

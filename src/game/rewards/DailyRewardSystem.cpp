@@ -111,8 +111,8 @@ void DailyRewardSystem::ConfigureTime() {
   QVPrefs::SetString(keys::StartingTime.text, startingTime.ToText());
   QVPrefs::SetString(keys::StartingDate.text, startedAt_.DateText());
   const Rewards* reward = CurrentReward();
-  endingTime = reward ? TimeSpan::FromHms(reward->hour, reward->minute, reward->second)
-                      : TimeSpan{};
+  endingTime =
+      reward ? TimeSpan::FromHms(reward->hour, reward->minute, reward->second) : TimeSpan{};
   QVPrefs::SetString(keys::EndingTime.text, endingTime.ToText());
   QVPrefs::Save();
   RemainingTimeEvaluation();
@@ -147,7 +147,8 @@ void DailyRewardSystem::Update(float) {
   }
   RefreshButtons();
   std::vector<Rewards>& shown = ShownRewards();
-  if (showingGroup_ && !NoRewardLeft && rewardsAtOnce > 0 && static_cast<int>(shown.size()) >= rewardsAtOnce) {
+  if (showingGroup_ && !NoRewardLeft && rewardsAtOnce > 0 &&
+      static_cast<int>(shown.size()) >= rewardsAtOnce) {
     bool groupClaimed = true;
     for (int i = 0; i < rewardsAtOnce; ++i) {
       groupClaimed = groupClaimed && shown[static_cast<std::size_t>(i)].rewardIsClaimed;
@@ -212,8 +213,12 @@ void DailyRewardSystem::NewReward() {
   QVPrefs::Save();
 }
 
-void DailyRewardSystem::AdvanceADay() { remainingTime.seconds -= kSecondsPerDay; }
+void DailyRewardSystem::AdvanceADay() {
+  remainingTime.seconds -= kSecondsPerDay;
+}
 
-void DailyRewardSystem::AdvanceAHour() { remainingTime.seconds -= 3600.0; }
+void DailyRewardSystem::AdvanceAHour() {
+  remainingTime.seconds -= 3600.0;
+}
 
 }  // namespace game::rewards

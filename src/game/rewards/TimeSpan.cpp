@@ -36,7 +36,8 @@ std::string TimeSpan::ToText() const {
                   static_cast<long long>(magnitude % 60));
   } else {
     std::snprintf(text, sizeof text, "%s%02lld:%02lld:%02lld", whole < 0 ? "-" : "",
-                  static_cast<long long>(magnitude / 3600), static_cast<long long>(magnitude / 60 % 60),
+                  static_cast<long long>(magnitude / 3600),
+                  static_cast<long long>(magnitude / 60 % 60),
                   static_cast<long long>(magnitude % 60));
   }
   return text;

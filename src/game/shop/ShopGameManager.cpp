@@ -4,9 +4,13 @@
 
 namespace game::shop {
 
-void ShopGameManager::Awake() { instance = engine::Ref<ShopGameManager>(*this); }
+void ShopGameManager::Awake() {
+  instance = engine::Ref<ShopGameManager>(*this);
+}
 
-void ShopGameManager::Start() { UpdateShopGameItem(); }
+void ShopGameManager::Start() {
+  UpdateShopGameItem();
+}
 
 void ShopGameManager::OnDestroy() {
   if (instance.Get().Get() == this) instance = engine::Ref<ShopGameManager>();

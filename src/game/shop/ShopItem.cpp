@@ -55,7 +55,8 @@ void ShopItem::OnDestroy() {
 
 void ShopItem::Update(float) {
   const ShopItemScriptableObject& item = *shopItemScriptableObject;
-  if (auto* icon = shopItemIcon.Get(); icon != nullptr && item.ItemIcon) icon->sprite = item.ItemIcon;
+  if (auto* icon = shopItemIcon.Get(); icon != nullptr && item.ItemIcon)
+    icon->sprite = item.ItemIcon;
   SetText(shopItemTitleText, item.Item_Title);
 }
 

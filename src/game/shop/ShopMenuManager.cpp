@@ -8,7 +8,9 @@
 
 namespace game::shop {
 
-void ShopMenuManager::Awake() { instance = engine::Ref<ShopMenuManager>(*this); }
+void ShopMenuManager::Awake() {
+  instance = engine::Ref<ShopMenuManager>(*this);
+}
 
 void ShopMenuManager::OnDestroy() {
   if (instance.Get().Get() == this) instance = engine::Ref<ShopMenuManager>();

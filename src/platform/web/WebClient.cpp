@@ -153,6 +153,8 @@ void WebClient::Step() {
   }
 }
 
-std::size_t WebClient::PendingCount() const { return impl_->transfers.size(); }
+std::size_t WebClient::PendingCount() const {
+  return impl_->transfers.size();
+}
 
 }  // namespace web
