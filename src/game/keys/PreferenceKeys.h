@@ -80,7 +80,13 @@ inline constexpr IntKey TimerSeted{"timerSeted", 0};
 // Read only once "timerSeted" is 1, so their readers have no meaningful default.
 inline constexpr StringKey StartingTime{"startingTime", ""};
 inline constexpr StringKey EndingTime{"endingTime", ""};
+// The date ("2024-05-14") that goes with "startingTime"; saves written before it have none.
+inline constexpr StringKey StartingDate{"startingDate", ""};
 inline constexpr IntKey Attempts{"Attempts", 0};
+// Challenge counters, written at the end of every match and read by the challenge panel.
+inline constexpr IntKey PlayedGame{"PlayedGame", 0};
+inline constexpr IntKey Score{"Score", 0};
+inline constexpr IntKey ReachedDistance{"ReachedDistance", 0};
 
 // Keys built from a seat number or a colour name.
 inline constexpr std::string_view SeatPrefix = "Player ";
@@ -146,11 +152,12 @@ constexpr KeyInfo InfoOf(const K& key) {
 }
 
 inline constexpr std::array FixedKeys{
-    InfoOf(GameMode),      InfoOf(PlayerPlaying),   InfoOf(ComputerPlays), InfoOf(BettedGameplay),
-    InfoOf(BettingAmount), InfoOf(ComputerLevel),   InfoOf(Played_Games),  InfoOf(PlayedGames),
-    InfoOf(Mission),       InfoOf(AvatarIconIndex), InfoOf(Music),         InfoOf(SFX),
-    InfoOf(Language),      InfoOf(CurrentDay),      InfoOf(Phase),         InfoOf(TimerSeted),
-    InfoOf(StartingTime),  InfoOf(EndingTime),      InfoOf(Attempts),
+    InfoOf(GameMode),      InfoOf(PlayerPlaying), InfoOf(ComputerPlays), InfoOf(BettedGameplay),
+    InfoOf(BettingAmount), InfoOf(ComputerLevel), InfoOf(Played_Games),  InfoOf(PlayedGames),
+    InfoOf(Mission),       InfoOf(AvatarIconIndex), InfoOf(Music),       InfoOf(SFX),
+    InfoOf(Language),      InfoOf(CurrentDay),    InfoOf(Phase),         InfoOf(TimerSeted),
+    InfoOf(StartingTime),  InfoOf(EndingTime),    InfoOf(StartingDate),  InfoOf(Attempts),
+    InfoOf(PlayedGame),    InfoOf(Score),         InfoOf(ReachedDistance),
 };
 
 }  // namespace keys
