@@ -1,10 +1,10 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-#include <cmath>
 #include <string_view>
 
 #include "engine/render/Painter.h"
