@@ -6,9 +6,9 @@ find_package(CLI11 REQUIRED)
 find_package(glm REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(nlohmann_json REQUIRED)
-find_package(CURL REQUIRED)
-pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
+# libcurl and ENet are installed for the web requests and the network play to come; they are
+# looked up here once code links them.
 if(LUDO_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

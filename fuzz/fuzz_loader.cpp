@@ -1,5 +1,6 @@
 // Feeds the loader (Base64, decryption, JSON) a save file built from the input. The first byte
 // picks the layer the rest stands for: the raw file, the ciphertext, or the plaintext JSON.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,17 +47,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   disk->PutDurableFile(kFile, file);
   auto store = Open(disk);
 
-  // Whatever was loaded saves and loads back unchanged; an undecodable file is kept aside.
+  // Whatever was loaded saves and loads back unchanged; a file that could not be read in full
+  // is kept aside.
   const auto loaded = store->playerPrefs();
   fuzz::Require(store->Save(), "save to memory failed");
   auto reloaded = Open(disk);
   fuzz::Require(reloaded->loadResult() == qv::DAVIROririvErezu::LoadResult::Loaded,
                 "our own file did not load");
   fuzz::Require(reloaded->playerPrefs() == loaded, "entries changed through save and load");
-  if (store->loadResult() == qv::DAVIROririvErezu::LoadResult::Damaged) {
+  const auto result = store->loadResult();
+  if (result == qv::DAVIROririvErezu::LoadResult::Damaged ||
+      result == qv::DAVIROririvErezu::LoadResult::EntriesDropped) {
+    std::vector<std::string> names;
+    fuzz::Require(!disk->List(kFolder, names), "cannot list the folder");
     std::string aside;
-    fuzz::Require(!disk->ReadAll("/data/GameData.QVSF.bad", aside) && aside == file,
-                  "damaged file not kept aside");
+    const bool kept = std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+      return name.starts_with("GameData.QVSF.bad-") && !disk->ReadAll(kFolder / name, aside) &&
+             aside == file;
+    });
+    fuzz::Require(kept, "damaged file not kept aside");
   }
   return 0;
 }

@@ -35,7 +35,8 @@ std::optional<glm::ivec2> ParseSize(const std::string& text);
 // the target frame rate and optionally driven by an input script.
 class FrontEnd {
  public:
-  // Throws std::runtime_error when no window or renderer can be made.
+  // Throws std::runtime_error when no window or renderer can be made, or the chosen font cannot
+  // be opened.
   FrontEnd(const WindowOptions& options, engine::ApplicationSettings application);
   ~FrontEnd();
 

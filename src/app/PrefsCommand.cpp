@@ -1,4 +1,5 @@
 // `ludo prefs`: look inside and edit the save file of the persistent data folder.
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -28,20 +29,75 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// Empty when the store was loaded from its file (or, if `missingIsFine`, there is none yet);
-// otherwise the message that explains why not.
+std::string KindOf(std::filesystem::file_type type) {
+  switch (type) {
+    case std::filesystem::file_type::fifo:
+      return "a named pipe";
+    case std::filesystem::file_type::socket:
+      return "a socket";
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character:
+      return "a device";
+    default:
+      return "something other than a file";
+  }
+}
+
+// What stands at the save file's path, or on the way to it, that keeps a save file from being
+// there; empty when the path is simply free (the folders may be missing too) or a file.
+std::string WhatStandsThere(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto status = std::filesystem::status(file, error);
+  if (!error) {
+    if (std::filesystem::is_directory(status)) return "a folder stands where the file should be";
+    if (!std::filesystem::is_regular_file(status))
+      return "found " + KindOf(status.type()) + " there";
+    return {};
+  }
+  std::error_code linkError;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, linkError))) {
+    return "it is a link to " + std::filesystem::read_symlink(file, linkError).string() +
+           ", which cannot be reached";
+  }
+  // The nearest folder above that can be looked at tells why the file cannot be.
+  for (auto folder = file.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+    std::error_code folderError;
+    const auto folderStatus = std::filesystem::status(folder, folderError);
+    if (!folderError) {
+      if (!std::filesystem::is_directory(folderStatus)) {
+        return folder.string() + " is a file, not a folder";
+      }
+      if (error == std::errc::permission_denied) {
+        return "the folder " + folder.string() + " cannot be read (" + error.message() + ")";
+      }
+      return {};
+    }
+    if (folder == folder.parent_path()) break;
+  }
+  return {};
+}
+
+// Empty when the store was loaded from its file (or, if `missingIsFine`, there is none yet and
+// nothing keeps one from being written); otherwise the message that explains why not.
 std::string LoadProblem(const DAVIROririvErezu& store, bool missingIsFine) {
   const std::string path = store.savePath().string();
   switch (store.loadResult()) {
     case LoadResult::Loaded:
+    case LoadResult::EntriesDropped:
       return {};
     case LoadResult::NoFile:
+    case LoadResult::ReadFailed: {
+      const std::string found = WhatStandsThere(store.savePath());
+      if (!found.empty()) return "no save file at " + path + ": " + found;
+      if (store.loadResult() == LoadResult::ReadFailed) {
+        return "cannot read the save file " + path + " (" + store.loadError().message() +
+               "); left as it is";
+      }
       return missingIsFine ? std::string() : "no save file at " + path;
+    }
     case LoadResult::Damaged:
       return "the save file " + path +
              " cannot be decoded (damaged, or written with another key); left unchanged";
-    case LoadResult::ReadFailed:
-      return "cannot read the save file " + path;
   }
   return "unknown load result";
 }
@@ -63,6 +119,9 @@ int Run(const PrefsRequest& request, DAVIROririvErezu& store) {
   }
   if (auto problem = LoadProblem(store, request.action == Action::Set); !problem.empty()) {
     return Fail(problem);
+  }
+  if (store.loadResult() == LoadResult::EntriesDropped) {
+    std::cerr << "ludo prefs: warning: " << store.loadMessage() << "\n";
   }
   switch (request.action) {
     case Action::Show:
@@ -94,11 +153,9 @@ int Run(const PrefsRequest& request, DAVIROririvErezu& store) {
 CommandRunner AddPrefsCommand(CLI::App& parent, const GlobalOptions& global) {
   auto* cmd = parent.add_subcommand("prefs", "Show or edit the preference store (the save file)");
   cmd->require_subcommand(1);
-  cmd->fallthrough();
   auto request = std::make_shared<PrefsRequest>();
   const auto add = [&](const char* name, const char* help, Action action) {
     auto* sub = cmd->add_subcommand(name, help);
-    sub->fallthrough();
     sub->callback([request, action] { request->action = action; });
     return sub;
   };

@@ -3,9 +3,11 @@
 
 #include "app/Commands.h"
 #include "app/FrontEndArgs.h"
+#include "app/ReadOnlySave.h"
 #include "app/Scenes.h"
 #include "app/Settings.h"
 #include "engine/log/Log.h"
+#include "platform/files/OutputFile.h"
 
 namespace app {
 
@@ -23,25 +25,34 @@ struct ScreenshotArgs {
 CommandRunner AddScreenshotCommand(CLI::App& parent, const GlobalOptions& global) {
   auto* cmd = parent.add_subcommand(
       "screenshot",
-      "Draw a scene offscreen (software renderer, no display needed) and write a PNG");
+      "Draw a scene offscreen (software renderer, no display needed) and write a PNG; the save "
+      "file is read, never written");
   auto args = std::make_shared<ScreenshotArgs>();
   args->common.seed = 1;
   cmd->add_option("--scene", args->scene, "Scene to draw: match, board or showcase")
       ->check(CLI::IsMember({"match", "board", "showcase"}));
   cmd->add_option("--frames", args->frames, "Frames to run at 1/60 s before the picture")
       ->check(CLI::Range(1, 100000));
-  cmd->add_option("--out", args->out, "PNG file to write")->required();
+  cmd->add_option("--out", args->out, "PNG file to write: a new file or a regular one")->required();
   AddFrontEndOptions(*cmd, args->common, "Random seed of the run");
   return [cmd, args, &global]() -> int {
     if (!cmd->parsed()) return -1;
     auto setUp = ReadFrontEndArgs(args->common);
     if (!setUp) return 2;
+    if (const std::string problem = files::OutputPathProblem(args->out); !problem.empty()) {
+      engine::Debug::LogError("{}", problem);
+      return 2;
+    }
     setUp->window.offscreen = true;
     setUp->window.software = true;
     setUp->window.fixedStep = 1.0f / 60.0f;
     if (setUp->window.seed == 0) setUp->window.seed = 1;
     try {
-      FrontEnd frontEnd(setUp->window, SettingsFrom(global));
+      const engine::ApplicationSettings settings = SettingsFrom(global);
+      FrontEnd frontEnd(setUp->window, settings);
+      // A picture never changes the player's save: the stake of a Blitz match, the match
+      // configuration and whatever the run writes stay in memory.
+      if (!UseSaveFileReadOnly(settings.persistentDataPath)) return 1;
       const int scene = *SceneIndexByName(args->scene);
       if (scene == kMatchScene && !PrepareMatch(setUp->match)) return 1;
       if (!frontEnd.world().LoadSceneNow(scene)) return 1;

@@ -14,6 +14,7 @@
 #include "app/Commands.h"
 #include "app/MatchConfig.h"
 #include "content/match/SimulationRun.h"
+#include "content/match/TurnOrderCheck.h"
 
 namespace app {
 namespace {
@@ -30,6 +31,7 @@ struct SimulateArgs {
   int threads = 1;
   std::uint64_t maxFrames = 400000;
   bool trace = false;
+  bool checkTurns = false;
   bool json = false;
   bool gameLog = false;
 };
@@ -67,7 +69,7 @@ std::string MakePlan(const SimulateArgs& args, SimulationPlan& plan) {
     return "--frame-time takes seconds such as 1/60 or 0.0167, at most 1/3";
   }
   plan.options.maxFrames = args.maxFrames;
-  plan.options.trace = args.trace;
+  plan.options.trace = args.trace || args.checkTurns;
   plan.seedBase = args.seed;
   plan.matches = args.matches;
   plan.threads = args.threads;
@@ -111,8 +113,32 @@ void PrintSummary(const SimulationPlan& plan, const SimulationSummary& s, double
   std::cout << std::endl;
 }
 
+struct TurnFault {
+  std::uint32_t seed;
+  content::match::TurnOrderCheck::Violation violation;
+};
+
+std::vector<TurnFault> CheckTurns(const std::vector<content::match::MatchOutcome>& outcomes) {
+  std::vector<TurnFault> faults;
+  for (const auto& outcome : outcomes) {
+    for (auto& v : content::match::CheckTurnOrder(outcome.trace)) {
+      faults.push_back({outcome.seed, std::move(v)});
+    }
+  }
+  return faults;
+}
+
+void PrintTurnFaults(const std::vector<TurnFault>& faults) {
+  for (const TurnFault& f : faults) {
+    std::cout << fmt::format("turn fault: seed {} frame {}: {}\n", f.seed, f.violation.frame,
+                             f.violation.what);
+  }
+  std::cout << fmt::format("turn faults: {}\n", faults.size());
+}
+
 void PrintJson(const SimulationPlan& plan, const SimulationSummary& s, double wallSeconds,
-               const std::vector<content::match::MatchOutcome>& outcomes) {
+               const std::vector<content::match::MatchOutcome>& outcomes, bool trace,
+               const std::vector<TurnFault>* faults) {
   nlohmann::json places = nlohmann::json::object();
   for (const auto& seat : plan.config.seats) {
     const auto c = static_cast<std::size_t>(seat.color);
@@ -138,7 +164,14 @@ void PrintJson(const SimulationPlan& plan, const SimulationSummary& s, double wa
       {"threads", plan.threads},
       {"stalledSeeds", s.stalledSeeds},
   };
-  if (plan.options.trace) {
+  if (faults != nullptr) {
+    auto list = nlohmann::json::array();
+    for (const TurnFault& f : *faults) {
+      list.push_back({{"seed", f.seed}, {"frame", f.violation.frame}, {"what", f.violation.what}});
+    }
+    out["turnFaults"] = list;
+  }
+  if (trace) {
     auto traces = nlohmann::json::array();
     for (const auto& outcome : outcomes) {
       traces.push_back(
@@ -184,12 +217,15 @@ int RunSimulate(const SimulateArgs& args) {
     }
   }
   const SimulationSummary summary = content::match::Summarize(plan, outcomes);
+  const std::vector<TurnFault> faults =
+      args.checkTurns ? CheckTurns(outcomes) : std::vector<TurnFault>();
   if (args.json) {
-    PrintJson(plan, summary, wall, outcomes);
+    PrintJson(plan, summary, wall, outcomes, args.trace, args.checkTurns ? &faults : nullptr);
   } else {
     PrintSummary(plan, summary, wall);
+    if (args.checkTurns) PrintTurnFaults(faults);
   }
-  return summary.stalledSeeds.empty() ? 0 : 1;
+  return summary.stalledSeeds.empty() && faults.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -215,6 +251,8 @@ CommandRunner AddSimulateCommand(CLI::App& parent, const GlobalOptions&) {
   cmd->add_flag(
       "--trace", args->trace,
       "Print each match's events (rolls, moves, captures, places); with --json as \"traces\"");
+  cmd->add_flag("--check-turns", args->checkTurns,
+                "Check every match's turn order against the rules; list each fault");
   cmd->add_flag("--json", args->json, "Print the summary as JSON");
   cmd->add_flag("--game-log", args->gameLog, "Keep the game's own log lines");
   return [cmd, args]() -> int {

@@ -4,15 +4,19 @@
 #include <vector>
 
 #include "app/Commands.h"
+#include "engine/log/Log.h"
 
 #ifndef LUDO_VERSION
 #define LUDO_VERSION "0.0.0"
 #endif
 
 int main(int argc, char** argv) {
+  engine::LogToStandardError();
   CLI::App cli{"Ludo: a board game for two to four seats, with computer opponents"};
   cli.set_version_flag("--version", std::string("ludo ") + LUDO_VERSION);
   cli.require_subcommand(0, 1);
+  // The shared options may also follow the sub-command: every sub-command inherits this.
+  cli.fallthrough();
 
   app::GlobalOptions global;
   cli.add_option("--data-dir", global.dataDir,

@@ -190,3 +190,59 @@ TEST(CellLayout, CapturesAreFoundAlsoWithLongFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace matchtest;
+
+// A captured Blue token is held on the cell where Red's move ends, as if it were crossing the
+// cell on its way home at that moment.
+class ReturningToken : public ::testing::TestWithParam<LudoGameMode> {};
+
+TEST_P(ReturningToken, IsIgnoredByTheCellItCrosses) {
+  MatchWorld match(Seats({{GotiColor::Red, false}, {GotiColor::Blue, false}}, GetParam()));
+  match.Load();
+  match.Step();
+  match.StopAutomaticMover();
+  constexpr int kCell = 5;  // a plain track cell
+  Goti& red = match.Token(GotiColor::Red, 0);
+  Goti& blue = match.Token(GotiColor::Blue, 0);
+  match.Place(red, PointOn(GotiColor::Red, kCell) - 2);
+  match.Place(blue, PointOn(GotiColor::Blue, kCell));
+  match.Step();
+  blue.UnlockingSpeed = 0.0f;  // it stays on the cell while it is returning
+  blue.Killed();
+  match.gm().extraChance = false;  // as after the move that captured it
+  match.Step();
+  match.Settle(2);
+  match.Step();
+  red.Move(2);
+  ASSERT_TRUE(match.StepUntil([&] { return !red.isMoving; }));
+  EXPECT_FALSE(red.isKilled) << "the returning token cannot send the arriving one back";
+  EXPECT_FALSE(match.gm().extraChance) << "no capture, so no extra roll";
+  EXPECT_TRUE(match.results().winners.empty()) << "no capture, so no place";
+  const auto& cells = match.gm().stackingSystem;
+  const auto cell = std::find_if(cells.begin(), cells.end(),
+                                 [&](const auto& c) { return c->currentNodeIndex == kCell; });
+  ASSERT_NE(cell, cells.end());
+  match.Step();
+  ASSERT_EQ((*cell)->gotis.size(), 1u) << "the cell counts only the token resting on it";
+  EXPECT_EQ((*cell)->gotis[0].Get(), &red);
+  match.Step(20);
+  EXPECT_EQ(match.gm().currentGotiColor, GotiColor::Blue);
+  blue.UnlockingSpeed = 8.0f;
+  ASSERT_TRUE(match.StepUntil([&] { return !blue.isKilled; }));
+  EXPECT_TRUE(blue.IsInYard());
+}
+
+std::string VariantName(const ::testing::TestParamInfo<LudoGameMode>& info) {
+  constexpr const char* kNames[] = {"Normal", "Atomic", "Anti", "OneKicked"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, ReturningToken,
+                         ::testing::Values(LudoGameMode::NormalLudo, LudoGameMode::AntiLudo,
+                                           LudoGameMode::OneKickedLudo),
+                         VariantName);
+
+}  // namespace

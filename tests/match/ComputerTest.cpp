@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "MatchFixture.h"
 
 namespace {
@@ -153,6 +155,40 @@ TEST(ComputerPlayer, RollsAfterItsWaitAndNotWhilePaused) {
   match.Step();
   EXPECT_EQ(match.dice().acceptedRolls, 1);
   EXPECT_TRUE(match.computer().rollDice);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace matchtest;
+
+// At 1/15 s frames the computer's roll wait is over within one frame, before the finished seat
+// has been placed (that happens in the frame after its last token arrives).
+TEST(ComputerSeat, ASeatWhoseLastTokenFinishesRollsNoMore) {
+  for (const float frameTime : {1.0f / 60.0f, 1.0f / 15.0f}) {
+    MatchWorld match(
+        Seats({{GotiColor::Red, true}, {GotiColor::Green, true}, {GotiColor::Blue, true}}),
+        frameTime);
+    match.Load();
+    match.computer().On = false;
+    match.Step();
+    for (int i = 0; i < 3; ++i) match.Place(match.Token(GotiColor::Red, i), 56);
+    Goti& last = match.Token(GotiColor::Red, 3);
+    match.Place(last, 52);
+    match.Settle(4);
+    match.Step();
+    last.Move(4);
+    match.computer().On = true;
+    ASSERT_TRUE(match.StepUntil([&] {
+      EXPECT_FALSE(match.gm().currentGotiColor == GotiColor::Red && match.dice().isRolling)
+          << "1/" << std::lround(1.0f / frameTime) << " s frames";
+      return match.gm().currentGotiColor == GotiColor::Green;
+    }));
+    EXPECT_EQ(match.results().winners, std::vector<GotiColor>{GotiColor::Red});
+    ASSERT_TRUE(match.StepUntil([&] { return match.dice().isRolling; }));
+    EXPECT_EQ(match.gm().currentGotiColor, GotiColor::Green);
+  }
 }
 
 }  // namespace

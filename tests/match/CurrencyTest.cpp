@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "content/match/MatchConfig.h"
+#include "engine/log/Log.h"
 #include "engine/runner/HeadlessRunner.h"
 #include "game/economy/AmountInWords.h"
 #include "game/economy/CurrencyManager.h"
@@ -91,6 +93,26 @@ TEST_F(Account, IsCappedAtTheLargestBalanceInMemory) {
   coins.AddCurrency(2e28);
   runner.Step();
   EXPECT_DOUBLE_EQ(coins.Amount(), definition->MaxCurrencyAmount);
+}
+
+// "NaN" and "Infinity" are texts a double may be stored as, but no balance: read as 0, they
+// can neither show as a fortune nor cover a stake.
+TEST_F(Account, ANonFiniteStoredBalanceReadsAsZeroAndCoversNoStake) {
+  for (const char* text : {"NaN", "Infinity", "-Infinity", " Infinity "}) {
+    SCOPED_TRACE(text);
+    qv::QVPrefs::SetString(definition->Currency_Prefs_Name, text);
+    engine::LogCapture log;
+    CurrencyManager& coins = Make(true);
+    EXPECT_EQ(coins.Amount(), 0.0);
+    EXPECT_EQ(coins.textLabels[0]->text, "Money0$");
+    EXPECT_TRUE(log.Contains(spdlog::level::warn, "not a number of coins"));
+
+    std::string error;
+    EXPECT_FALSE(content::match::TakeStakeFromBalance(10, error));
+    EXPECT_NE(error.find("Not enough coins"), std::string::npos) << error;
+    EXPECT_EQ(qv::QVPrefs::GetString(definition->Currency_Prefs_Name, ""), text)
+        << "a refused stake writes nothing";
+  }
 }
 
 }  // namespace

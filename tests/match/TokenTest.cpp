@@ -113,15 +113,28 @@ TEST_F(TokenTest, AFiveDoesNotUnlockAndTheYardIndicatorShowsOnlyForASix) {
 }
 
 TEST_F(TokenTest, ATapOnAnotherColoursTokenDoesNothing) {
-  Goti& blue = match.Token(GotiColor::Blue, 0);
-  match.Place(blue, 10);
-  match.Place(match.Token(GotiColor::Red, 0), 30);  // Red can use the roll, so it waits
-  match.Settle(3);
-  match.Step();
-  match.Tap(blue.gameObject());
-  match.Step();
-  EXPECT_FALSE(blue.isMoving);
-  EXPECT_TRUE(match.dice().isRolled);
+  // Blue's token can use the roll either way; only whose chance it is differs.
+  for (const GotiColor chance : {GotiColor::Blue, GotiColor::Red}) {
+    MatchWorld fresh(Seats({Person(GotiColor::Red), Person(GotiColor::Blue)}));
+    fresh.Load();
+    fresh.Step();
+    fresh.StopAutomaticMover();
+    Goti& blue = fresh.Token(GotiColor::Blue, 0);
+    fresh.Place(blue, 10);
+    fresh.Place(fresh.Token(GotiColor::Red, 0), 30);  // Red can use the roll too, so it waits
+    fresh.GiveChance(chance);
+    fresh.Settle(3);
+    fresh.Step();
+    ASSERT_TRUE(blue.canMove);
+    // The cell switches the tap target of another seat's token off; switched on again, the tap
+    // reaches the token itself, and only its colour check can refuse it.
+    blue.boxCollider->SetEnabled(true);
+    fresh.Tap(blue.gameObject());
+    fresh.Step();
+    const bool blueHasTheChance = chance == GotiColor::Blue;
+    EXPECT_EQ(blue.isMoving, blueHasTheChance) << "chance " << static_cast<int>(chance);
+    EXPECT_EQ(fresh.dice().isRolled, !blueHasTheChance);
+  }
 }
 
 TEST_F(TokenTest, ACapturedTokenWalksBackAtEightUnitsASecondAndIsTappableAgain) {

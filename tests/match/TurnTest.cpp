@@ -324,3 +324,50 @@ TEST(DebugKeys, SpaceReappliesTheCurrentChanceAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace matchtest;
+
+// What could start a roll while the chance passes from Red to Blue: the computer's roll being
+// re-armed (a captured token's return home does that), or a person's tap on the die.
+struct PendingCase {
+  const char* name;
+  bool computers;
+  friend void PrintTo(const PendingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WhileTheChancePasses : public ::testing::TestWithParam<PendingCase> {};
+
+TEST_P(WhileTheChancePasses, NoRollStartsAndTheNextSeatRollsFirst) {
+  const PendingCase& c = GetParam();
+  MatchWorld match(Seats({{GotiColor::Red, c.computers}, {GotiColor::Blue, c.computers}}));
+  match.Load();
+  match.Step();
+  ASSERT_EQ(match.gm().currentGotiColor, GotiColor::Red);
+  // As at the end of a move that keeps no extra roll.
+  match.gm().NextChance();
+  match.gm().ChangeChance(match.gm().currentChanceIndex, 0.25f);
+  for (int frame = 0; frame < 14; ++frame) {
+    if (c.computers) {
+      match.computer().rollDice = false;
+    } else {
+      match.Tap(match.dice().gameObject());
+    }
+    match.Step();
+    ASSERT_EQ(match.dice().acceptedRolls, 0) << "frame " << frame;
+  }
+  match.Step(2);
+  ASSERT_EQ(match.gm().currentGotiColor, GotiColor::Blue);
+  if (!c.computers) match.Tap(match.dice().gameObject());
+  ASSERT_TRUE(match.StepUntil([&] { return match.dice().isRolling; }, 60));
+  EXPECT_EQ(match.gm().currentGotiColor, GotiColor::Blue);
+  EXPECT_EQ(match.dice().acceptedRolls, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, WhileTheChancePasses,
+                         ::testing::Values(PendingCase{"ComputerRollReArmed", true},
+                                           PendingCase{"PersonsTap", false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace

@@ -1,5 +1,6 @@
-// Fails operation N of a save, for N = 1, 2, ... until the save gets through, once and
-// persistently, on the in-memory and on the real file system.
+// Fails operation N of a save (the lock, the read of the current file and the write steps),
+// for N = 1, 2, ... until the save gets through, once and persistently, on the in-memory and
+// on the real file system.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,8 +42,6 @@ TEST_P(IoErrors, FailedSaveReportsKeepsTheOldFileAndTheNextSaveWritesAll) {
   const auto folder = temp.path() / "data";
   const auto inner = disk.make();
   auto savePath = folder / "GameData.QVSF";
-  auto tempPath = savePath;
-  tempPath += ".tmp";
 
   std::vector<FileOp> failedOps;
   for (int n = 1; n < 50; ++n) {
@@ -66,7 +65,7 @@ TEST_P(IoErrors, FailedSaveReportsKeepsTheOldFileAndTheNextSaveWritesAll) {
     const Record* failure = FirstFailure(faults->log());
     if (saved) {
       EXPECT_EQ(failure, nullptr) << "a save that met a fault reported success";
-      EXPECT_GE(n, 7);
+      EXPECT_GE(n, 10);
       break;
     }
     ASSERT_NE(failure, nullptr);
@@ -93,10 +92,12 @@ TEST_P(IoErrors, FailedSaveReportsKeepsTheOldFileAndTheNextSaveWritesAll) {
     faults->ClearFaults();
     ASSERT_TRUE(store->Save());
     EXPECT_EQ(OpenStore(inner, folder)->playerPrefs(), wanted);
-    EXPECT_FALSE(inner->Exists(tempPath));
+    EXPECT_EQ(prefs_test::TempFiles(*inner, folder), std::vector<std::string>{});
   }
   const std::vector<FileOp> expected = {FileOp::CreateDirectories,
-                                        FileOp::Open,
+                                        FileOp::Lock,
+                                        FileOp::ReadAll,
+                                        FileOp::Create,
                                         FileOp::Write,
                                         FileOp::Sync,
                                         FileOp::Close,
@@ -119,34 +120,111 @@ INSTANTIATE_TEST_SUITE_P(Disks, IoErrors,
                                   (std::get<1>(test.param) ? "Persistent" : "Once");
                          });
 
-TEST(IoErrors, UnreadableFileLoadsEmptyAndIsKeptAside) {
+// A read error is not damage: the run keeps its store in memory, and the file, as well as
+// everything else in the folder, stays exactly as it was.
+TEST(IoErrors, UnreadableFileMakesTheStoreReadOnlyAndIsNeverTouched) {
   auto disk = std::make_shared<files::MemoryFileOps>();
   disk->PutDurableFile(prefs_test::kSavePath, "whatever it holds");
-  auto faults = std::make_shared<files::FaultInjectingFileOps>(disk);
-  faults->FailOperation(1, false);  // the read
-  auto store = OpenStore(faults);
-  EXPECT_EQ(store->loadResult(), qv::DAVIROririvErezu::LoadResult::ReadFailed);
-  EXPECT_TRUE(store->playerPrefs().empty());
-  store->SetInt("a", 1);
-  ASSERT_TRUE(store->Save());
-  auto aside = prefs_test::kSavePath;
-  aside += ".bad";
-  EXPECT_EQ(ReadFile(*disk, aside), "whatever it holds");
+  for (const auto error : {std::errc::permission_denied, std::errc::io_error}) {
+    SCOPED_TRACE(std::make_error_code(error).message());
+    auto faults = std::make_shared<files::FaultInjectingFileOps>(disk);
+    faults->FailOperation(1, false, std::make_error_code(error));  // the read
+    engine::LogCapture log;
+    auto store = OpenStore(faults);
+    EXPECT_EQ(store->loadResult(), qv::DAVIROririvErezu::LoadResult::ReadFailed);
+    EXPECT_TRUE(store->isReadOnly());
+    EXPECT_NE(store->loadMessage().find("cannot be read"), std::string::npos);
+    EXPECT_TRUE(store->playerPrefs().empty());
+
+    store->SetInt("a", 1);
+    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(store->DeleteAll());
+    EXPECT_EQ(store->GetInt("a", 0), 0) << "memory still works";
+    store->SetInt("a", 2);
+    EXPECT_EQ(store->GetInt("a", 0), 2);
+    EXPECT_FALSE(store->Save());
+
+    EXPECT_EQ(faults->log().size(), 1u) << "nothing but the failed read reached the disk";
+    EXPECT_EQ(ReadFile(*disk, prefs_test::kSavePath), "whatever it holds");
+    EXPECT_EQ(prefs_test::NamesIn(*disk), std::vector<std::string>{"GameData.QVSF"});
+    int mentions = 0;
+    for (const auto& line : log.Lines())
+      mentions += line.text.find("cannot be read") != line.text.npos;
+    EXPECT_EQ(mentions, 1) << "said once";
+  }
 }
 
-TEST(IoErrors, FailedMoveAsideStopsTheSave) {
+// The real thing: a folder where the file should be cannot be read as a file.
+TEST(IoErrors, AFolderInPlaceOfTheFileIsAReadErrorOnDisk) {
+  prefs_test::TempFolder temp;
+  const auto folder = temp.path() / "data";
+  std::filesystem::create_directories(folder / "GameData.QVSF" / "inside");
+  auto disk = std::make_shared<files::PosixFileOps>();
+  auto store = OpenStore(disk, folder);
+  EXPECT_EQ(store->loadResult(), qv::DAVIROririvErezu::LoadResult::ReadFailed);
+  EXPECT_EQ(store->loadError(), std::errc::is_a_directory);
+  store->SetInt("a", 1);
+  EXPECT_FALSE(store->Save());
+  EXPECT_EQ(prefs_test::NamesIn(*disk, folder), std::vector<std::string>{"GameData.QVSF"});
+  EXPECT_TRUE(std::filesystem::exists(folder / "GameData.QVSF" / "inside"));
+}
+
+TEST(IoErrors, ReadErrorUnderTheLockStopsTheSave) {
+  auto disk = std::make_shared<files::MemoryFileOps>();
+  auto faults = std::make_shared<files::FaultInjectingFileOps>(disk);
+  auto store = OpenStore(faults);
+  store->SetInt("a", 1);
+  ASSERT_TRUE(store->Save());
+  const std::string before = ReadFile(*disk, prefs_test::kSavePath);
+  store->SetInt("a", 2);
+  faults->ClearLog();
+  faults->FailOperation(3, false);  // mkdir, lock, then the read of the current file
+  engine::LogCapture log;
+  EXPECT_FALSE(store->Save());
+  EXPECT_EQ(faults->log().at(2).op, FileOp::ReadAll);
+  EXPECT_TRUE(log.Contains(spdlog::level::err, "cannot read the current save file"));
+  EXPECT_EQ(ReadFile(*disk, prefs_test::kSavePath), before);
+  EXPECT_FALSE(store->isReadOnly()) << "a read error while saving is not the load's";
+  ASSERT_TRUE(store->Save());
+  EXPECT_EQ(OpenStore(disk)->GetInt("a", 0), 2);
+}
+
+TEST(IoErrors, FailedCopyAsideStopsTheSave) {
   auto disk = std::make_shared<files::MemoryFileOps>();
   disk->PutDurableFile(prefs_test::kSavePath, "damaged");
   auto faults = std::make_shared<files::FaultInjectingFileOps>(disk);
   auto store = OpenStore(faults);
   store->SetInt("a", 1);
-  faults->FailOperation(2, false);  // mkdir, then the move aside
-  EXPECT_FALSE(store->Save());
-  EXPECT_EQ(ReadFile(*disk, prefs_test::kSavePath), "damaged");
+  for (const FileOp op : {FileOp::Create, FileOp::Write, FileOp::Sync, FileOp::SyncDirectory}) {
+    SCOPED_TRACE(FileOpName(op));
+    // A dry run on a copy finds where the copy aside does that operation.
+    auto dry = std::make_shared<files::FaultInjectingFileOps>(disk->Clone());
+    auto dryStore = OpenStore(dry);
+    dryStore->SetInt("a", 1);
+    dry->ClearLog();
+    ASSERT_TRUE(dryStore->Save());
+    int n = 1;
+    for (const auto& record : dry->log()) {
+      if (record.op == op &&
+          (op == FileOp::SyncDirectory || record.path.find(".bad-") != record.path.npos))
+        break;
+      ++n;
+    }
+    ASSERT_LE(n, static_cast<int>(dry->log().size()));
+    faults->ClearLog();
+    faults->FailOperation(n, false);
+    EXPECT_FALSE(store->Save());
+    ASSERT_NE(FirstFailure(faults->log()), nullptr);
+    EXPECT_EQ(FirstFailure(faults->log())->op, op);
+    EXPECT_EQ(ReadFile(*disk, prefs_test::kSavePath), "damaged");
+    EXPECT_EQ(prefs_test::TempFiles(*disk), std::vector<std::string>{});
+  }
+  faults->ClearFaults();
   ASSERT_TRUE(store->Save());
-  auto aside = prefs_test::kSavePath;
-  aside += ".bad";
-  EXPECT_EQ(ReadFile(*disk, aside), "damaged");
+  // A copy whose folder sync failed stays too: a spare, never a loss.
+  const auto aside = prefs_test::AsideFiles(*disk);
+  ASSERT_FALSE(aside.empty());
+  for (const auto& name : aside) EXPECT_EQ(ReadFile(*disk, prefs_test::kFolder / name), "damaged");
 }
 
 }  // namespace

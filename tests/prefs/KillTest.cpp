@@ -3,49 +3,15 @@
 // temporary file.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <random>
 
+#include "ChildProcess.h"
 #include "KillScenario.h"
 #include "PrefsTestSupport.h"
 #include "platform/files/PosixFileOps.h"
 
-extern char** environ;
-
 namespace {
-
-// Starts the child with its standard output on a pipe; returns the pid and the read end.
-std::pair<pid_t, int> StartChild(const std::filesystem::path& folder) {
-  int out[2];
-  if (::pipe(out) != 0) return {-1, -1};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  posix_spawn_file_actions_addclose(&actions, out[1]);
-  std::string program = PREFS_KILL_CHILD;
-  std::string argument = folder.string();
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = -1;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
-  return {pid, out[0]};
-}
-
-// Appends what the child printed until `stop` holds for the text so far or the pipe closes.
-template <typename Stop>
-void ReadOutput(int fd, std::string& output, Stop stop) {
-  char buffer[4096];
-  while (!stop(output)) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n <= 0) return;
-    output.append(buffer, static_cast<std::size_t>(n));
-  }
-}
 
 // The last whole line the child printed, or `none`.
 int LastAcknowledged(const std::string& output, int none) {
@@ -63,25 +29,29 @@ TEST(ProcessKill, FileHoldsTheLastAcknowledgedStoreOrTheNext) {
   int onDisk = 0;
   for (int kill = 0; kill < 200; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
-    const auto [pid, output] = StartChild(folder);
+    auto child = child_process::Start(PREFS_KILL_CHILD, {folder.string()});
+    const pid_t pid = child.pid;
+    const int output = child.out;
     ASSERT_GT(pid, 0);
+    ::close(child.in);
     // Once the child is in its save loop (its start-up time varies a lot, for example under
     // sanitizers), kill it at a random moment of the loop.
     std::string printed;
-    ReadOutput(output, printed,
-               [](const std::string& text) { return text.find('\n') != text.npos; });
+    child_process::ReadOutput(output, printed,
+                              [](const std::string& text) { return text.find('\n') != text.npos; });
     ::usleep(static_cast<useconds_t>(delayMicros(random)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ReadOutput(output, printed, [](const std::string&) { return false; });
+    child_process::ReadOutput(output, printed, [](const std::string&) { return false; });
     ::close(output);
     const int acknowledged = LastAcknowledged(printed, onDisk);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
 
     // The next start: loads the file and clears what an interrupted save left.
     qv::DAVIROririvErezu store("GameData", {folder, std::make_shared<files::PosixFileOps>()});
-    EXPECT_FALSE(std::filesystem::exists(folder / "GameData.QVSF.tmp"));
+    files::PosixFileOps disk;
+    EXPECT_EQ(prefs_test::TempFiles(disk, folder), std::vector<std::string>{});
     const int counter = store.GetInt("counter", 0);
     EXPECT_TRUE(counter == acknowledged || counter == acknowledged + 1)
         << "file holds " << counter << ", last acknowledged " << acknowledged;

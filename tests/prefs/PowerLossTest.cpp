@@ -1,6 +1,8 @@
 // Replays a power cut after every operation of a save: only what was synced survives (file data
 // after its fsync, folder entries after the folder's fsync). Every such state must load as the
-// old store or the new one, and once the save has reported success, as the new one.
+// old store or the new one, and once the save has reported success, as the new one. The new
+// store is what a save without a power cut writes: with another writer's save in between, the
+// merge of both.
 #include <gtest/gtest.h>
 
 #include "PrefsTestSupport.h"
@@ -19,6 +21,7 @@ struct ReplayOptions {
   bool skipFileSync = false;
   bool skipDirectorySync = false;
   std::string damagedOldFile;  // when set, the old file on disk is these undecodable bytes
+  bool otherWriter = false;    // another store saves its own key after this one has loaded
 };
 
 struct ReplayResult {
@@ -37,22 +40,42 @@ void FillNew(qv::DAVIROririvErezu& store) {
 }
 
 bool HoldsBytes(files::MemoryFileOps& disk, const std::string& bytes) {
-  auto aside = kSavePath;
-  aside += ".bad";
-  return ReadFile(disk, kSavePath) == bytes || ReadFile(disk, aside) == bytes;
+  if (ReadFile(disk, kSavePath) == bytes) return true;
+  for (const auto& name : prefs_test::AsideFiles(disk)) {
+    if (ReadFile(disk, prefs_test::kFolder / name) == bytes) return true;
+  }
+  return false;
+}
+
+// Loads the store through `fileOps` and changes it; the other writer, if any, then saves.
+std::unique_ptr<qv::DAVIROririvErezu> Prepare(const ReplayOptions& options,
+                                              std::shared_ptr<files::FileOps> fileOps,
+                                              std::shared_ptr<files::MemoryFileOps> disk) {
+  auto store = OpenStore(std::move(fileOps));
+  FillNew(*store);
+  if (options.otherWriter) {
+    auto other = OpenStore(disk);
+    other->SetString("Other", "1");
+    other->DeleteKey("old7");
+    EXPECT_TRUE(other->Save());
+  }
+  return store;
 }
 
 ReplayResult ReplaySave(const ReplayOptions& options) {
   auto base = std::make_shared<files::MemoryFileOps>();
-  Entries oldEntries;
   if (options.damagedOldFile.empty()) {
     auto old = OpenStore(base);
     FillOld(*old);
     EXPECT_TRUE(old->Save());
-    oldEntries = old->playerPrefs();
   } else {
     base->PutDurableFile(kSavePath, options.damagedOldFile);
   }
+  std::shared_ptr<files::MemoryFileOps> twin = base->Clone();
+  auto uncut = Prepare(options, twin, twin);
+  const Entries oldEntries = OpenStore(twin->Clone())->playerPrefs();
+  EXPECT_TRUE(uncut->Save());
+  const Entries newEntries = uncut->playerPrefs();
 
   ReplayResult result;
   for (int crashAfter = 0;; ++crashAfter) {
@@ -60,9 +83,7 @@ ReplayResult ReplaySave(const ReplayOptions& options) {
     auto faults = std::make_shared<files::FaultInjectingFileOps>(disk);
     faults->SkipFileSync(options.skipFileSync);
     faults->SkipDirectorySync(options.skipDirectorySync);
-    auto store = OpenStore(faults);
-    FillNew(*store);
-    const Entries newEntries = store->playerPrefs();
+    auto store = Prepare(options, faults, disk);
 
     faults->CrashAfter(crashAfter);
     const bool saved = store->Save();
@@ -89,7 +110,15 @@ ReplayResult ReplaySave(const ReplayOptions& options) {
 
 TEST(PowerLoss, EveryCrashPointLoadsTheOldOrTheNewStore) {
   const auto result = ReplaySave({});
-  EXPECT_GE(result.crashPoints, 7);  // mkdir, open, write, fsync, close, rename, fsync folder
+  EXPECT_GE(result.crashPoints, 10);
+  EXPECT_TRUE(result.violations.empty()) << testing::PrintToString(result.violations);
+}
+
+TEST(PowerLoss, AMergeWithAnotherWritersSaveIsAllOrNothing) {
+  ReplayOptions options;
+  options.otherWriter = true;
+  const auto result = ReplaySave(options);
+  EXPECT_GE(result.crashPoints, 10);  // mkdir, lock, read, create, write, ... fsync folder
   EXPECT_TRUE(result.violations.empty()) << testing::PrintToString(result.violations);
 }
 

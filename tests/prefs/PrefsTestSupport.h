@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +30,26 @@ inline std::unique_ptr<qv::DAVIROririvErezu> OpenStore(
     const qv::SaveCipher& cipher = TestCipher()) {
   return std::make_unique<qv::DAVIROririvErezu>(
       "GameData", qv::DAVIROririvErezu::Options{folder, std::move(fileOps), cipher});
+}
+
+// The folder's entry names that contain `part` (all of them when it is empty), sorted.
+inline std::vector<std::string> NamesIn(files::FileOps& fileOps,
+                                        const std::filesystem::path& folder = kFolder,
+                                        const std::string& part = "") {
+  std::vector<std::string> names;
+  if (fileOps.List(folder, names)) return {"<cannot list>"};
+  std::erase_if(names, [&](const std::string& name) { return name.find(part) == name.npos; });
+  std::sort(names.begin(), names.end());
+  return names;
+}
+// Temporary files of a save, and the kept-aside copies of damaged files.
+inline std::vector<std::string> TempFiles(files::FileOps& fileOps,
+                                          const std::filesystem::path& folder = kFolder) {
+  return NamesIn(fileOps, folder, ".QVSF.tmp");
+}
+inline std::vector<std::string> AsideFiles(files::FileOps& fileOps,
+                                           const std::filesystem::path& folder = kFolder) {
+  return NamesIn(fileOps, folder, ".QVSF.bad-");
 }
 
 inline std::string ReadFile(files::FileOps& fileOps, const std::filesystem::path& path) {

@@ -236,8 +236,14 @@ TEST_F(Store, DamagedFilesLoadEmptyAndAreKeptAsideOnSave) {
        }},
       {"not the shape",
        [](const std::string&) {
-         return qv::AdvanceEncryptionSystem::AESEncryption(R"({"playerPrefs":[{"key":1}]})",
-                                                           TestCipher()) +
+         return qv::AdvanceEncryptionSystem::AESEncryption(
+                    R"({"playerPrefs":{"key":"a","value":"1"}})", TestCipher()) +
+                "\n";
+       }},
+      {"a broken text outside the entries",
+       [](const std::string&) {
+         return qv::AdvanceEncryptionSystem::AESEncryption(
+                    R"({"player\ud800Prefs":[{"key":"a","value":"1"}]})", TestCipher()) +
                 "\n";
        }},
       {"not json",
@@ -246,13 +252,15 @@ TEST_F(Store, DamagedFilesLoadEmptyAndAreKeptAsideOnSave) {
                 "\n";
        }},
   };
-  auto asidePath = kSavePath;
-  asidePath += ".bad";
+  const auto olderAside = prefs_test::kFolder / "GameData.QVSF.bad-20200101T000000Z";
+  auto legacyAside = kSavePath;
+  legacyAside += ".bad";
   for (const auto& file : damaged) {
     SCOPED_TRACE(file.name);
     const std::string bytes = file.make(good);
     auto fresh = std::make_shared<files::MemoryFileOps>();
-    fresh->PutDurableFile(asidePath, "an older damaged file");
+    fresh->PutDurableFile(olderAside, "an older damaged file");
+    fresh->PutDurableFile(legacyAside, "one kept by an earlier version");
     fresh->PutDurableFile(kSavePath, bytes);
     auto store = OpenStore(fresh);
     EXPECT_EQ(store->loadResult(), DAVIROririvErezu::LoadResult::Damaged);
@@ -262,14 +270,63 @@ TEST_F(Store, DamagedFilesLoadEmptyAndAreKeptAsideOnSave) {
     store->SetInt("Attempts", 1);
     engine::LogCapture log;
     ASSERT_TRUE(store->Save());
-    EXPECT_TRUE(log.Contains(spdlog::level::warn, "kept as"));
-    EXPECT_EQ(ReadFile(*fresh, asidePath), bytes);
+    const auto aside = prefs_test::AsideFiles(*fresh);
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_TRUE(log.Contains(spdlog::level::warn, "kept as /data/" + aside[1]));
+    EXPECT_EQ(ReadFile(*fresh, prefs_test::kFolder / aside[1]), bytes);
+    EXPECT_EQ(ReadFile(*fresh, olderAside), "an older damaged file");
+    EXPECT_EQ(ReadFile(*fresh, legacyAside), "one kept by an earlier version");
     EXPECT_EQ(OpenStore(fresh)->playerPrefs(), (Entries{{"Attempts", "1"}}));
 
     log.Clear();
-    ASSERT_TRUE(store->Save());  // only the first save moves the file aside
+    ASSERT_TRUE(store->Save());  // the file is whole now: nothing more is kept aside
     EXPECT_FALSE(log.Contains("kept as"));
-    EXPECT_EQ(ReadFile(*fresh, asidePath), bytes);
+    EXPECT_EQ(prefs_test::AsideFiles(*fresh), aside);
+  }
+}
+
+// One unreadable entry costs only itself: its neighbours load, each dropped one is named in
+// the log, and the next save keeps the whole file aside before it writes the good entries.
+TEST_F(Store, ABadEntryKeepsItsNeighbours) {
+  const struct {
+    const char* name;
+    const char* entry;
+    const char* logged;
+  } bad[] = {
+      {"lone high surrogate", R"({"key":"Name","value":"a\ud800b"})", "(key \"Name\"): the value"},
+      {"lone low surrogate", R"({"key":"Name","value":"\udc00"})", "the value is not a valid text"},
+      {"high surrogate at the end", R"({"key":"Name","value":"\ud83d"})", "not a valid text"},
+      {"surrogate in the key", R"({"key":"N\udfffame","value":"1"})", "the key is not a valid"},
+      {"no value", R"({"key":"Name"})", "(key \"Name\"): no \"value\""},
+      {"no key", R"({"value":"1"})", "no \"key\""},
+      {"value not a text", R"({"key":"Name","value":7})", "the value is not a valid text"},
+      {"key not a text", R"({"key":1,"value":"1"})", "the key is not a valid text"},
+      {"not an object", R"("Name")", "not an object"},
+      {"unknown escape", R"({"key":"Name","value":"\x41"})", "not a valid text"},
+      {"raw control character", "{\"key\":\"Name\",\"value\":\"a\x01\"}", "not a valid text"},
+      {"broken member name", R"({"key":"Name","val\ud800ue":"1"})", "no \"value\""},
+  };
+  for (const auto& entry : bad) {
+    SCOPED_TRACE(entry.name);
+    disk = std::make_shared<files::MemoryFileOps>();
+    PutJson(std::string(R"({"playerPrefs":[{"key":"First","value":"1"},)") + entry.entry +
+            R"(,{"key":"Last","value":"\ud83d\ude00"}]})");
+    const std::string bytes = ReadFile(*disk, kSavePath);
+    engine::LogCapture log;
+    auto store = OpenStore(disk);
+    EXPECT_EQ(store->loadResult(), DAVIROririvErezu::LoadResult::EntriesDropped);
+    EXPECT_EQ(store->playerPrefs(), (Entries{{"First", "1"}, {"Last", "\xF0\x9F\x98\x80"}}));
+    EXPECT_TRUE(log.Contains(spdlog::level::warn, "entry 2")) << entry.logged;
+    EXPECT_TRUE(log.Contains(spdlog::level::warn, entry.logged));
+    EXPECT_FALSE(store->loadMessage().empty());
+
+    store->SetInt("Attempts", 1);
+    ASSERT_TRUE(store->Save());
+    const auto aside = prefs_test::AsideFiles(*disk);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(*disk, prefs_test::kFolder / aside[0]), bytes) << "nothing is lost";
+    EXPECT_EQ(OpenStore(disk)->playerPrefs(),
+              (Entries{{"First", "1"}, {"Last", "\xF0\x9F\x98\x80"}, {"Attempts", "1"}}));
   }
 }
 

@@ -10,8 +10,11 @@ using namespace engine::ui;
 
 namespace {
 
+// Texts of size 52, for round numbers in the text measures.
+constexpr WidgetStyle kStyle{.labelSize = 52.0f};
+
 struct FieldScene : UiTestScene {
-  InputField& field = CreateInputField(root(), "Name", "Player 1");
+  InputField& field = CreateInputField(root(), "Name", "Player 1", kStyle);
   std::vector<std::string> changes;
   std::vector<std::string> ends;
 

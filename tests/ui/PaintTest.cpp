@@ -134,7 +134,7 @@ TEST(PaintTest, PicturesUploadOnceAndAreReleasedWhenNobodyHoldsThem) {
 
 TEST(PaintTest, FocusedFieldShowsABlinkingCaretAfterTheText) {
   PaintScene s;
-  InputField& field = CreateInputField(s.root(), "Name", "Name");
+  InputField& field = CreateInputField(s.root(), "Name", "Name", {.labelSize = 52.0f});
   field.GetComponent<RectTransform>()->Place({0, 0}, {0, 0}, {600, 120});
   s.runner.Step(1);  // starts the field, which adds its caret
   field.SetText("abc");

@@ -17,6 +17,9 @@ using namespace engine::ui;
 
 namespace {
 
+// A pop-up's dim backdrop.
+constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
+
 // A board piece under the UI that counts the taps reaching it.
 class BoardPiece : public Component {
  public:
@@ -68,7 +71,7 @@ TEST(PointerTest, TopmostWidgetGetsThePress) {
 
   // A canvas with a higher sorting order sees the press first.
   Canvas& popup = CreateCanvas(s.runner.world(), "PopUp", 10);
-  ui::Image& blocker = CreatePanel(popup.gameObject(), "Blocker", theme::kDim, 0.0f);
+  ui::Image& blocker = CreatePanel(popup.gameObject(), "Blocker", kDim, 0.0f);
   blocker.GetComponent<RectTransform>()->Stretch();
   s.Tap({350, 250});
   EXPECT_EQ(over, 1);
@@ -151,9 +154,7 @@ TEST(PointerTest, MouseRestingOverAButtonHighlightsOnlyTheTopmostOne) {
   // Under a panel of a higher canvas the button is not the one the mouse is over.
   input.pointerPosition = {100, 100};
   Canvas& popup = CreateCanvas(s.runner.world(), "PopUp", 10);
-  CreatePanel(popup.gameObject(), "Blocker", theme::kDim, 0.0f)
-      .GetComponent<RectTransform>()
-      ->Stretch();
+  CreatePanel(popup.gameObject(), "Blocker", kDim, 0.0f).GetComponent<RectTransform>()->Stretch();
   popup.LayoutNow();  // as drawing it would
   EXPECT_EQ(tintAfterAFrame(), button.colors.normalColor);
   popup.gameObject().SetActive(false);

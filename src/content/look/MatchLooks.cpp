@@ -13,8 +13,8 @@
 #include "content/look/TokenLook.h"
 #include "content/panels/PausePanel.h"
 #include "content/panels/ResultButtons.h"
+#include "content/sound/SoundBank.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -77,7 +77,7 @@ constexpr int kMenuSceneIndex = 0;
 // The match names its sounds; each plays once on its own object, so a sound outlives a token
 // that explodes.
 void PlayMatchSound(game::match::MatchSound sound, glm::vec3 /*at*/) {
-  const auto& bank = engine::audio::SoundBank::Shared();
+  const auto& bank = content::sound::SoundBank::Shared();
   using game::match::MatchSound;
   switch (sound) {
     case MatchSound::DiceRoll:
@@ -161,7 +161,7 @@ void DressMatchScene(engine::World& world) {
   DressLabelsAndPanels(world);
   // The game's short music loop, through the mixer's Music group.
   auto& music = world.CreateGameObject("Music").AddComponent<engine::audio::AudioSource>();
-  music.clip = engine::audio::SoundBank::Shared().musicLoop;
+  music.clip = content::sound::SoundBank::Shared().musicLoop;
   music.outputAudioMixerGroup = engine::audio::MixerGroup::Music;
   music.loop = true;
   music.volume = 0.5f;

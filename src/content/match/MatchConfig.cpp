@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/match/CoinDefinition.h"
+#include "game/economy/StoredBalance.h"
 #include "game/keys/PreferenceKeys.h"
 #include "qv/save/QVPrefs.h"
 
@@ -37,7 +38,7 @@ bool WriteMatchConfiguration(const MatchConfig& config) {
 
 bool TakeStakeFromBalance(int stake, std::string& error) {
   const std::string& key = CoinDefinition()->Currency_Prefs_Name;
-  const double balance = QVPrefs::GetDouble(key, 0.0);
+  const double balance = game::economy::ReadStoredBalance(*CoinDefinition());
   if (stake > balance) {
     error = fmt::format("Not enough coins for a stake of {} (the balance is {})", stake, balance);
     return false;

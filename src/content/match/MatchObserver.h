@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "content/match/MatchTrace.h"
 #include "game/match/MatchTypes.h"
 
 namespace content::match {
 
-// Watches a match from outside, frame by frame, and turns what changed into events: settled
-// rolls, yard exits, moves, captures and places. Keeps counts, and the event lines if asked.
+// Watches a match from outside, frame by frame, and turns what changed into trace events
+// (MatchTrace.h): the turn order, chance changes, settled rolls, yard exits, moves, captures,
+// returns home and places. Keeps counts, and the trace lines if asked.
 class MatchObserver {
  public:
   explicit MatchObserver(bool keepTrace) : keepTrace_(keepTrace) {}
@@ -26,10 +28,13 @@ class MatchObserver {
     int moveTo = 0;
     bool killed = false;
   };
-  void Note(std::uint64_t frame, std::string text);
+  void Note(const TraceEvent& event);
+  void NoteToken(std::uint64_t frame, TraceEvent::Kind kind, game::match::GotiColor color,
+                 std::size_t index, int from = 0, int to = 0, int cell = 0);
 
   bool keepTrace_;
-  bool rolling_ = false;
+  bool seatsNoted_ = false;
+  game::match::GotiColor chance_ = game::match::GotiColor::White;
   std::vector<TokenState> tokens_;
 };
 

@@ -1,7 +1,8 @@
 #include "content/panels/PanelKit.h"
 
+#include "content/sound/SoundBank.h"
+#include "content/theme/Theme.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/SoundBank.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -13,13 +14,15 @@ namespace content::panels {
 using namespace engine::ui;
 
 void PlayClick() {
-  engine::audio::AudioSystem::Current().Play(engine::audio::SoundBank::Shared().buttonClick,
+  engine::audio::AudioSystem::Current().Play(content::sound::SoundBank::Shared().buttonClick,
                                              {engine::audio::MixerGroup::SFX, 0.8f, false});
 }
 
 Button& ActionButton(engine::GameObject& parent, std::string name, std::string label,
                      glm::vec4 color, SpriteRef icon, std::function<void()> action) {
-  Button& button = CreateButton(parent, std::move(name), std::move(label), color);
+  WidgetStyle style = theme::kWidgets;
+  style.accent = color;
+  Button& button = CreateButton(parent, std::move(name), std::move(label), style);
   button.GetComponent<RectTransform>()->sizeDelta = {620.0f, theme::kButtonHeight};
   // Rows and columns give it their width; its height is fixed.
   button.gameObject().AddComponent<LayoutElement>().preferredHeight = theme::kButtonHeight;

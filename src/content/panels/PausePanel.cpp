@@ -5,6 +5,7 @@
 #include "content/panels/Icons.h"
 #include "content/panels/PanelIntro.h"
 #include "content/panels/PanelKit.h"
+#include "content/theme/Theme.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -257,6 +257,16 @@ void World::MarkDestroyed(GameObject& object) {
   destroyQueue_.push_back(Ref<Object>(object));
 }
 
+void World::DestroyImmediate(GameObject* object) {
+  if (object == nullptr || object->GetHandle().generation == 0) return;
+  // Marked first so nothing reaches it while it is torn down; the queued entries read empty.
+  if (!object->IsDestroyPending()) MarkDestroyed(*object);
+  Free(*object);
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                [](const auto& o) { return o->handle_.generation == 0; }),
+                 objects_.end());
+}
+
 void World::Destroy(Component* component) {
   if (component == nullptr || component->IsDestroyPending()) return;
   component->destroyPending_ = true;
@@ -422,6 +432,9 @@ void Destroy(GameObject* object) {
 }
 void Destroy(Component* component) {
   World::Current().Destroy(component);
+}
+void DestroyImmediate(GameObject* object) {
+  World::Current().DestroyImmediate(object);
 }
 GameObject& Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
                         Transform* parent) {

@@ -68,6 +68,9 @@ class World {
   // Removes the object (with its children) or the component at the end of the frame.
   void Destroy(GameObject* object);
   void Destroy(Component* component);
+  // Removes the object (with its children) at once: OnDisable and OnDestroy run now and its
+  // references read empty on return. Not from a hook of the object itself or its children.
+  void DestroyImmediate(GameObject* object);
   void DontDestroyOnLoad(GameObject& object);
   GameObject* Find(const std::string& name) const;
   template <typename T>
@@ -165,6 +168,7 @@ class World {
 // Removal and template copies in the game's vocabulary.
 void Destroy(GameObject* object);
 void Destroy(Component* component);
+void DestroyImmediate(GameObject* object);
 GameObject& Instantiate(const Prefab& prefab, glm::vec3 position = glm::vec3(0.0f),
                         glm::quat rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                         Transform* parent = nullptr);

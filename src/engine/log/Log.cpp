@@ -1,10 +1,18 @@
 #include "engine/log/Log.h"
 
 #include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
 
 namespace engine {
+
+void LogToStandardError() {
+  auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+  auto logger = std::make_shared<spdlog::logger>("", std::move(sink));
+  logger->set_level(spdlog::default_logger()->level());
+  spdlog::set_default_logger(std::move(logger));
+}
 
 class LogCapture::Sink : public spdlog::sinks::base_sink<std::mutex> {
  public:

@@ -26,6 +26,10 @@ struct Debug {
   }
 };
 
+// Sends every later log line to standard error, so that standard output carries only what a
+// command prints as its result. Call it first thing: it replaces the default logger.
+void LogToStandardError();
+
 // Records every line logged while it is alive; tests use it to assert what was logged.
 class LogCapture {
  public:

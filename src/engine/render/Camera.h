@@ -12,6 +12,9 @@ namespace engine {
 class Camera : public Component {
  public:
   float orthographicSize = 5.0f;
+  // Depth range seen, in world units in front of the camera.
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000.0f;
   glm::vec3 backgroundColor{0.1f, 0.1f, 0.12f};
 
   glm::vec3 ScreenToWorldPoint(glm::vec2 screen) const;

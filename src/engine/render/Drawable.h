@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/Bounds.h"
 
 namespace engine {
 
@@ -22,6 +23,8 @@ class Drawable : public Component {
   // Scene drawables map world to screen through the camera; overlays ignore it.
   virtual void Draw(Painter& painter, const Camera& camera) = 0;
   virtual bool IsOverlay() const { return false; }
+  // The world-space box it covers; a point at the object's position unless it knows better.
+  virtual Bounds WorldBounds() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -14,6 +14,11 @@ Bounds2D SpriteRenderer::bounds() const {
   return {{p.x, p.y}, {std::abs(size.x * s.x), std::abs(size.y * s.y)}};
 }
 
+Bounds SpriteRenderer::WorldBounds() const {
+  const Bounds2D flat = bounds();
+  return {{flat.center, transform().Position().z}, {flat.size, 0.0f}};
+}
+
 void SpriteRenderer::Draw(Painter& painter, const Camera& camera) {
   const WorldView view(camera);
   const Bounds2D b = bounds();

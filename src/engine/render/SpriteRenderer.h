@@ -22,6 +22,7 @@ class SpriteRenderer : public Drawable {
   float cornerRadius = 0.0f;  // world units
 
   Bounds2D bounds() const;
+  Bounds WorldBounds() const override;
   void Draw(Painter& painter, const Camera& camera) override;
 };
 

@@ -18,8 +18,6 @@ namespace engine::ui {
 
 namespace {
 
-constexpr glm::vec4 kKnob{0.97f, 0.98f, 1.0f, 1.0f};
-
 Image& Round(GameObject& object, glm::vec4 color, float radius) {
   Image& image = object.AddComponent<Image>();
   image.color = color;
@@ -72,47 +70,47 @@ Text& CreateLabel(GameObject& parent, std::string name, std::string text, float 
   return label;
 }
 
-Button& CreateButton(GameObject& parent, std::string name, std::string label, glm::vec4 color) {
+Button& CreateButton(GameObject& parent, std::string name, std::string label,
+                     const WidgetStyle& style) {
   RectTransform& rt = CreateRect(parent, std::move(name));
-  rt.sizeDelta = {560.0f, theme::kButtonHeight};
+  rt.sizeDelta = {560.0f, style.buttonHeight};
   GameObject& object = rt.gameObject();
-  Image& face = Round(object, color, theme::kButtonHeight * 0.5f);
+  Image& face = Round(object, style.accent, style.buttonHeight * 0.5f);
   Shadow& shadow = object.AddComponent<Shadow>();
   shadow.offset = {0.0f, 8.0f};
   Button& button = object.AddComponent<Button>();
   button.targetGraphic = &face;
-  Text& text = CreateLabel(object, "Label", std::move(label), theme::kLabelSize, theme::kText);
+  Text& text = CreateLabel(object, "Label", std::move(label), style.labelSize, style.text);
   text.bold = true;
   text.horizontalOverflow = Text::HorizontalOverflow::Overflow;
   text.GetComponent<RectTransform>()->Stretch();
   return button;
 }
 
-Toggle& CreateToggle(GameObject& parent, std::string name, bool isOn, glm::vec4 onColor) {
+Toggle& CreateToggle(GameObject& parent, std::string name, bool isOn, const WidgetStyle& style) {
   RectTransform& rt = CreateRect(parent, std::move(name));
   rt.sizeDelta = {176.0f, 96.0f};
   GameObject& object = rt.gameObject();
-  Image& track = Round(object, theme::kTrack, 48.0f);
+  Image& track = Round(object, style.track, 48.0f);
   Toggle& toggle = object.AddComponent<Toggle>();
   toggle.targetGraphic = &track;
 
   // The "on" look covers the off track: a coloured track with the knob on the right.
   RectTransform& offKnob = CreateRect(object, "Knob");
   offKnob.Place({0.0f, 0.5f}, {10.0f, 0.0f}, {76.0f, 76.0f});
-  Round(offKnob.gameObject(), kKnob, 38.0f).raycastTarget = false;
+  Round(offKnob.gameObject(), style.knob, 38.0f).raycastTarget = false;
   RectTransform& on = Inset(object, "On", 0.0f);
   Image& onLook = on.gameObject().AddComponent<Image>();
-  onLook.color = onColor;
+  onLook.color = style.on;
   onLook.raycastTarget = false;
   onLook.sprite =
       Sprite::FromDrawing("switch-on",
-                          [](Painter& painter, const Rect& r, glm::vec4 tint) {
+                          [knob = style.knob](Painter& painter, const Rect& r, glm::vec4 tint) {
                             const float radius = r.h * 0.5f;
                             // Corners just short of meeting, as images draw pills.
                             painter.FillRoundedRect(r, r.h * 0.45f, tint);
-                            const float knob = radius * 0.8f;
-                            painter.FillCircle({r.x + r.w - radius, r.y + radius}, knob,
-                                               glm::vec4(glm::vec3(kKnob), kKnob.a * tint.a));
+                            painter.FillCircle({r.x + r.w - radius, r.y + radius}, radius * 0.8f,
+                                               glm::vec4(glm::vec3(knob), knob.a * tint.a));
                           },
                           {176.0f, 96.0f});
   toggle.graphic = &onLook;
@@ -121,7 +119,7 @@ Toggle& CreateToggle(GameObject& parent, std::string name, bool isOn, glm::vec4 
 }
 
 Slider& CreateSlider(GameObject& parent, std::string name, float minValue, float maxValue,
-                     float value, glm::vec4 fillColor) {
+                     float value, const WidgetStyle& style) {
   RectTransform& rt = CreateRect(parent, std::move(name));
   rt.sizeDelta = {640.0f, 72.0f};
   GameObject& object = rt.gameObject();
@@ -131,16 +129,16 @@ Slider& CreateSlider(GameObject& parent, std::string name, float minValue, float
   track.anchorMin = {0.0f, 0.5f};
   track.anchorMax = {1.0f, 0.5f};
   track.sizeDelta = {0.0f, 24.0f};
-  Round(track.gameObject(), theme::kTrack, 12.0f).raycastTarget = false;
+  Round(track.gameObject(), style.track, 12.0f).raycastTarget = false;
   RectTransform& fillArea = Inset(track.gameObject(), "Fill Area", 0.0f);
   RectTransform& fill = CreateRect(fillArea.gameObject(), "Fill");
   fill.sizeDelta = glm::vec2(0.0f);
-  Round(fill.gameObject(), fillColor, 12.0f).raycastTarget = false;
+  Round(fill.gameObject(), style.accent, 12.0f).raycastTarget = false;
   RectTransform& handleArea = Inset(object, "Handle Slide Area", 0.0f);
   handleArea.sizeDelta = {-64.0f, 0.0f};
   RectTransform& handle = CreateRect(handleArea.gameObject(), "Handle");
   handle.sizeDelta = {64.0f, -8.0f};
-  Image& knob = Round(handle.gameObject(), kKnob, 32.0f);
+  Image& knob = Round(handle.gameObject(), style.knob, 32.0f);
   knob.raycastTarget = false;
   handle.gameObject().AddComponent<Shadow>().offset = {0.0f, 4.0f};
 
@@ -154,17 +152,18 @@ Slider& CreateSlider(GameObject& parent, std::string name, float minValue, float
   return slider;
 }
 
-Scrollbar& CreateScrollbar(GameObject& parent, std::string name, SlideDirection direction) {
+Scrollbar& CreateScrollbar(GameObject& parent, std::string name, SlideDirection direction,
+                           const WidgetStyle& style) {
   RectTransform& rt = CreateRect(parent, std::move(name));
   const bool vertical =
       direction == SlideDirection::TopToBottom || direction == SlideDirection::BottomToTop;
   rt.sizeDelta = vertical ? glm::vec2(28.0f, 600.0f) : glm::vec2(600.0f, 28.0f);
   GameObject& object = rt.gameObject();
-  Round(object, theme::kTrack, 14.0f);
+  Round(object, style.track, 14.0f);
   RectTransform& area = Inset(object, "Sliding Area", 0.0f);
   RectTransform& handle = CreateRect(area.gameObject(), "Handle");
   handle.sizeDelta = glm::vec2(0.0f);
-  Image& face = Round(handle.gameObject(), theme::kMutedText, 14.0f);
+  Image& face = Round(handle.gameObject(), style.handle, 14.0f);
   face.raycastTarget = false;
   Scrollbar& bar = object.AddComponent<Scrollbar>();
   bar.direction = direction;
@@ -173,24 +172,23 @@ Scrollbar& CreateScrollbar(GameObject& parent, std::string name, SlideDirection 
   return bar;
 }
 
-InputField& CreateInputField(GameObject& parent, std::string name, std::string placeholder) {
+InputField& CreateInputField(GameObject& parent, std::string name, std::string placeholder,
+                             const WidgetStyle& style) {
   RectTransform& rt = CreateRect(parent, std::move(name));
   rt.sizeDelta = {640.0f, 120.0f};
   GameObject& object = rt.gameObject();
-  Image& box = Round(object, glm::vec4(0.96f, 0.97f, 1.0f, 1.0f), 24.0f);
+  Image& box = Round(object, style.field, 24.0f);
   InputField& field = object.AddComponent<InputField>();
   field.targetGraphic = &box;
   // The texts sit in an inset area that cuts a long text at its edges (the field scrolls it).
   RectTransform& area = Inset(object, "Text Area", 0.0f);
   area.sizeDelta = {-64.0f, 0.0f};
   area.gameObject().AddComponent<RectMask>();
-  const glm::vec4 ink{0.12f, 0.14f, 0.22f, 1.0f};
-  Text& hint =
-      CreateLabel(area.gameObject(), "Placeholder", std::move(placeholder), theme::kLabelSize,
-                  glm::vec4(0.55f, 0.58f, 0.66f, 1.0f), TextAnchor::MiddleLeft);
+  Text& hint = CreateLabel(area.gameObject(), "Placeholder", std::move(placeholder),
+                           style.labelSize, style.fieldHint, TextAnchor::MiddleLeft);
   hint.GetComponent<RectTransform>()->Stretch();
-  Text& text =
-      CreateLabel(area.gameObject(), "Text", "", theme::kLabelSize, ink, TextAnchor::MiddleLeft);
+  Text& text = CreateLabel(area.gameObject(), "Text", "", style.labelSize, style.fieldText,
+                           TextAnchor::MiddleLeft);
   text.horizontalOverflow = Text::HorizontalOverflow::Overflow;
   text.GetComponent<RectTransform>()->Stretch();
   field.textComponent = &text;

@@ -1,11 +1,12 @@
 #include "game/economy/CurrencyManager.h"
 
+#include "game/economy/StoredBalance.h"
 #include "qv/save/QVPrefs.h"
 
 namespace game::economy {
 
 void CurrencyManager::Awake() {
-  currencyAmount = qv::QVPrefs::GetDouble(currencyScriptableObject->Currency_Prefs_Name, 0.0);
+  currencyAmount = ReadStoredBalance(*currencyScriptableObject);
   UpdateCurrency();
 }
 

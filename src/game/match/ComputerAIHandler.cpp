@@ -51,6 +51,19 @@ bool ComputerAIHandler::isAllTokenUnlocked() const {
   return count == kTokensPerSeat;
 }
 
+bool ComputerAIHandler::hasTokenToPlay() const {
+  const GameManager* gm = GameManager::Instance();
+  if (gm == nullptr) return false;
+  for (const auto& ref : gm->gotis) {
+    const Goti* goti = ref.Get();
+    if (goti != nullptr && goti->gotiColor == gm->currentGotiColor && IsComputers(*goti) &&
+        !goti->isWinned) {
+      return true;
+    }
+  }
+  return false;
+}
+
 Goti* ComputerAIHandler::bestTokenToMove() {
   evaluatedAIValues.clear();
   const GameManager* gm = GameManager::Instance();
@@ -83,7 +96,10 @@ void ComputerAIHandler::Update(float deltaTime) {
   GameManager* gm = GameManager::Instance();
   Dice* dice = Dice::Instance();
   if (gm == nullptr || dice == nullptr) return;
-  if (!dice->isRolled && !rollDice) {
+  // While the chance is passing there is no computer seat to roll for: the seat that has it is
+  // leaving, and the wait of the one that comes starts when the change is applied. Nor is there
+  // one when the seat's last token has just finished: it is placed, not given another roll.
+  if (!dice->isRolled && !rollDice && !gm->changingChance && hasTokenToPlay()) {
     for (const auto& ref : gm->gotis) {
       const Goti* goti = ref.Get();
       if (goti == nullptr || goti->gotiColor != gm->currentGotiColor ||

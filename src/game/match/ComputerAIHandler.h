@@ -35,6 +35,8 @@ class ComputerAIHandler : public engine::Component {
   Goti* bestTokenToMove();
   Goti* getUnlockedToken() const;
   bool isAllTokenUnlocked() const;
+  // Some computer-controlled token of the seat that has the chance has not finished.
+  bool hasTokenToPlay() const;
 
   void Awake() override;
   void Update(float deltaTime) override;

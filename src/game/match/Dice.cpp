@@ -16,6 +16,9 @@ void Dice::Awake() {
 
 void Dice::Roll() {
   if (PauseMenu::IsPaused.Get() || !canRoll.Get() || isRolled || isRolling) return;
+  // While the chance is passing the roll would belong to no seat yet: the seat that is leaving
+  // still has it, and the seat that comes would take it over.
+  if (const GameManager* gm = GameManager::Instance(); gm != nullptr && gm->changingChance) return;
   ++acceptedRolls;
   MatchSounds::Play(MatchSound::DiceRoll, transform().Position());
   isRolling = true;

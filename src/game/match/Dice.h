@@ -27,8 +27,9 @@ class Dice : public engine::Component {
   MinMax DiceNumbers{1.0f, 7.0f};
   int sixTimes = 0;
   int maxSix = 3;
-  // Roll requests this die has accepted in the match.
+  // Roll requests this die has accepted in the match, and the rolls that have settled.
   int acceptedRolls = 0;
+  int settledRolls = 0;
 
   int Number() const { return number; }
   const MinMax& diceNumbers() const { return DiceNumbers; }

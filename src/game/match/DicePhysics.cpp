@@ -63,6 +63,7 @@ void DicePhysics::Update(float deltaTime) {
       dice->isRolling = false;
       Dice::canRoll = false;
       dice->isRolled = true;
+      ++dice->settledRolls;
       diceRotationTime.MinActionTime = 0.0f;
     } else {
       transform().SetLocalRotation(Random::rotationUniform());

@@ -89,6 +89,7 @@ void Goti::Killed() {
   isKilled = true;
   isUnlocking = false;
   isUnlocked = false;
+  NoteMoved();  // cells stop seeing the token now, not only once it has moved
   if (GameManager* gm = GameManager::Instance()) gm->extraChance = true;
 }
 
@@ -304,6 +305,7 @@ void Goti::ReturnToYard(float deltaTime) {
   initHeight = height;
   if (engine::BoxCollider2D* box = boxCollider.Get()) box->SetEnabled(true);
   isKilled = false;
+  NoteMoved();  // back on the board for the cells
 }
 
 void Goti::StepUnlocking(float deltaTime) {

@@ -26,6 +26,14 @@ void PlaceMesh(engine::Transform& mesh, glm::vec3 localPosition, glm::vec3 scale
 void SetTapTarget(Goti& goti, bool enabled) {
   if (engine::BoxCollider2D* box = goti.boxCollider.Get()) box->SetEnabled(enabled);
 }
+
+// A captured token walking back to its yard is off the board: no cell's query finds it, so no
+// cell counts it, lays it out, captures it or lets it capture until it rests in the yard. The
+// list laid out is the last query's, which may hold a token captured since.
+Goti* OnTheBoard(const engine::Ref<Goti>& ref) {
+  Goti* goti = ref.Get();
+  return goti != nullptr && !goti->isKilled ? goti : nullptr;
+}
 }  // namespace
 
 void StackingSystem::Awake() {
@@ -76,7 +84,7 @@ void StackingSystem::LayOutTokens() {
   const GameManager* gm = GameManager::Instance();
   const GotiColor current = gm != nullptr ? gm->currentGotiColor : GotiColor::White;
   for (std::size_t i = 0; i < gotis.size(); ++i) {
-    if (Goti* goti = gotis[i].Get()) LayOut(*goti, static_cast<int>(i), current);
+    if (Goti* goti = OnTheBoard(gotis[i])) LayOut(*goti, static_cast<int>(i), current);
   }
 }
 
@@ -109,7 +117,7 @@ void StackingSystem::FindTokens() {
       world().physics().OverlapCircleAll({here.x, here.y}, detectingRange, detectingLayer);
   for (engine::Collider2D* collider : found) {
     Goti* goti = collider->gameObject().GetComponentInParent<Goti>();
-    if (goti == nullptr) continue;
+    if (goti == nullptr || goti->isKilled) continue;
     gotis.emplace_back(*goti);
     goti->currentNodeIndex = currentNodeIndex;
   }

@@ -10,6 +10,7 @@ struct FaultInjectingFileOps::State {
   long counted = 0;  // operations since the last FailOperation / CrashAfter
   long failAt = 0;   // 0: no injected failure
   bool failPersistent = false;
+  std::error_code failWith;  // empty: the kind's typical error
   long crashAt = std::numeric_limits<long>::max();
   bool skipFileSync = false;
   bool skipDirectorySync = false;
@@ -22,7 +23,7 @@ struct FaultInjectingFileOps::State {
     if (counted > crashAt) {
       result = std::make_error_code(std::errc::io_error);
     } else if (failAt != 0 && (counted == failAt || (failPersistent && counted > failAt))) {
-      result = InjectedError(op);
+      result = failWith ? failWith : InjectedError(op);
     } else {
       result = perform();
     }
@@ -37,8 +38,8 @@ const char* FileOpName(FileOp op) {
       return "read";
     case FileOp::CreateDirectories:
       return "mkdir";
-    case FileOp::Open:
-      return "open";
+    case FileOp::Create:
+      return "create";
     case FileOp::Write:
       return "write";
     case FileOp::Sync:
@@ -51,6 +52,10 @@ const char* FileOpName(FileOp op) {
       return "fsync folder";
     case FileOp::Remove:
       return "remove";
+    case FileOp::List:
+      return "list";
+    case FileOp::Lock:
+      return "lock";
   }
   return "?";
 }
@@ -60,10 +65,13 @@ std::error_code FaultInjectingFileOps::InjectedError(FileOp op) {
     case FileOp::Write:
     case FileOp::CreateDirectories:
       return std::make_error_code(std::errc::no_space_on_device);
-    case FileOp::Open:
+    case FileOp::Create:
     case FileOp::Rename:
     case FileOp::Remove:
+    case FileOp::List:
       return std::make_error_code(std::errc::permission_denied);
+    case FileOp::Lock:
+      return std::make_error_code(std::errc::resource_unavailable_try_again);
     case FileOp::ReadAll:
     case FileOp::Sync:
     case FileOp::Close:
@@ -98,10 +106,11 @@ class FaultInjectingFileOps::File final : public WritableFile {
 FaultInjectingFileOps::FaultInjectingFileOps(std::shared_ptr<FileOps> inner)
     : inner_(std::move(inner)), state_(std::make_shared<State>()) {}
 
-void FaultInjectingFileOps::FailOperation(int n, bool persistent) {
+void FaultInjectingFileOps::FailOperation(int n, bool persistent, std::error_code error) {
   state_->counted = 0;
   state_->failAt = n;
   state_->failPersistent = persistent;
+  state_->failWith = error;
 }
 
 void FaultInjectingFileOps::CrashAfter(int n) {
@@ -112,6 +121,7 @@ void FaultInjectingFileOps::CrashAfter(int n) {
 void FaultInjectingFileOps::ClearFaults() {
   state_->failAt = 0;
   state_->failPersistent = false;
+  state_->failWith = {};
   state_->crashAt = std::numeric_limits<long>::max();
 }
 
@@ -143,11 +153,11 @@ std::error_code FaultInjectingFileOps::CreateDirectories(const std::filesystem::
                      [&] { return inner_->CreateDirectories(path); });
 }
 
-std::error_code FaultInjectingFileOps::OpenForWrite(const std::filesystem::path& path,
-                                                    std::unique_ptr<WritableFile>& file) {
-  return state_->Run(FileOp::Open, path, [&] {
+std::error_code FaultInjectingFileOps::CreateNew(const std::filesystem::path& path,
+                                                 std::unique_ptr<WritableFile>& file) {
+  return state_->Run(FileOp::Create, path, [&] {
     std::unique_ptr<WritableFile> inner;
-    const std::error_code error = inner_->OpenForWrite(path, inner);
+    const std::error_code error = inner_->CreateNew(path, inner);
     if (!error) file = std::make_unique<File>(std::move(inner), state_, path.string());
     return error;
   });
@@ -166,6 +176,17 @@ std::error_code FaultInjectingFileOps::SyncDirectory(const std::filesystem::path
 
 std::error_code FaultInjectingFileOps::Remove(const std::filesystem::path& path) {
   return state_->Run(FileOp::Remove, path, [&] { return inner_->Remove(path); });
+}
+
+std::error_code FaultInjectingFileOps::List(const std::filesystem::path& folder,
+                                            std::vector<std::string>& names) {
+  return state_->Run(FileOp::List, folder, [&] { return inner_->List(folder, names); });
+}
+
+std::error_code FaultInjectingFileOps::Lock(const std::filesystem::path& path,
+                                            std::chrono::milliseconds wait,
+                                            std::unique_ptr<FileLock>& lock) {
+  return state_->Run(FileOp::Lock, path, [&] { return inner_->Lock(path, wait, lock); });
 }
 
 }  // namespace files

@@ -11,13 +11,15 @@ namespace files {
 enum class FileOp {
   ReadAll,
   CreateDirectories,
-  Open,
+  Create,
   Write,
   Sync,
   Close,
   Rename,
   SyncDirectory,
-  Remove
+  Remove,
+  List,
+  Lock
 };
 
 const char* FileOpName(FileOp op);
@@ -36,7 +38,8 @@ class FaultInjectingFileOps final : public FileOps {
   explicit FaultInjectingFileOps(std::shared_ptr<FileOps> inner);
 
   // Fails operation n (1-based, counted from this call); with `persistent` every later one too.
-  void FailOperation(int n, bool persistent);
+  // The failure reports `error`, or by default the error typical for the operation's kind.
+  void FailOperation(int n, bool persistent, std::error_code error = {});
   // After n more operations the machine is off: later operations do nothing and fail.
   void CrashAfter(int n);
   void ClearFaults();
@@ -52,12 +55,16 @@ class FaultInjectingFileOps final : public FileOps {
   bool Exists(const std::filesystem::path& path) override;
   std::error_code ReadAll(const std::filesystem::path& path, std::string& content) override;
   std::error_code CreateDirectories(const std::filesystem::path& path) override;
-  std::error_code OpenForWrite(const std::filesystem::path& path,
-                               std::unique_ptr<WritableFile>& file) override;
+  std::error_code CreateNew(const std::filesystem::path& path,
+                            std::unique_ptr<WritableFile>& file) override;
   std::error_code Rename(const std::filesystem::path& from,
                          const std::filesystem::path& to) override;
   std::error_code SyncDirectory(const std::filesystem::path& path) override;
   std::error_code Remove(const std::filesystem::path& path) override;
+  std::error_code List(const std::filesystem::path& folder,
+                       std::vector<std::string>& names) override;
+  std::error_code Lock(const std::filesystem::path& path, std::chrono::milliseconds wait,
+                       std::unique_ptr<FileLock>& lock) override;
 
  private:
   struct State;

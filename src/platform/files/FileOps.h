@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace files {
 
@@ -18,23 +20,40 @@ class WritableFile {
   virtual std::error_code Close() = 0;
 };
 
+// An advisory lock held on a lock file; released when destroyed (or when the process dies).
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
 // Every file access of the save file goes through this, so tests can swap the file system and
 // inject faults. Operations return an empty error_code on success.
 class FileOps {
  public:
   virtual ~FileOps() = default;
   virtual bool Exists(const std::filesystem::path& path) = 0;
+  // Reads a regular file whole: is_a_directory for a folder, invalid_argument for anything
+  // else that is not a file (a named pipe, a device), without waiting on it.
   virtual std::error_code ReadAll(const std::filesystem::path& path, std::string& content) = 0;
   virtual std::error_code CreateDirectories(const std::filesystem::path& path) = 0;
-  // Creates the file or truncates it.
-  virtual std::error_code OpenForWrite(const std::filesystem::path& path,
-                                       std::unique_ptr<WritableFile>& file) = 0;
+  // Creates a new file; fails with file_exists when anything (a symbolic link included, which
+  // is never followed) already has that name.
+  virtual std::error_code CreateNew(const std::filesystem::path& path,
+                                    std::unique_ptr<WritableFile>& file) = 0;
   // Replaces `to` atomically when it exists.
   virtual std::error_code Rename(const std::filesystem::path& from,
                                  const std::filesystem::path& to) = 0;
   // Makes the folder's entries (created, renamed, removed names) durable.
   virtual std::error_code SyncDirectory(const std::filesystem::path& path) = 0;
   virtual std::error_code Remove(const std::filesystem::path& path) = 0;
+  // The names (not paths) of the folder's entries, in no particular order.
+  virtual std::error_code List(const std::filesystem::path& folder,
+                               std::vector<std::string>& names) = 0;
+  // Takes an exclusive advisory lock on `path` (created if missing, never through a symbolic
+  // link), waiting up to `wait` while another holder has it; then fails with
+  // resource_unavailable_try_again. Locks exclude each other across processes and within one.
+  virtual std::error_code Lock(const std::filesystem::path& path, std::chrono::milliseconds wait,
+                               std::unique_ptr<FileLock>& lock) = 0;
 };
 
 }  // namespace files

@@ -32,7 +32,21 @@ class MemoryFileOps::File final : public WritableFile {
   std::shared_ptr<Inode> inode_;
 };
 
-MemoryFileOps::MemoryFileOps() {
+// Holds one name of the shared lock table; the table outlives the file layer if need be.
+class MemoryFileOps::HeldLock final : public FileLock {
+ public:
+  HeldLock(std::shared_ptr<std::set<std::filesystem::path>> held, std::filesystem::path path)
+      : held_(std::move(held)), path_(std::move(path)) {}
+  ~HeldLock() override { held_->erase(path_); }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+
+ private:
+  std::shared_ptr<std::set<std::filesystem::path>> held_;
+  std::filesystem::path path_;
+};
+
+MemoryFileOps::MemoryFileOps() : heldLocks_(std::make_shared<std::set<std::filesystem::path>>()) {
   folders_.insert("/");
 }
 
@@ -70,18 +84,14 @@ std::error_code MemoryFileOps::CreateDirectories(const std::filesystem::path& pa
   return {};
 }
 
-std::error_code MemoryFileOps::OpenForWrite(const std::filesystem::path& path,
-                                            std::unique_ptr<WritableFile>& file) {
+std::error_code MemoryFileOps::CreateNew(const std::filesystem::path& path,
+                                         std::unique_ptr<WritableFile>& file) {
   const auto p = Normal(path);
   if (!HasFolder(p.parent_path())) return Error(std::errc::no_such_file_or_directory);
-  if (HasFolder(p)) return Error(std::errc::is_a_directory);
-  auto& inode = entries_[p];
-  if (inode) {
-    inode->data.clear();
-  } else {
-    inode = std::make_shared<Inode>();
-  }
-  file = std::make_unique<File>(inode);
+  if (HasFolder(p) || entries_.count(p) != 0) return Error(std::errc::file_exists);
+  auto inode = std::make_shared<Inode>();
+  entries_[p] = inode;
+  file = std::make_unique<File>(std::move(inode));
   return {};
 }
 
@@ -113,6 +123,37 @@ std::error_code MemoryFileOps::SyncDirectory(const std::filesystem::path& path) 
 std::error_code MemoryFileOps::Remove(const std::filesystem::path& path) {
   return entries_.erase(Normal(path)) != 0 ? std::error_code{}
                                            : Error(std::errc::no_such_file_or_directory);
+}
+
+std::error_code MemoryFileOps::List(const std::filesystem::path& folder,
+                                    std::vector<std::string>& names) {
+  const auto p = Normal(folder);
+  if (!HasFolder(p)) {
+    return Error(entries_.count(p) != 0 ? std::errc::not_a_directory
+                                        : std::errc::no_such_file_or_directory);
+  }
+  names.clear();
+  for (const auto& [name, inode] : entries_) {
+    if (name.parent_path() == p) names.push_back(name.filename().string());
+  }
+  for (const auto& name : folders_) {
+    if (name != p && name.parent_path() == p) names.push_back(name.filename().string());
+  }
+  return {};
+}
+
+std::error_code MemoryFileOps::Lock(const std::filesystem::path& path, std::chrono::milliseconds,
+                                    std::unique_ptr<FileLock>& lock) {
+  // Nothing else runs while a caller would wait, so a held lock fails at once.
+  const auto p = Normal(path);
+  if (!HasFolder(p.parent_path())) return Error(std::errc::no_such_file_or_directory);
+  if (HasFolder(p)) return Error(std::errc::is_a_directory);
+  if (heldLocks_->count(p) != 0) return Error(std::errc::resource_unavailable_try_again);
+  auto& inode = entries_[p];
+  if (!inode) inode = std::make_shared<Inode>();
+  heldLocks_->insert(p);
+  lock = std::make_unique<HeldLock>(heldLocks_, p);
+  return {};
 }
 
 void MemoryFileOps::PutDurableFile(const std::filesystem::path& path, std::string content) {

@@ -10,7 +10,8 @@ namespace files {
 
 // Files kept in memory, for worlds that must not touch the player's disk (simulation) and for
 // tests. It also tracks what a power cut would keep: file data only once synced, and folder
-// entries (new names, renames, removals) only once their folder is synced.
+// entries (new names, renames, removals) only once their folder is synced. Locks are held in
+// memory and are not part of a copy or a power-loss image.
 class MemoryFileOps final : public FileOps {
  public:
   MemoryFileOps();
@@ -18,12 +19,16 @@ class MemoryFileOps final : public FileOps {
   bool Exists(const std::filesystem::path& path) override;
   std::error_code ReadAll(const std::filesystem::path& path, std::string& content) override;
   std::error_code CreateDirectories(const std::filesystem::path& path) override;
-  std::error_code OpenForWrite(const std::filesystem::path& path,
-                               std::unique_ptr<WritableFile>& file) override;
+  std::error_code CreateNew(const std::filesystem::path& path,
+                            std::unique_ptr<WritableFile>& file) override;
   std::error_code Rename(const std::filesystem::path& from,
                          const std::filesystem::path& to) override;
   std::error_code SyncDirectory(const std::filesystem::path& path) override;
   std::error_code Remove(const std::filesystem::path& path) override;
+  std::error_code List(const std::filesystem::path& folder,
+                       std::vector<std::string>& names) override;
+  std::error_code Lock(const std::filesystem::path& path, std::chrono::milliseconds wait,
+                       std::unique_ptr<FileLock>& lock) override;
 
   // Test set-up: puts a file in place as if written and synced long ago.
   void PutDurableFile(const std::filesystem::path& path, std::string content);
@@ -39,6 +44,7 @@ class MemoryFileOps final : public FileOps {
   };
   using Entries = std::map<std::filesystem::path, std::shared_ptr<Inode>>;
   class File;
+  class HeldLock;
 
   static std::filesystem::path Normal(const std::filesystem::path& path);
   bool HasFolder(const std::filesystem::path& path) const;
@@ -46,6 +52,7 @@ class MemoryFileOps final : public FileOps {
   Entries entries_;         // visible names
   Entries durableEntries_;  // names that survive a power cut
   std::set<std::filesystem::path> folders_;
+  std::shared_ptr<std::set<std::filesystem::path>> heldLocks_;  // shared with the held locks
 };
 
 }  // namespace files

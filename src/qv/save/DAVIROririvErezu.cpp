@@ -1,6 +1,9 @@
 #include "qv/save/DAVIROririvErezu.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/log/Log.h"
 #include "qv/save/AdvanceEncryptionSystem.h"
@@ -25,27 +28,47 @@ auto KeyIs(const std::string& key) {
 
 DAVIROririvErezu::DAVIROririvErezu(const std::string& fileName, Options options)
     : cipher_(options.cipher),
-      file_(SavePathFor(options.folder, fileName), std::move(options.fileOps)),
+      file_(SavePathFor(options.folder, fileName), std::move(options.fileOps),
+            std::move(options.now), options.lockWait),
       loadResult_(Load()) {}
 
 DAVIROririvErezu::LoadResult DAVIROririvErezu::Load() {
+  const std::string path = savePath().string();
   std::string content;
-  switch (file_.Read(content)) {
+  const auto read = file_.Load(content);
+  loadError_ = read.error;
+  switch (read.result) {
     case SaveFile::ReadResult::NoFile:
       return LoadResult::NoFile;
     case SaveFile::ReadResult::Failed:
-      file_.KeepAsideBeforeNextWrite();
+      loadMessage_ = fmt::format(
+          "The save file {} cannot be read ({}). This run keeps its settings in memory only "
+          "and leaves the file as it is.",
+          path, read.error.message());
+      engine::Debug::LogWarning("{}", loadMessage_);
       return LoadResult::ReadFailed;
     case SaveFile::ReadResult::Read:
       break;
   }
-  auto prefs = ParsePrefs(AdvanceEncryptionSystem::AESDecryption(content, cipher_));
-  if (!prefs) {
-    file_.KeepAsideBeforeNextWrite();
+  auto parsed = ParsePrefs(AdvanceEncryptionSystem::AESDecryption(content, cipher_));
+  if (!parsed) {
+    loadMessage_ = fmt::format(
+        "The save file {} cannot be decoded (damaged, or written with another key). The game "
+        "starts from an empty store; the next save keeps a copy of the file aside.",
+        path);
+    engine::Debug::LogWarning("{}", loadMessage_);
     return LoadResult::Damaged;
   }
-  playerPrefs_ = std::move(*prefs);
-  return LoadResult::Loaded;
+  playerPrefs_ = std::move(parsed->entries);
+  if (parsed->dropped.empty()) return LoadResult::Loaded;
+  for (const auto& dropped : parsed->dropped) {
+    engine::Debug::LogWarning("save file {}: {}; dropped", path, dropped);
+  }
+  loadMessage_ = fmt::format(
+      "{} of the entries in the save file {} could not be read and were dropped; the others "
+      "are kept. The next save keeps a copy of the file aside.",
+      parsed->dropped.size(), path);
+  return LoadResult::EntriesDropped;
 }
 
 const PlayerPref* DAVIROririvErezu::Find(const std::string& key) const {
@@ -54,6 +77,9 @@ const PlayerPref* DAVIROririvErezu::Find(const std::string& key) const {
 }
 
 void DAVIROririvErezu::Set(const std::string& key, std::string text) {
+  // A deleted key stays in deletedKeys_: the save removes the file's entry, then appends the
+  // new one, as the list in memory did.
+  setKeys_.insert(key);
   const auto it = std::find_if(playerPrefs_.begin(), playerPrefs_.end(), KeyIs(key));
   if (it != playerPrefs_.end()) {
     it->value = std::move(text);
@@ -116,21 +142,78 @@ void DAVIROririvErezu::SetString(const std::string& key, const std::string& valu
 
 void DAVIROririvErezu::DeleteKey(const std::string& key) {
   std::erase_if(playerPrefs_, KeyIs(key));
+  setKeys_.erase(key);
+  deletedKeys_.insert(key);
 }
 
 bool DAVIROririvErezu::DeleteAll() {
   playerPrefs_.clear();
+  setKeys_.clear();
+  deletedKeys_.clear();
+  deletedAll_ = true;
   return Save();
 }
 
+std::vector<PlayerPref> DAVIROririvErezu::Merged(std::vector<PlayerPref> current) const {
+  if (deletedAll_) current.clear();
+  std::erase_if(current, [&](const PlayerPref& pref) { return deletedKeys_.count(pref.key) != 0; });
+  std::unordered_map<std::string, std::size_t> firstIndex;
+  for (std::size_t i = 0; i < current.size(); ++i) firstIndex.emplace(current[i].key, i);
+  std::set<std::string> applied;
+  // In this store's order, so that keys new to the file are appended as they were first set.
+  for (const PlayerPref& pref : playerPrefs_) {
+    if (setKeys_.count(pref.key) == 0 || !applied.insert(pref.key).second) continue;
+    const auto [it, isNew] = firstIndex.emplace(pref.key, current.size());
+    if (isNew) {
+      current.push_back(pref);
+    } else {
+      current[it->second].value = pref.value;
+    }
+  }
+  return current;
+}
+
 bool DAVIROririvErezu::Save() {
+  if (isReadOnly()) return false;
+  auto session = file_.BeginSave();
+  if (!session) return false;
+
+  std::string content;
+  const auto read = session->ReadCurrent(content);
+  std::vector<PlayerPref> current;
+  bool keepAside = false;
+  switch (read.result) {
+    case SaveFile::ReadResult::Failed:
+      engine::Debug::LogError(
+          "save failed: cannot read the current save file {}: {}; left as it is",
+          savePath().string(), read.error.message());
+      return false;
+    case SaveFile::ReadResult::NoFile:
+      break;
+    case SaveFile::ReadResult::Read:
+      if (auto parsed = ParsePrefs(AdvanceEncryptionSystem::AESDecryption(content, cipher_))) {
+        current = std::move(parsed->entries);
+        keepAside = !parsed->dropped.empty();
+      } else {
+        keepAside = true;
+      }
+      break;
+  }
+
+  std::vector<PlayerPref> merged = Merged(std::move(current));
   const std::string encrypted =
-      AdvanceEncryptionSystem::AESEncryption(SerializePrefs(playerPrefs_), cipher_);
+      AdvanceEncryptionSystem::AESEncryption(SerializePrefs(merged), cipher_);
   if (encrypted.empty()) {
     engine::Debug::LogError("save failed: cannot encrypt the store for {}", savePath().string());
     return false;
   }
-  return file_.Write(encrypted + "\n");
+  if (keepAside && !session->KeepAside(content)) return false;
+  if (!session->Replace(encrypted + "\n")) return false;
+  playerPrefs_ = std::move(merged);
+  setKeys_.clear();
+  deletedKeys_.clear();
+  deletedAll_ = false;
+  return true;
 }
 
 }  // namespace qv

@@ -14,8 +14,16 @@ namespace qv {
 // becomes U+FFFD.
 std::string SerializePrefs(const std::vector<PlayerPref>& prefs);
 
-// Reads that shape (escaped or raw characters alike), keeping order and repeated keys. Empty
-// when the text is not JSON or not that shape (members that are missing or not texts).
-std::optional<std::vector<PlayerPref>> ParsePrefs(std::string_view json);
+// What a save file's JSON text held.
+struct ParsedPrefs {
+  std::vector<PlayerPref> entries;   // the readable entries, in order, repeated keys kept
+  std::vector<std::string> dropped;  // one description per entry that could not be read
+};
+
+// Reads that shape (escaped or raw characters alike). An entry that is not an object with a
+// text "key" and a text "value" (a member missing, not a text, or a text with a broken
+// escape such as a lone surrogate) is dropped and described, and the others are kept. Empty
+// when the text is not JSON at all or not that shape around the entries.
+std::optional<ParsedPrefs> ParsePrefs(std::string_view json);
 
 }  // namespace qv

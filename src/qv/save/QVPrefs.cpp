@@ -78,6 +78,13 @@ void QVPrefs::SetString(const std::string& key, const std::string& v) {
   prefs().SetString(key, v);
 }
 
+bool QVPrefs::StoreIsReadOnly() {
+  return prefs().isReadOnly();
+}
+std::string QVPrefs::LoadMessage() {
+  return prefs().loadMessage();
+}
+
 bool QVPrefs::Save() {
   return prefs().Save();
 }

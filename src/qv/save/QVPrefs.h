@@ -38,6 +38,13 @@ class QVPrefs {
   // Empties the store (which writes the file), logs it, and writes the file again.
   static void DeleteAll();
 
+  // True when the save file could not be read at start (a read error, not damage): this run
+  // keeps its settings in memory and never writes the file. LoadMessage() says so for the
+  // player.
+  static bool StoreIsReadOnly();
+  // What went wrong loading the save file, as a sentence for the player; empty when nothing did.
+  static std::string LoadMessage();
+
   // Chooses the file layer of the current world's store (for example files::MemoryFileOps, so
   // that a simulation never touches the player's save). Only before the store's first use:
   // false, and nothing changes, once it exists. The default is the real file system.

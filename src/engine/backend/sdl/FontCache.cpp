@@ -18,6 +18,7 @@ FontFiles FontFiles::WithRegular(const std::filesystem::path& regular) {
   FontFiles files = Default();
   if (regular.empty()) return files;
   files.regular = regular;
+  files.required = true;
   const std::filesystem::path bold =
       regular.parent_path() / (regular.stem().string() + "-Bold" + regular.extension().string());
   std::error_code ec;
@@ -33,6 +34,12 @@ FontCache::FontCache(SDL_Renderer& renderer, FontFiles files, std::size_t capaci
 bool FontCache::Usable() const {
   std::error_code ec;
   return std::filesystem::exists(files_.regular, ec) || std::filesystem::exists(files_.bold, ec);
+}
+
+std::string FontCache::OpenProblem() const {
+  const FontPtr font(TTF_OpenFont(files_.regular.c_str(), 16));
+  if (font) return {};
+  return "cannot open the font " + files_.regular.string() + ": " + TTF_GetError();
 }
 
 TTF_Font* FontCache::Face(int pixelSize, bool bold) {

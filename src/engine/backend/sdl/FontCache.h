@@ -16,10 +16,12 @@ namespace engine::sdl {
 struct FontFiles {
   std::filesystem::path regular;
   std::filesystem::path bold;
+  // Chosen by the user: a face that cannot be opened is an error, not a missing font.
+  bool required = false;
 
   static FontFiles Default();
   // Default() with the regular face replaced (and the bold one too, when a bold file sits next to
-  // it named like "<stem>-Bold<ext>"); empty keeps the default.
+  // it named like "<stem>-Bold<ext>"), and required; empty keeps the default.
   static FontFiles WithRegular(const std::filesystem::path& regular);
 };
 
@@ -31,6 +33,8 @@ class FontCache {
 
   // False when neither face could be opened (the text then draws nothing).
   bool Usable() const;
+  // Empty when the regular face opens; otherwise what is wrong with it.
+  std::string OpenProblem() const;
   // The white texture of the string, or nullptr for an empty string or a missing font.
   SDL_Texture* Text(const std::string& text, int pixelSize, bool bold, glm::ivec2& size);
   glm::vec2 Measure(const std::string& text, int pixelSize, bool bold);

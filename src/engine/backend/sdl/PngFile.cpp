@@ -2,7 +2,7 @@
 
 #include <png.h>
 
-#include <system_error>
+#include "platform/files/OutputFile.h"
 
 namespace engine {
 
@@ -12,33 +12,28 @@ bool WritePng(const std::filesystem::path& path, const Image& image, std::string
     error = "the picture is empty or its size does not match its pixels";
     return false;
   }
-  if (path.has_parent_path()) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-  }
-  // Written next to the target and renamed, so a failure never leaves half a file.
-  std::filesystem::path temp = path;
-  temp += ".part";
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
   png.format = PNG_FORMAT_RGBA;
-  if (png_image_write_to_file(&png, temp.c_str(), 0, image.bytes.data(), 0, nullptr) == 0) {
-    error = std::string("cannot write ") + path.string() + ": " + png.message;
+  // Encoded in memory first (a call without a buffer gives the size), then written whole.
+  png_alloc_size_t size = 0;
+  std::string encoded;
+  if (png_image_write_to_memory(&png, nullptr, &size, 0, image.bytes.data(), 0, nullptr) != 0) {
+    encoded.resize(size);
+    if (png_image_write_to_memory(&png, encoded.data(), &size, 0, image.bytes.data(), 0, nullptr) ==
+        0) {
+      size = 0;
+    }
+  }
+  if (size == 0) {
+    error = std::string("cannot encode the picture for ") + path.string() + ": " + png.message;
     png_image_free(&png);
-    std::error_code ec;
-    std::filesystem::remove(temp, ec);
     return false;
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    error = "cannot write " + path.string() + ": " + ec.message();
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  encoded.resize(size);
+  return files::WriteOutputFile(path, encoded, error);
 }
 
 bool ReadPng(const std::filesystem::path& path, Image& image, std::string& error) {

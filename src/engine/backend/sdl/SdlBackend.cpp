@@ -58,6 +58,11 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
     SDL_StartTextInput();
   }
   painter_ = std::make_unique<SdlPainter>(*renderer_, options_.fonts);
+  if (options_.fonts.required) {
+    if (std::string problem = painter_->fonts().OpenProblem(); !problem.empty()) {
+      throw std::runtime_error(problem);
+    }
+  }
   if (!painter_->fonts().Usable()) {
     Debug::LogWarning("Font files not found ({}); install fonts-dejavu-core or pass a font",
                       options_.fonts.regular.string());

@@ -39,7 +39,8 @@ struct SdlBackendOptions {
 // like a fast player's, one event per frame, after the real events of that frame.
 class SdlBackend : public Backend {
  public:
-  // Throws std::runtime_error when SDL, the window or the renderer cannot be created.
+  // Throws std::runtime_error when SDL, the window or the renderer cannot be created, or when a
+  // required font cannot be opened.
   explicit SdlBackend(SdlBackendOptions options);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "engine/audio/SoundBank.h"
+#include "content/sound/SoundBank.h"
 
 using namespace engine::audio;
+using content::sound::SoundBank;
 
 TEST(SoundBankTest, EveryClipIsAudibleWithinRangeAndRepeatable) {
   const SoundBank bank = SoundBank::Synthesise();

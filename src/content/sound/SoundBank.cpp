@@ -1,4 +1,4 @@
-#include "engine/audio/SoundBank.h"
+#include "content/sound/SoundBank.h"
 
 #include <array>
 #include <memory>
@@ -7,11 +7,12 @@
 
 #include "engine/audio/Synth.h"
 
-namespace engine::audio {
+namespace content::sound {
 
 namespace {
 
-using namespace synth;
+using namespace engine::audio;
+using namespace engine::audio::synth;
 
 AudioClipRef Finish(std::string name, int rate, std::vector<float> samples, float peak) {
   Normalise(samples, peak);
@@ -149,4 +150,4 @@ const SoundBank& SoundBank::Shared() {
   return bank;
 }
 
-}  // namespace engine::audio
+}  // namespace content::sound

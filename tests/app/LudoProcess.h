@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+// Runs the `ludo` binary as a player would, with its standard output and error kept apart.
+struct LudoRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+class LudoProcess {
+ public:
+  // A scratch folder for the run's files; removed with the object.
+  LudoProcess();
+  ~LudoProcess();
+  LudoProcess(const LudoProcess&) = delete;
+  LudoProcess& operator=(const LudoProcess&) = delete;
+
+  const std::filesystem::path& scratch() const { return scratch_; }
+  // Environment variables set for every later run (on top of this process's own).
+  void SetEnv(const std::string& name, const std::string& value) { env_[name] = value; }
+  LudoRun Run(const std::vector<std::string>& args) const;
+
+ private:
+  std::filesystem::path scratch_;
+  std::map<std::string, std::string> env_;
+};
+
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, const std::string& content);

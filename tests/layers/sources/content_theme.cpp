@@ -1,0 +1,1 @@
+#include "content/theme/Theme.h"
