@@ -64,9 +64,8 @@ TEST(Pictures, AKeptPictureDrawsWhatPaintingDirectlyDraws) {
   const engine::Rect frame = engine::PictureRect({32.0f, 32.0f}, glm::vec2(20.0f));
   const std::uint64_t key = engine::PictureKey().Add("discs").Value();
   const auto viaPicture = [&](SdlPainter& p) {
-    if (!p.DrawPicture(key, frame, [&](engine::Painter& q) {
-          PaintDiscs(q, glm::vec2(frame.x, frame.y));
-        })) {
+    if (!p.DrawPicture(key, frame,
+                       [&](engine::Painter& q) { PaintDiscs(q, glm::vec2(frame.x, frame.y)); })) {
       PaintDiscs(p, glm::vec2(0.0f));
     }
   };
@@ -87,7 +86,8 @@ TEST(Pictures, ChangingDrawingsAreNotKeptAndTheKeptOnesStayBounded) {
     p.FillRect({0.0f, 0.0f, 8.0f, 8.0f}, glm::vec4(1.0f));
   };
   for (int i = 0; i < 50; ++i) {
-    canvas.Frame([&](SdlPainter& p) { p.DrawPicture(engine::PictureKey().Add(i).Value(), frame, square); });
+    canvas.Frame(
+        [&](SdlPainter& p) { p.DrawPicture(engine::PictureKey().Add(i).Value(), frame, square); });
   }
   EXPECT_EQ(canvas.painter().KeptPictures(), 0u);
 

@@ -37,16 +37,21 @@ const std::vector<SeatConfig> kWithAPerson{
 
 std::vector<TraceCase> Cases() {
   std::vector<TraceCase> cases;
-  const std::pair<const char*, LudoGameMode> variants[] = {{"normal", LudoGameMode::NormalLudo},
-                                                           {"atomic", LudoGameMode::AtomicLudo},
-                                                           {"anti", LudoGameMode::AntiLudo},
-                                                           {"onekicked", LudoGameMode::OneKickedLudo}};
+  const std::pair<const char*, LudoGameMode> variants[] = {
+      {"normal", LudoGameMode::NormalLudo},
+      {"atomic", LudoGameMode::AtomicLudo},
+      {"anti", LudoGameMode::AntiLudo},
+      {"onekicked", LudoGameMode::OneKickedLudo}};
   for (const auto& [name, mode] : variants) {
     const std::string base(name);
-    cases.push_back({base + " four computers 1/15 seed 3", mode, false, kFourComputers, 1.0f / 15.0f, 3});
-    cases.push_back({base + " four computers 1/15 seed 8", mode, false, kFourComputers, 1.0f / 15.0f, 8});
-    cases.push_back({base + " with a person 1/15 seed 5", mode, false, kWithAPerson, 1.0f / 15.0f, 5});
-    cases.push_back({base + " Blitz four computers 1/60 seed 2", mode, true, kFourComputers, 1.0f / 60.0f, 2});
+    cases.push_back(
+        {base + " four computers 1/15 seed 3", mode, false, kFourComputers, 1.0f / 15.0f, 3});
+    cases.push_back(
+        {base + " four computers 1/15 seed 8", mode, false, kFourComputers, 1.0f / 15.0f, 8});
+    cases.push_back(
+        {base + " with a person 1/15 seed 5", mode, false, kWithAPerson, 1.0f / 15.0f, 5});
+    cases.push_back(
+        {base + " Blitz four computers 1/60 seed 2", mode, true, kFourComputers, 1.0f / 60.0f, 2});
   }
   return cases;
 }
@@ -98,7 +103,8 @@ std::string FirstDifference(const std::string& want, const std::string& got) {
 
 TEST(ReferenceTraces, EveryVariantReplaysItsRecordedMatches) {
   const std::vector<TraceCase> cases = Cases();
-  if (const char* record = std::getenv("LUDO_RECORD_TRACES"); record && std::string(record) == "1") {
+  if (const char* record = std::getenv("LUDO_RECORD_TRACES");
+      record && std::string(record) == "1") {
     std::ofstream out(LUDO_REFERENCE_TRACES);
     for (const TraceCase& c : cases) out << Record(c);
     GTEST_SKIP() << "recorded " << cases.size() << " matches in " << LUDO_REFERENCE_TRACES;
@@ -107,8 +113,8 @@ TEST(ReferenceTraces, EveryVariantReplaysItsRecordedMatches) {
   ASSERT_EQ(reference.size(), cases.size()) << "reference file " << LUDO_REFERENCE_TRACES;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const std::string got = Record(cases[i]);
-    EXPECT_TRUE(got == reference[i]) << cases[i].name << ": first difference at "
-                                     << FirstDifference(reference[i], got);
+    EXPECT_TRUE(got == reference[i])
+        << cases[i].name << ": first difference at " << FirstDifference(reference[i], got);
   }
 }
 
