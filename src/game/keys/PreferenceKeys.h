@@ -152,12 +152,12 @@ constexpr KeyInfo InfoOf(const K& key) {
 }
 
 inline constexpr std::array FixedKeys{
-    InfoOf(GameMode),      InfoOf(PlayerPlaying), InfoOf(ComputerPlays), InfoOf(BettedGameplay),
-    InfoOf(BettingAmount), InfoOf(ComputerLevel), InfoOf(Played_Games),  InfoOf(PlayedGames),
-    InfoOf(Mission),       InfoOf(AvatarIconIndex), InfoOf(Music),       InfoOf(SFX),
-    InfoOf(Language),      InfoOf(CurrentDay),    InfoOf(Phase),         InfoOf(TimerSeted),
-    InfoOf(StartingTime),  InfoOf(EndingTime),    InfoOf(StartingDate),  InfoOf(Attempts),
-    InfoOf(PlayedGame),    InfoOf(Score),         InfoOf(ReachedDistance),
+    InfoOf(GameMode),      InfoOf(PlayerPlaying),   InfoOf(ComputerPlays),   InfoOf(BettedGameplay),
+    InfoOf(BettingAmount), InfoOf(ComputerLevel),   InfoOf(Played_Games),    InfoOf(PlayedGames),
+    InfoOf(Mission),       InfoOf(AvatarIconIndex), InfoOf(Music),           InfoOf(SFX),
+    InfoOf(Language),      InfoOf(CurrentDay),      InfoOf(Phase),           InfoOf(TimerSeted),
+    InfoOf(StartingTime),  InfoOf(EndingTime),      InfoOf(StartingDate),    InfoOf(Attempts),
+    InfoOf(PlayedGame),    InfoOf(Score),           InfoOf(ReachedDistance),
 };
 
 }  // namespace keys
