@@ -65,8 +65,8 @@ ConsolePanel BuildConsolePanel(engine::World& world) {
   view.anchorMin = {0.0f, 0.0f};
   view.anchorMax = {1.0f, 1.0f};
   view.pivot = {0.5f, 0.5f};
-  view.anchoredPosition = {0.0f, 10.0f};
-  view.sizeDelta = {-112.0f, -440.0f};
+  view.anchoredPosition = {-24.0f, -20.0f};  // 190 below the top, 230 above the bottom
+  view.sizeDelta = {-160.0f, -420.0f};
   screen.gameObject().AddComponent<RectMask>();
   RectTransform& content = CreateRect(screen.gameObject(), "Content");
   content.anchorMin = {0.0f, 0.0f};
@@ -89,8 +89,8 @@ ConsolePanel BuildConsolePanel(engine::World& world) {
   barRect.anchorMin = {1.0f, 0.0f};
   barRect.anchorMax = {1.0f, 1.0f};
   barRect.pivot = {1.0f, 0.5f};
-  barRect.anchoredPosition = {-40.0f, 10.0f};
-  barRect.sizeDelta = {24.0f, -440.0f};
+  barRect.anchoredPosition = {-40.0f, -20.0f};
+  barRect.sizeDelta = {24.0f, -420.0f};
   ScrollRect& scroll = screen.gameObject().AddComponent<ScrollRect>();
   scroll.content = Ref<RectTransform>(content);
   scroll.verticalScrollbar = Ref<Scrollbar>(bar);

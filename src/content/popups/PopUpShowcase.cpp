@@ -16,6 +16,7 @@
 #include "game/ads/RewardedAds.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/popups/PopUpSystem.h"
+#include "qv/console/QVConsoleLogs.h"
 #include "qv/toast/QVToast.h"
 
 namespace content::popups {
@@ -71,6 +72,32 @@ class ShowcaseKeys : public engine::Component {
   }
 };
 
+// Copies every advertising line into the console while the scene lasts.
+class AdsToConsole : public engine::Component {
+ public:
+  Ref<qv::QVConsoleLogs> console;
+
+  void Start() override {
+    const Ref<qv::QVConsoleLogs> target = console;
+    const auto copy = [target](const std::string& line) {
+      if (auto* c = target.Get()) c->Log(line);
+    };
+    banner_ = game::ads::BannerAds::OnDebugLog.Get().Subscribe(copy);
+    interstitial_ = game::ads::InterstitialAds::OnDebugLog.Get().Subscribe(copy);
+    rewarded_ = game::ads::RewardedAds::OnDebugLog.Get().Subscribe(copy);
+  }
+  void OnDestroy() override {
+    game::ads::BannerAds::OnDebugLog.Get().Unsubscribe(banner_);
+    game::ads::InterstitialAds::OnDebugLog.Get().Unsubscribe(interstitial_);
+    game::ads::RewardedAds::OnDebugLog.Get().Unsubscribe(rewarded_);
+  }
+
+ private:
+  game::ads::DebugEvent::Id banner_ = 0;
+  game::ads::DebugEvent::Id interstitial_ = 0;
+  game::ads::DebugEvent::Id rewarded_ = 0;
+};
+
 }  // namespace
 
 void BuildPopUpShowcaseScene(engine::World& world) {
@@ -107,6 +134,7 @@ void BuildPopUpShowcaseScene(engine::World& world) {
   auto& banner = adsObject.AddComponent<game::ads::BannerAds>();
   const ConsolePanel console = BuildConsolePanel(world);
 
+  adsObject.AddComponent<AdsToConsole>().console = Ref<qv::QVConsoleLogs>(*console.console);
   auto& showcase = adsObject.AddComponent<ShowcaseKeys>();
   showcase.popUps = Ref<game::popups::PopUpSystem>(popUps);
   showcase.interstitial = Ref<game::ads::InterstitialAds>(interstitial);

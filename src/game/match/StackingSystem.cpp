@@ -102,6 +102,11 @@ void StackingSystem::RefreshTokens() {
   }
 }
 
+void StackingSystem::SleepWhileNothingMoves() {
+  const glm::vec3 here = transform_->Position();
+  watch_ = motion_->SleepUntilMotion(*this, watch_, {here.x, here.y}, detectingRange);
+}
+
 void StackingSystem::FindTokens() {
   queried_ = true;
   queriedStamp_ = motion_->Observe();
@@ -116,6 +121,8 @@ void StackingSystem::FindTokens() {
     gotis.emplace_back(*goti);
     goti->currentNodeIndex = currentNodeIndex;
   }
+  // Found between its frames (a capture check): it lays its tokens out from the next frame on.
+  if (!gotis.empty()) SetUpdateAsleep(false);
 }
 
 void StackingSystem::UpdateKillingCell() {
