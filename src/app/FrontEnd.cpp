@@ -51,7 +51,7 @@ FrontEnd::FrontEnd(const WindowOptions& options, engine::ApplicationSettings app
   if (!options.offscreen) {
     engine::audio::AudioSystem::Current().SetOutput(engine::audio::SdlAudioOutput::OpenOrMute());
   }
-  RegisterGameScenes(*world_);
+  RegisterGameScenes(*world_, options.debug);
 }
 
 FrontEnd::~FrontEnd() = default;

@@ -1,21 +1,33 @@
 #include "app/Scenes.h"
 
+#include "content/economy/EconomyScenes.h"
 #include "content/look/BoardScene.h"
 #include "content/look/MatchLooks.h"
 #include "content/look/ShowcaseScene.h"
 
 namespace app {
 
-void RegisterGameScenes(engine::World& world) {
+void RegisterGameScenes(engine::World& world, bool debug) {
   look::RegisterDressedMatchScene(world.scenes());
   world.scenes().Register(kShowcaseScene, "Showcase", look::BuildShowcaseScene);
   world.scenes().Register(kBoardScene, "Board", look::BuildBoardScene);
+  world.scenes().Register(kShopScene, "Shop", content::economy::BuildShopScene);
+  world.scenes().Register(kDailyRewardsScene, "DailyRewards", [debug](engine::World& w) {
+    content::economy::BuildDailyRewardsScene(w, debug);
+  });
+  world.scenes().Register(kChallengesScene, "Challenges", content::economy::BuildChallengesScene);
+  world.scenes().Register(kPrizeMachineScene, "PrizeMachine",
+                          content::economy::BuildPrizeMachineScene);
 }
 
 std::optional<int> SceneIndexByName(const std::string& name) {
   if (name == "match") return kMatchScene;
   if (name == "showcase") return kShowcaseScene;
   if (name == "board") return kBoardScene;
+  if (name == "shop") return kShopScene;
+  if (name == "rewards") return kDailyRewardsScene;
+  if (name == "challenges") return kChallengesScene;
+  if (name == "prizes") return kPrizeMachineScene;
   return std::nullopt;
 }
 

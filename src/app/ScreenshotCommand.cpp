@@ -29,8 +29,10 @@ CommandRunner AddScreenshotCommand(CLI::App& parent, const GlobalOptions& global
       "file is read, never written");
   auto args = std::make_shared<ScreenshotArgs>();
   args->common.seed = 1;
-  cmd->add_option("--scene", args->scene, "Scene to draw: match, board or showcase")
-      ->check(CLI::IsMember({"match", "board", "showcase"}));
+  cmd->add_option("--scene", args->scene,
+                  "Scene to draw: match, board, showcase, shop, rewards, challenges or prizes")
+      ->check(
+          CLI::IsMember({"match", "board", "showcase", "shop", "rewards", "challenges", "prizes"}));
   cmd->add_option("--frames", args->frames, "Frames to run at 1/60 s before the picture")
       ->check(CLI::Range(1, 100000));
   cmd->add_option("--out", args->out, "PNG file to write: a new file or a regular one")->required();

@@ -22,7 +22,9 @@ using game::match::GotiColor;
 using matchtest::MatchWorld;
 using qv::QVPrefs;
 
-double Stored() { return QVPrefs::GetDouble(content::match::CoinDefinition()->Currency_Prefs_Name); }
+double Stored() {
+  return QVPrefs::GetDouble(content::match::CoinDefinition()->Currency_Prefs_Name);
+}
 
 // Builds an object inactive, lets `fill` set its fields, then wakes it.
 template <typename T, typename... Args>
@@ -55,7 +57,8 @@ TEST(WholeEconomy, TheBalanceIsAlwaysTheSumOfItsMovements) {
   };
   setNow(DateTime::FromFields(2024, 5, 14, 20, 0, 0).value());
   Wake<game::shop::ShopMenuManager>(world, "Shop", [](auto&) {});
-  auto& gift = Wake<game::economy::OnStartGift>(world, "Gift", [](auto& g) { g.PrefsName = "Gift"; });
+  auto& gift =
+      Wake<game::economy::OnStartGift>(world, "Gift", [](auto& g) { g.PrefsName = "Gift"; });
   auto& coins = Wake<CurrencyManager>(
       world, "Coins", [&](CurrencyManager& c) { c.onStartGiving = gift; },
       content::match::CoinDefinition());

@@ -24,12 +24,19 @@ std::shared_ptr<const game::shop::ShopItemScriptableObject> Item(const std::stri
 
 const std::vector<BoardTheme>& BoardThemes() {
   static const std::vector<BoardTheme> themes{
-      {Item("ClassicBoard", "Classic", 0, 0), {0.98f, 0.97f, 0.94f, 1.0f},
-       {1.0f, 1.0f, 1.0f, 1.0f}, {0.80f, 0.80f, 0.84f, 1.0f}, true},
-      {Item("NightBoard", "Night", 1500, 900), {0.12f, 0.14f, 0.26f, 1.0f},
-       {0.82f, 0.86f, 0.96f, 1.0f}, {0.30f, 0.34f, 0.52f, 1.0f}},
-      {Item("WoodBoard", "Wood", 3000, 1800), {0.52f, 0.33f, 0.18f, 1.0f},
-       {0.97f, 0.91f, 0.78f, 1.0f}, {0.62f, 0.46f, 0.30f, 1.0f}},
+      {Item("ClassicBoard", "Classic", 0, 0),
+       {0.98f, 0.97f, 0.94f, 1.0f},
+       {1.0f, 1.0f, 1.0f, 1.0f},
+       {0.80f, 0.80f, 0.84f, 1.0f},
+       true},
+      {Item("NightBoard", "Night", 1500, 900),
+       {0.12f, 0.14f, 0.26f, 1.0f},
+       {0.82f, 0.86f, 0.96f, 1.0f},
+       {0.30f, 0.34f, 0.52f, 1.0f}},
+      {Item("WoodBoard", "Wood", 3000, 1800),
+       {0.52f, 0.33f, 0.18f, 1.0f},
+       {0.97f, 0.91f, 0.78f, 1.0f},
+       {0.62f, 0.46f, 0.30f, 1.0f}},
   };
   return themes;
 }

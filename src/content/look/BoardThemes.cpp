@@ -30,7 +30,8 @@ BoardLook& AddBoardThemes(engine::World& world, engine::GameObject& board) {
       property.ShopObjectToDisable.emplace_back(*classicObject);
     }
   }
-  auto& games = world.CreateGameObject("ShopGameManager").AddComponent<game::shop::ShopGameManager>();
+  auto& games =
+      world.CreateGameObject("ShopGameManager").AddComponent<game::shop::ShopGameManager>();
   games.shopGameProperty = std::move(properties);
   return *classic;
 }
