@@ -80,15 +80,16 @@ SpriteRef ChestPicture(bool open) {
   return Sprite::FromDrawing(
       open ? "OpenChest" : "Chest",
       [open](engine::Painter& painter, const engine::Rect& r, glm::vec4) {
-        const glm::vec4 wood = open ? glm::vec4(0.36f, 0.24f, 0.14f, 1.0f)
-                                    : glm::vec4(0.62f, 0.40f, 0.20f, 1.0f);
+        const glm::vec4 wood =
+            open ? glm::vec4(0.36f, 0.24f, 0.14f, 1.0f) : glm::vec4(0.62f, 0.40f, 0.20f, 1.0f);
         painter.FillRoundedRect({r.x, r.y + r.h * 0.2f, r.w, r.h * 0.8f}, r.w * 0.1f, wood);
-        painter.FillRoundedRect({r.x, r.y, r.w, r.h * (open ? 0.14f : 0.34f)}, r.w * 0.1f,
-                                open ? glm::vec4(0.45f, 0.30f, 0.17f, 1.0f)
-                                     : glm::vec4(0.70f, 0.46f, 0.24f, 1.0f));
+        painter.FillRoundedRect(
+            {r.x, r.y, r.w, r.h * (open ? 0.14f : 0.34f)}, r.w * 0.1f,
+            open ? glm::vec4(0.45f, 0.30f, 0.17f, 1.0f) : glm::vec4(0.70f, 0.46f, 0.24f, 1.0f));
         painter.FillRect({r.x, r.y + r.h * 0.34f, r.w, r.h * 0.06f}, kGold);
-        if (!open) painter.FillRoundedRect({r.x + r.w * 0.42f, r.y + r.h * 0.3f, r.w * 0.16f,
-                                            r.h * 0.2f}, r.w * 0.03f, kGold);
+        if (!open)
+          painter.FillRoundedRect({r.x + r.w * 0.42f, r.y + r.h * 0.3f, r.w * 0.16f, r.h * 0.2f},
+                                  r.w * 0.03f, kGold);
       },
       {260.0f, 260.0f});
 }
@@ -129,8 +130,8 @@ Screen OpenScreen(engine::World& world, const std::string& title) {
         true, TextAnchor::MiddleCenter);
   Image& pill = Box(root, "Balance", kCard, 44.0f, {0.5f, 0.0f}, {0, 250}, {520, 88});
   Box(pill.gameObject(), "Coin", kGold, 26.0f, {0.0f, 0.5f}, {28, 0}, {52, 52});
-  Text& amount = Label(pill.gameObject(), "Amount", "", 48, kGold, {0.0f, 0.5f}, {100, 0},
-                       {400, 80}, true);
+  Text& amount =
+      Label(pill.gameObject(), "Amount", "", 48, kGold, {0.0f, 0.5f}, {100, 0}, {400, 80}, true);
   auto& coins = world.CreateGameObject("Coins").AddComponent<game::economy::CurrencyManager>(
       match::CoinDefinition());
   auto& balance = root.AddComponent<BalanceLabel>();
@@ -147,10 +148,9 @@ void BuildShopScene(engine::World& world) {
   Screen screen = OpenScreen(world, "Board Themes");
   float y = 400.0f;
   for (const BoardTheme& theme : BoardThemes()) {
-    engine::GameObject& card =
-        Box(*screen.root, theme.item->Item_Name + "Card", kCard, 40, {0.5f, 0.0f}, {0, y},
-            {960, 280})
-            .gameObject();
+    engine::GameObject& card = Box(*screen.root, theme.item->Item_Name + "Card", kCard, 40,
+                                   {0.5f, 0.0f}, {0, y}, {960, 280})
+                                   .gameObject();
     card.SetActive(false);
     // A small board in the theme's colours: frame, grid and a track square.
     Image& frame = Box(card, "Swatch", theme.frame, 28, {0.0f, 0.5f}, {40, 0}, {200, 200});
@@ -161,14 +161,13 @@ void BuildShopScene(engine::World& world) {
     auto& item = card.AddComponent<game::shop::ShopItem>(theme.item);
     item.currentType = screen.coins->CurrencyName();
     item.shopItemTitleText = *card.transform().Find("Title")->gameObject().GetComponent<Text>();
-    item.shopItemPriceText = Label(card, "Price", "", 42, theme::kMutedText, {0.0f, 0.0f},
-                                   {280, 150}, {360, 70});
-    Button& buy = SmallButton(card, "Buy", "", theme::kSuccess, {1.0f, 0.0f}, {-36, 40},
-                              {290, 96});
+    item.shopItemPriceText =
+        Label(card, "Price", "", 42, theme::kMutedText, {0.0f, 0.0f}, {280, 150}, {360, 70});
+    Button& buy = SmallButton(card, "Buy", "", theme::kSuccess, {1.0f, 0.0f}, {-36, 40}, {290, 96});
     item.shopItemBuyingButton = buy;
     item.shopItemStatusText = ButtonLabel(buy);
-    Button& select = SmallButton(card, "Select", "", theme::kPrimary, {1.0f, 1.0f}, {-36, -40},
-                                 {290, 96});
+    Button& select =
+        SmallButton(card, "Select", "", theme::kPrimary, {1.0f, 1.0f}, {-36, -40}, {290, 96});
     item.shopItemSelectionButton = select;
     item.shopItemSelectionStatusText = ButtonLabel(select);
     card.SetActive(true);
@@ -196,9 +195,8 @@ void BuildDailyRewardsScene(engine::World& world, bool debug) {
     panel.rewardReplacer.push_back(rewards);
   }
   panel.rewards.front().hour = 0;  // the first day is ready on a first run
-  panel.cardContainer = Box(*screen.root, "Cards", {0, 0, 0, 0}, 0, {0.5f, 0.0f}, {0, 420},
-                            {1000, 560})
-                            .gameObject();
+  panel.cardContainer =
+      Box(*screen.root, "Cards", {0, 0, 0, 0}, 0, {0.5f, 0.0f}, {0, 420}, {1000, 560}).gameObject();
   panel.cardTemplate = [](engine::GameObject& root) {
     auto& rect = root.AddComponent<RectTransform>();
     rect.Place({0.0f, 0.0f}, {CardIndex(root) * 340.0f, 0}, {320, 540});
@@ -206,26 +204,23 @@ void BuildDailyRewardsScene(engine::World& world, bool debug) {
     face.color = kCard;
     face.cornerRadius = 40.0f;
     auto& view = root.AddComponent<game::rewards::RewardView>();
-    view.dayText = Label(root, "Day", "", 52, theme::kText, {0.5f, 0.0f}, {0, 40}, {300, 70},
-                         true, TextAnchor::MiddleCenter);
+    view.dayText = Label(root, "Day", "", 52, theme::kText, {0.5f, 0.0f}, {0, 40}, {300, 70}, true,
+                         TextAnchor::MiddleCenter);
     Box(root, "Coin", kGold, 60, {0.5f, 0.0f}, {0, 140}, {120, 120});
-    view.amountText = Label(root, "Amount", "", 56, kGold, {0.5f, 0.0f}, {0, 290}, {300, 80},
-                            true, TextAnchor::MiddleCenter);
-    Button& claim = SmallButton(root, "Claim", "Claim", theme::kSuccess, {0.5f, 1.0f},
-                                {0, -40}, {260, 100});
+    view.amountText = Label(root, "Amount", "", 56, kGold, {0.5f, 0.0f}, {0, 290}, {300, 80}, true,
+                            TextAnchor::MiddleCenter);
+    Button& claim =
+        SmallButton(root, "Claim", "Claim", theme::kSuccess, {0.5f, 1.0f}, {0, -40}, {260, 100});
     view.claimButton = claim;
   };
-  panel.remainingTimeText = Label(*screen.root, "Remaining", "", 64, theme::kText,
-                                  {0.5f, 0.0f}, {0, 1040}, {900, 100}, true,
-                                  TextAnchor::MiddleCenter);
+  panel.remainingTimeText = Label(*screen.root, "Remaining", "", 64, theme::kText, {0.5f, 0.0f},
+                                  {0, 1040}, {900, 100}, true, TextAnchor::MiddleCenter);
   panel.debug = debug;
   if (debug) {
-    panel.AdvanceADayButton = SmallButton(*screen.root, "AdvanceADay", "+1 day",
-                                          theme::kNeutral, {0.5f, 0.0f}, {-170, 1200},
-                                          {300, 100});
-    panel.AdvanceAHourButton = SmallButton(*screen.root, "AdvanceAHour", "+1 hour",
-                                           theme::kNeutral, {0.5f, 0.0f}, {170, 1200},
-                                           {300, 100});
+    panel.AdvanceADayButton = SmallButton(*screen.root, "AdvanceADay", "+1 day", theme::kNeutral,
+                                          {0.5f, 0.0f}, {-170, 1200}, {300, 100});
+    panel.AdvanceAHourButton = SmallButton(*screen.root, "AdvanceAHour", "+1 hour", theme::kNeutral,
+                                           {0.5f, 0.0f}, {170, 1200}, {300, 100});
   }
   object.SetActive(true);
 }
@@ -247,9 +242,8 @@ void BuildChallengesScene(engine::World& world) {
        "ChallengeHome3"},
       {false, false, "Play 20 matches", 20, ChallengeType::PlayedGame, "ChallengePlay20"},
   };
-  panel.cardContainer = Box(*screen.root, "Cards", {0, 0, 0, 0}, 0, {0.5f, 0.0f}, {0, 400},
-                            {960, 900})
-                            .gameObject();
+  panel.cardContainer =
+      Box(*screen.root, "Cards", {0, 0, 0, 0}, 0, {0.5f, 0.0f}, {0, 400}, {960, 900}).gameObject();
   panel.cardTemplate = [](engine::GameObject& root) {
     auto& rect = root.AddComponent<RectTransform>();
     rect.Place({0.5f, 0.0f}, {0, CardIndex(root) * 300.0f}, {960, 270});
@@ -263,8 +257,8 @@ void BuildChallengesScene(engine::World& world) {
     Image& bar = Box(root, "Bar", theme::kSuccess, 0, {0.0f, 0.0f}, {40, 160}, {580, 40});
     bar.type = Image::Type::Filled;
     view.sliderImage = bar;
-    Button& claim = SmallButton(root, "Claim", "Claim", theme::kPrimary, {1.0f, 0.5f},
-                                {-36, 0}, {260, 100});
+    Button& claim =
+        SmallButton(root, "Claim", "Claim", theme::kPrimary, {1.0f, 0.5f}, {-36, 0}, {260, 100});
     view.claimButton = claim;
   };
   object.SetActive(true);
@@ -305,9 +299,8 @@ void BuildPrizeMachineScene(engine::World& world) {
     panel.specialPrizes.push_back(prize);
   }
   for (int i = 0; i < 3; ++i) {
-    panel.keys.emplace_back(Box(*screen.root, "Key", glm::vec4(1.0f), 0,
-                                {0.5f, 0.0f}, {static_cast<float>(i - 1) * 110.0f, 1360},
-                                {80, 80}));
+    panel.keys.emplace_back(Box(*screen.root, "Key", glm::vec4(1.0f), 0, {0.5f, 0.0f},
+                                {static_cast<float>(i - 1) * 110.0f, 1360}, {80, 80}));
   }
   Button& more = SmallButton(*screen.root, "AddMoreAttempts", "3 more keys", theme::kSuccess,
                              {0.5f, 0.0f}, {0, 1480}, {560, 110});
