@@ -25,7 +25,9 @@ class EconomyScreen : public ::testing::Test {
     EXPECT_NE(object, nullptr) << card;
     return *object->transform().Find(name)->gameObject().GetComponent<engine::ui::Button>();
   }
-  double Balance() { return runner.world().FindObjectOfType<game::economy::CurrencyManager>()->Amount(); }
+  double Balance() {
+    return runner.world().FindObjectOfType<game::economy::CurrencyManager>()->Amount();
+  }
 
   engine::HeadlessRunner runner;
 };
@@ -52,7 +54,11 @@ TEST_F(EconomyScreen, TheFirstDailyRewardIsReadyOnAFirstRunAndPaysOnce) {
   EXPECT_EQ(runner.world().Find("AdvanceADay"), nullptr) << "time skips only with --debug";
   engine::GameObject* cards = runner.world().Find("Cards");
   ASSERT_NE(cards, nullptr);
-  auto& first = *cards->transform().Children().front()->Find("Claim")->gameObject()
+  auto& first = *cards->transform()
+                     .Children()
+                     .front()
+                     ->Find("Claim")
+                     ->gameObject()
                      .GetComponent<engine::ui::Button>();
   first.Press();
   first.Press();

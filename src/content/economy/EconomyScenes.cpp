@@ -1,5 +1,6 @@
 #include "content/economy/EconomyScenes.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "content/economy/ShopCatalogue.h"
@@ -120,12 +121,13 @@ Screen OpenScreen(engine::World& world, const std::string& title) {
   engine::GameObject& cam = world.CreateGameObject("Main Camera");
   cam.transform().SetPosition({0.0f, 0.0f, -10.0f});
   cam.AddComponent<engine::Camera>().backgroundColor = glm::vec3(kBackground);
-  if (!game::economy::TimeZoneManager::instance.Get()) {
-    world.CreateGameObject("TrustedClock").AddComponent<game::economy::TimeZoneManager>();
-  }
+  AddTrustedClock(world);
   Canvas& canvas = CreateCanvas(world, title + "Canvas", 10);
   engine::GameObject& root = canvas.gameObject();
   Box(root, "Background", kBackground, 0.0f, {0.5f, 0.5f}, {0, 0}, {4000, 4000});
+  Button& back =
+      SmallButton(root, "Back", "Back", theme::kNeutral, {0.0f, 0.0f}, {40, 60}, {220, 100});
+  back.onClick.AddListener([] { engine::World::Current().RequestSceneLoad(kMenuSceneIndex); });
   Label(root, "Title", title, theme::kTitleSize, theme::kText, {0.5f, 0.0f}, {0, 120}, {900, 110},
         true, TextAnchor::MiddleCenter);
   Image& pill = Box(root, "Balance", kCard, 44.0f, {0.5f, 0.0f}, {0, 250}, {520, 88});
@@ -141,6 +143,15 @@ Screen OpenScreen(engine::World& world, const std::string& title) {
 }
 
 }  // namespace
+
+void AddTrustedClock(engine::World& world) {
+  if (game::economy::TimeZoneManager::instance.Get()) return;
+  engine::GameObject& object = world.CreateGameObject("TrustedClock");
+  object.SetActive(false);
+  auto& clock = object.AddComponent<game::economy::TimeZoneManager>();
+  if (const char* url = std::getenv("LUDO_TIME_URL")) clock.url = url;
+  object.SetActive(true);
+}
 
 void BuildShopScene(engine::World& world) {
   SeedClassicItems();
