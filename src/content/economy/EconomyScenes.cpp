@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/ads/RewardedAds.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/TimeZoneManager.h"
 #include "game/rewards/ChallengeSystem.h"
@@ -142,6 +143,16 @@ Screen OpenScreen(engine::World& world, const std::string& title) {
   return {&root, &coins};
 }
 
+// The screen's rewarded ads, as the panels ask for them: the action runs once an ad completes.
+game::rewards::RewardedAd RewardedAdOf(engine::World& world,
+                                       game::economy::CurrencyManager& coins) {
+  auto& ads = world.CreateGameObject("RewardedAds").AddComponent<game::ads::RewardedAds>();
+  ads.moneyManager = coins;
+  return [ads = engine::Ref<game::ads::RewardedAds>(ads)](std::function<void()> onCompleted) {
+    if (ads) ads->LoadRewardedAd(std::move(onCompleted));
+  };
+}
+
 }  // namespace
 
 void AddTrustedClock(engine::World& world) {
@@ -241,6 +252,7 @@ void BuildChallengesScene(engine::World& world) {
   engine::GameObject& object = world.CreateGameObject("ChallengeSystem");
   object.SetActive(false);
   auto& panel = object.AddComponent<game::rewards::ChallengeSystem>();
+  panel.rewardedAds = RewardedAdOf(world, *screen.coins);
   using game::rewards::ChallengeType;
   panel.challengeProperties = {
       {false, false, "Play your first match", 1, ChallengeType::PlayedGame, "ChallengePlay1"},
@@ -280,6 +292,7 @@ void BuildPrizeMachineScene(engine::World& world) {
   engine::GameObject& object = world.CreateGameObject("PrizeMachineSystem");
   object.SetActive(false);
   auto& panel = object.AddComponent<game::rewards::PrizeMachineSystem>();
+  panel.rewardedAds = RewardedAdOf(world, *screen.coins);
   for (int i = 0; i < 9; ++i) {
     const glm::vec2 at{static_cast<float>(i % 3 - 1) * 300.0f,
                        420.0f + static_cast<float>(i / 3) * 300.0f};
