@@ -5,6 +5,7 @@
 #include "RewardPanelFixture.h"
 #include "game/keys/PreferenceKeys.h"
 #include "game/rewards/DailyRewardSystem.h"
+#include "game/rewards/DailyRewardTimer.h"
 #include "game/rewards/TimeSpan.h"
 
 namespace {
@@ -317,5 +318,58 @@ TEST_P(DailyRewardsAtFrameLength, AThreeSecondWaitEndsAfterThreeSecondsAcrossMid
 
 INSTANTIATE_TEST_SUITE_P(Frames, DailyRewardsAtFrameLength,
                          ::testing::Values(1.0f / 60.0f, 1.0f / 15.0f));
+
+}  // namespace
+
+namespace {
+
+// The menu's badge asks the save alone; it must agree with the open panel at every moment.
+TEST_F(DailyRewards, TheStoredTimerAnswersWhetherARewardIsClaimableAsThePanelDoes) {
+  using game::rewards::DailyRewardClaimable;
+  const DateTime start = At(2024, 5, 14, 23, 0, 0);
+  EXPECT_FALSE(DailyRewardClaimable(start));  // no timer set yet
+  economy.SetNow(start);
+  DailyRewardSystem& panel = OpenPanel(2, 2);
+  economy.runner.Step();
+  for (double hours : {0.5, 1.99, 2.0 + 2.0 / 3600, 30.0}) {
+    SCOPED_TRACE(hours);
+    economy.SetNow(start + hours * 3600.0);
+    economy.runner.Step(2);
+    EXPECT_EQ(DailyRewardClaimable(economy.Now()), panel.isTimeCompleted);
+    EXPECT_EQ(DailyRewardClaimable(economy.Now()), hours > 2.0);
+  }
+  panel.TakeReward();  // a claim starts the next wait
+  EXPECT_FALSE(DailyRewardClaimable(economy.Now()));
+}
+
+TEST_F(DailyRewards, AStoredTimerThatIsMissingOrUnreadableIsNotClaimable) {
+  using game::rewards::DailyRewardClaimable;
+  const DateTime now = At(2024, 5, 15, 9, 0, 0);
+  const struct {
+    const char* name;
+    int timerSet;
+    const char* startingTime;
+    const char* startingDate;
+    const char* endingTime;
+    bool claimable;
+  } cases[] = {
+      {"run out", 1, "06:00:00", "2024-05-15", "02:00:00", true},
+      {"still waiting", 1, "08:00:00", "2024-05-15", "02:00:00", false},
+      {"old save, time of day only, run out", 1, "06:00:00", "", "02:00:00", true},
+      {"old save, started last evening, waiting", 1, "22:00:00", "", "12:00:00", false},
+      {"timer never set", 0, "06:00:00", "2024-05-15", "02:00:00", false},
+      {"unreadable start", 1, "soon", "2024-05-15", "02:00:00", false},
+      {"unreadable wait", 1, "06:00:00", "2024-05-15", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QVPrefs::DeleteAll();
+    QVPrefs::SetInt("timerSeted", c.timerSet);
+    QVPrefs::SetString("startingTime", c.startingTime);
+    if (*c.startingDate != '\0') QVPrefs::SetString("startingDate", c.startingDate);
+    QVPrefs::SetString("endingTime", c.endingTime);
+    EXPECT_EQ(DailyRewardClaimable(now), c.claimable);
+  }
+}
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "content/menu/NewRewardBadge.h"
 #include "game/economy/CurrencyManager.h"
 
 namespace menutest {
@@ -13,6 +14,29 @@ using keys::PlayerPlaying;
 // Every colour's computer flag, Red, Blue, Yellow, Green.
 std::vector<int> ComputerFlags() {
   return {Int("RedToken"), Int("BlueToken"), Int("YellowToken"), Int("GreenToken")};
+}
+
+// The Daily button's badge follows the stored daily-reward timer, frame by frame.
+TEST(MainMenu, TheDailyButtonShowsTheNewRewardBadgeWhileARewardCanBeClaimed) {
+  MenuWorld m;
+  m.Load();
+  auto* badge = m.world().FindObjectOfType<content::menu::NewRewardBadge>();
+  ASSERT_NE(badge, nullptr);
+  ASSERT_TRUE(badge->badge);
+  EXPECT_FALSE(badge->badge->ActiveSelf()) << "no timer yet";
+  const struct {
+    const char* startingDate;
+    bool shown;
+  } cases[] = {{"2000-01-01", true}, {"2999-01-01", false}, {"2000-01-01", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.startingDate);
+    QVPrefs::SetInt("timerSeted", 1);
+    QVPrefs::SetString("startingTime", "08:00:00");
+    QVPrefs::SetString("startingDate", c.startingDate);
+    QVPrefs::SetString("endingTime", "1.00:00:00");
+    m.Step();
+    EXPECT_EQ(badge->badge->ActiveSelf(), c.shown);
+  }
 }
 
 TEST(MainMenu, WakingResetsTheConfigurationAndShowsOnlyTheStartPanel) {

@@ -6,6 +6,7 @@
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
+#include "content/menu/NewRewardBadge.h"
 #include "content/menu/OrientationLayout.h"
 #include "content/theme/Theme.h"
 #include "engine/core/World.h"
@@ -92,6 +93,20 @@ void TopBar(MenuContext& context, engine::GameObject& panel) {
   pill.Place({1.0f, 0.5f}, {0.0f, 0.0f}, {360.0f, 112.0f});
 }
 
+// The new-reward badge: a red dot with "!" at the top right of the slot's round button, shown
+// while a daily reward can be claimed.
+void NewRewardDot(engine::GameObject& cell) {
+  Image& dot = CreatePanel(cell, "NewRewardBadge", {0.90f, 0.16f, 0.20f, 1.0f}, 26.0f);
+  dot.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {52.0f, 0.0f}, {52.0f, 52.0f});
+  dot.raycastTarget = false;
+  Text& mark = CreateLabel(dot.gameObject(), "Mark", "!", 38.0f, glm::vec4(1.0f));
+  mark.GetComponent<RectTransform>()->Stretch();
+  mark.raycastTarget = false;
+  auto& badge = cell.AddComponent<NewRewardBadge>();
+  badge.badge = dot.gameObject();
+  dot.gameObject().SetActive(false);
+}
+
 // The three entries of the economy (daily rewards, challenges, prize machine) in a row of
 // round buttons; each opens its screen.
 void EconomySlots(engine::GameObject& parent) {
@@ -132,6 +147,7 @@ void EconomySlots(engine::GameObject& parent) {
         [scene = slots[i].scene] { engine::World::Current().RequestSceneLoad(scene); });
     Text& label = CreateLabel(cell.gameObject(), "Label", slots[i].label, 36.0f, theme::kMutedText);
     label.GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {240.0f, 56.0f});
+    if (slots[i].scene == economy::kDailyRewardsSceneIndex) NewRewardDot(cell.gameObject());
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/economy/TimeZoneManager.h"
 #include "game/keys/PreferenceKeys.h"
+#include "game/rewards/DailyRewardTimer.h"
 #include "qv/save/QVPrefs.h"
 
 namespace game::rewards {
@@ -14,10 +14,7 @@ constexpr double kSecondsPerDay = 86400.0;
 }  // namespace
 
 economy::DateTime DailyRewardSystem::Now() const {
-  if (economy::TimeZoneManager* clock = economy::TimeZoneManager::instance.Get().Get()) {
-    return clock->GetCurrentDateTime();
-  }
-  return economy::DateTime::DeviceNow();
+  return DailyRewardNow();
 }
 
 std::vector<Rewards>& DailyRewardSystem::ShownRewards() {
@@ -46,8 +43,7 @@ void DailyRewardSystem::Awake() {
     }
   }
   currentDay = QVPrefs::GetInt(keys::CurrentDay.text, keys::CurrentDay.readerDefault);
-  if (QVPrefs::GetInt(keys::TimerSeted.text, keys::TimerSeted.readerDefault) == 0 ||
-      !ReadStoredTimer()) {
+  if (!ReadStoredTimer()) {
     ConfigureTime();
     QVPrefs::SetInt(keys::TimerSeted.text, 1);
     QVPrefs::Save();
@@ -78,25 +74,14 @@ void DailyRewardSystem::Awake() {
 }
 
 // The stored start and wait; false when either is missing or unreadable. A save from before
-// the start's date was kept holds only a time of day: the wait then began at the latest moment
-// with that time of day, and that date is stored from now on.
+// the start's date was kept stores that date from now on.
 bool DailyRewardSystem::ReadStoredTimer() {
-  const auto start = TimeSpan::Parse(
-      QVPrefs::GetString(keys::StartingTime.text, keys::StartingTime.readerDefault));
-  const auto end =
-      TimeSpan::Parse(QVPrefs::GetString(keys::EndingTime.text, keys::EndingTime.readerDefault));
-  if (!start || !end || start->seconds < 0.0 || start->seconds >= kSecondsPerDay) return false;
-  startingTime = *start;
-  endingTime = *end;
-  const auto date = economy::DateTime::ParseDate(
-      QVPrefs::GetString(keys::StartingDate.text, keys::StartingDate.readerDefault));
-  if (date) {
-    startedAt_ = *date + startingTime.seconds;
-  } else {
-    const economy::DateTime now = Now();
-    const double today = static_cast<double>(now.DayNumber()) * kSecondsPerDay;
-    startedAt_ = economy::DateTime{today + startingTime.seconds};
-    if (startedAt_.seconds > now.seconds) startedAt_.seconds -= kSecondsPerDay;
+  const auto timer = ReadDailyRewardTimer(Now());
+  if (!timer) return false;
+  startingTime = timer->startingTime;
+  endingTime = timer->endingTime;
+  startedAt_ = timer->startedAt;
+  if (!timer->hadDate) {
     QVPrefs::SetString(keys::StartingDate.text, startedAt_.DateText());
     QVPrefs::Save();
   }
@@ -137,7 +122,7 @@ void DailyRewardSystem::CalculateClaimedRewards() {
 }
 
 void DailyRewardSystem::Update(float) {
-  if (remainingTime.HasWholePositivePart()) {
+  if (!WaitIsOver(remainingTime)) {
     isTimeCompleted = false;
     RemainingTimeEvaluation();
   } else {

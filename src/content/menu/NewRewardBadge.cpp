@@ -1,0 +1,15 @@
+#include "content/menu/NewRewardBadge.h"
+
+#include "game/rewards/DailyRewardTimer.h"
+
+namespace content::menu {
+
+void NewRewardBadge::Update(float) {
+  engine::GameObject* shown = badge.Get();
+  if (shown == nullptr) return;
+  const bool claimable =
+      game::rewards::DailyRewardClaimable(game::rewards::DailyRewardNow());
+  if (shown->ActiveSelf() != claimable) shown->SetActive(claimable);
+}
+
+}  // namespace content::menu
