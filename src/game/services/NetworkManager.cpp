@@ -18,9 +18,13 @@ void NetworkManager::OnDestroy() {
   if (Singleton.Get().Get() == this) Singleton = engine::Ref<NetworkManager>();
 }
 
-bool NetworkManager::StartHost() { return Begin(net::StartHost(settings), "host"); }
+bool NetworkManager::StartHost() {
+  return Begin(net::StartHost(settings), "host");
+}
 
-bool NetworkManager::StartClient() { return Begin(net::StartClient(settings), "client"); }
+bool NetworkManager::StartClient() {
+  return Begin(net::StartClient(settings), "client");
+}
 
 bool NetworkManager::Begin(net::NetStart start, const char* role) {
   if (session_) {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-
 #include "platform/net/NetSession.h"
 
 namespace net {
@@ -90,8 +89,8 @@ NetStart StartClient(const NetSettings& settings) {
     return start;
   }
   if (!enet_host_connect(host.get(), &address, 2, 0)) {
-    start.error = "cannot connect to " + settings.serverAddress + ":" +
-                  std::to_string(settings.port);
+    start.error =
+        "cannot connect to " + settings.serverAddress + ":" + std::to_string(settings.port);
     return start;
   }
   start.session = std::make_unique<EnetSession>(std::move(host));
