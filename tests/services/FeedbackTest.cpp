@@ -94,7 +94,10 @@ TEST(Feedback, ValidationDecidesWhatIsSent) {
   const Case cases[] = {
       {"two-letter name", "Al", "Hi", false},
       {"empty message", "Ali", "", false},
-      {"two letters in three bytes", "\xc3\xa9" "a", "Hi", false},
+      {"two letters in three bytes",
+       "\xc3\xa9"
+       "a",
+       "Hi", false},
       {"three letters", "Ali", "Hi", true},
   };
   for (const Case& c : cases) {

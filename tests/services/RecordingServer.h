@@ -14,11 +14,11 @@
 
 namespace servicestest {
 
-// An HTTP server on 127.0.0.1 and a port the system picks that answers 200 to every request
-// and keeps the body of each, one connection at a time.
+// An HTTP server on 127.0.0.1 and a port the system picks that answers 200 and the given body to
+// every request and keeps the body of each, one connection at a time.
 class RecordingServer {
  public:
-  RecordingServer() {
+  explicit RecordingServer(std::string answerBody = "") : answerBody_(std::move(answerBody)) {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -56,7 +56,9 @@ class RecordingServer {
         std::lock_guard lock(mutex_);
         bodies_.push_back(body);
       }
-      const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+      const std::string answer =
+          "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(answerBody_.size()) +
+          "\r\nConnection: close\r\n\r\n" + answerBody_;
       send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
       close(connection);
     }
@@ -82,6 +84,7 @@ class RecordingServer {
     return headersEnd == std::string::npos ? std::string() : request.substr(headersEnd);
   }
 
+  std::string answerBody_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};

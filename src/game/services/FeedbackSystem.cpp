@@ -30,8 +30,8 @@ std::string FeedbackSystem::DefaultUrl() {
 
 std::string FeedbackSystem::FeedbackText(const std::string& name, const std::string& email,
                                          const std::string& message) {
-  return "Feedbacker's Name:- " + name + ",\nFeedbacker's Email:- " + email +
-         ",\n\nFeedback:- " + message;
+  return "Feedbacker's Name:- " + name + ",\nFeedbacker's Email:- " + email + ",\n\nFeedback:- " +
+         message;
 }
 
 void FeedbackSystem::Update(float) {
