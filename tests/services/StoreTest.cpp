@@ -60,9 +60,10 @@ TEST(Review, RequestedOnTheFifthAndEighthWakeOnlyWithTheCountSavedFirst) {
   }
   EXPECT_EQ(requestedOn, (std::vector<int>{5, 8}));
   const auto lines = w.log.Lines();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const auto& line) { return line.text == "In-Game-Review Requested!"; }),
-            2);
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(),
+                    [](const auto& line) { return line.text == "In-Game-Review Requested!"; }),
+      2);
 }
 
 TEST(Review, TheCardsResultGoesToTheLogAndTheTicketIsCleared) {
@@ -177,9 +178,7 @@ TEST(Update, ClientCreationFailingDisablesTheButtonAndChecksNothing) {
   StoreWorld w;
   store::LocalStoreSettings settings;
   settings.updateClientFails = true;
-  Store().createUpdateClient = [settings] {
-    return store::CreateLocalUpdateClient(settings, {});
-  };
+  Store().createUpdateClient = [settings] { return store::CreateLocalUpdateClient(settings, {}); };
   engine::GameObject& object = w.runner.world().CreateGameObject("Update");
   object.AddComponent<engine::ui::RectTransform>();
   engine::ui::Button& button = engine::ui::CreateButton(object, "Update", "Update");

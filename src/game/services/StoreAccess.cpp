@@ -22,6 +22,8 @@ engine::WorldStatic<StoreAccess> access{LocalStore()};
 
 }  // namespace
 
-StoreAccess& Store() { return access.Get(); }
+StoreAccess& Store() {
+  return access.Get();
+}
 
 }  // namespace game::services

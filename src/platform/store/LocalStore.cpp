@@ -69,7 +69,9 @@ class LocalReviewClient : public ReviewClient {
 class LocalUpdateClient : public UpdateClient {
  public:
   LocalUpdateClient(LocalStoreSettings settings, StorePresenter presenter)
-      : settings_(std::move(settings)), presenter_(std::move(presenter)), queue_(settings_.frames) {}
+      : settings_(std::move(settings)),
+        presenter_(std::move(presenter)),
+        queue_(settings_.frames) {}
 
   std::shared_ptr<StoreOperation<UpdateInfoResult>> GetAppUpdateInfo() override {
     auto operation = std::make_shared<StoreOperation<UpdateInfoResult>>();
