@@ -10,7 +10,8 @@
 namespace game::services {
 
 std::string ShareSystem::DefaultMessage() {
-  std::string message = "Let's play Ludo together! Roll the die, race your tokens home and beat me.";
+  std::string message =
+      "Let's play Ludo together! Roll the die, race your tokens home and beat me.";
   if (const char* link = std::getenv("LUDO_STORE_LINK"); link && *link) {
     message += std::string(" Get the game: ") + link;
   }
@@ -21,7 +22,9 @@ std::string ShareSystem::ClipboardText() const {
   return std::string(kSubject) + "\n\n" + shareMessage;
 }
 
-void ShareSystem::ClickShareButton() { StartCoroutine(Sent()); }
+void ShareSystem::ClickShareButton() {
+  StartCoroutine(Sent());
+}
 
 engine::Routine ShareSystem::Sent() {
   co_await engine::WaitForEndOfFrame();
