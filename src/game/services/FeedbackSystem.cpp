@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/log/Log.h"
+#include "game/services/StepUntilDone.h"
 #include "platform/web/WebClient.h"
 
 namespace game::services {
@@ -53,14 +54,18 @@ engine::Routine FeedbackSystem::Post(std::string s1) {
     engine::Debug::LogWarning("Feedback not sent: no feedback address is set (LUDO_FEEDBACK_URL)");
     co_return;
   }
-  if (!client_) client_ = std::make_shared<web::WebClient>();
-  const std::shared_ptr<web::WebClient> client = client_;
-  const auto request = client->PostForm(URL, {{kFormField, std::move(s1)}});
   // The request moves on once per frame while this routine waits; its answer is not read.
-  co_await engine::WaitUntil([client, request] {
-    client->Step();
-    return request->IsDone();
-  });
+  std::function<bool()> finished = StartPost(std::move(s1));
+  co_await engine::WaitUntil(std::move(finished));
+}
+
+std::function<bool()> FeedbackSystem::StartPost(std::string text) {
+  if (!client_) client_ = std::make_shared<web::WebClient>();
+  std::shared_ptr<web::WebClient> client = client_;
+  web::FormFields fields;
+  fields.emplace_back(kFormField, std::move(text));
+  std::shared_ptr<web::WebOperation> request = client->PostForm(URL, fields);
+  return StepUntilDone(client, request);
 }
 
 }  // namespace game::services

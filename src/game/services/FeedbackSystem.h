@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,9 @@ class FeedbackSystem : public engine::Component {
   void Update(float deltaTime) override;
 
  private:
+  // Sends the form and returns the check that tells when the request has finished.
+  std::function<bool()> StartPost(std::string text);
+
   std::shared_ptr<web::WebClient> client_;
 };
 

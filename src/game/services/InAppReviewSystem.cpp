@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/keys/PreferenceKeys.h"
+#include "game/services/StepUntilDone.h"
 #include "game/services/StoreAccess.h"
 #include "qv/save/QVPrefs.h"
 
@@ -25,17 +26,13 @@ engine::Routine InAppReviewSystem::ReviewRequest() {
   const std::shared_ptr<store::ReviewClient> client = _reviewManager;
   if (!client) co_return;
   const auto request = client->RequestReviewFlow();
-  co_await engine::WaitUntil([client, request] {
-    client->Step();
-    return request->IsDone();
-  });
+  std::function<bool()> doneRequest = StepUntilDone(client, request);
+  co_await engine::WaitUntil(std::move(doneRequest));
   if (request->result().error != store::ReviewErrorCode::NoError) co_return;
   _playReviewInfo = request->result().ticket;
   const auto launch = client->LaunchReviewFlow(*_playReviewInfo);
-  co_await engine::WaitUntil([client, launch] {
-    client->Step();
-    return launch->IsDone();
-  });
+  std::function<bool()> doneLaunch = StepUntilDone(client, launch);
+  co_await engine::WaitUntil(std::move(doneLaunch));
   if (const auto stars = launch->result().stars) {
     engine::Debug::Log("Review card: {} of 5 stars", *stars);
   } else {

@@ -1,6 +1,7 @@
 #include "game/services/InAppUpdateSystem.h"
 
 #include "engine/log/Log.h"
+#include "game/services/StepUntilDone.h"
 #include "game/services/StoreAccess.h"
 
 namespace game::services {
@@ -23,10 +24,8 @@ void InAppUpdateSystem::RequestToCheckUpdate() {
 engine::Routine InAppUpdateSystem::CheckForUpdate() {
   const std::shared_ptr<store::UpdateClient> client = appUpdateManager;
   const auto operation = client->GetAppUpdateInfo();
-  co_await engine::WaitUntil([client, operation] {
-    client->Step();
-    return operation->IsDone();
-  });
+  std::function<bool()> doneOperation = StepUntilDone(client, operation);
+  co_await engine::WaitUntil(std::move(doneOperation));
   const store::UpdateInfoResult& result = operation->result();
   if (result.error == store::UpdateErrorCode::ErrorUnknown) {
     engine::Debug::Log("there is some errors");
@@ -49,10 +48,8 @@ engine::Routine InAppUpdateSystem::StartImmediateUpdate(
   const std::shared_ptr<store::UpdateClient> client = appUpdateManager;
   const auto operation = client->StartUpdate(appUpdateInfo_i, appUpdateOptions_i);
   DisableButton();
-  co_await engine::WaitUntil([client, operation] {
-    client->Step();
-    return operation->IsDone();
-  });
+  std::function<bool()> doneOperation = StepUntilDone(client, operation);
+  co_await engine::WaitUntil(std::move(doneOperation));
 }
 
 void InAppUpdateSystem::DisableButton() {
