@@ -28,7 +28,8 @@ TEST(ScreenshotCommandTest, TheSaveFileIsReadButNeverWritten) {
     std::vector<std::string> match;
   };
   const Case cases[] = {
-      {"a staked Blitz match", {"CurrencyPrefs", "500"},
+      {"a staked Blitz match",
+       {"CurrencyPrefs", "500"},
        {"--blitz", "--stake", "100", "--computer", "all"}},
       {"a plain match", {"GameMode", "3"}, {}},
       {"a damaged file", {}, {}},
@@ -48,8 +49,13 @@ TEST(ScreenshotCommandTest, TheSaveFileIsReadButNeverWritten) {
     const std::string before = ReadFile(save);
     const auto listing = Listing(data);
 
-    std::vector<std::string> shot{"--data-dir", data.string(), "screenshot", "--frames", "5",
-                                  "--out", (ludo.scratch() / "shot.png").string()};
+    std::vector<std::string> shot{"--data-dir",
+                                  data.string(),
+                                  "screenshot",
+                                  "--frames",
+                                  "5",
+                                  "--out",
+                                  (ludo.scratch() / "shot.png").string()};
     shot.insert(shot.end(), c.match.begin(), c.match.end());
     const LudoRun run = ludo.Run(shot);
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -61,8 +67,8 @@ TEST(ScreenshotCommandTest, TheSaveFileIsReadButNeverWritten) {
   // Without a save file none is made, and neither is the folder.
   LudoProcess ludo;
   const fs::path data = ludo.scratch() / "data";
-  const LudoRun run = ludo.Run({"--data-dir", data.string(), "screenshot", "--frames", "2",
-                                "--out", (ludo.scratch() / "shot.png").string()});
+  const LudoRun run = ludo.Run({"--data-dir", data.string(), "screenshot", "--frames", "2", "--out",
+                                (ludo.scratch() / "shot.png").string()});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_FALSE(fs::exists(data));
 }

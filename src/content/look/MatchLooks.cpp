@@ -2,9 +2,11 @@
 
 #include "content/look/BackdropLook.h"
 #include "content/look/BoardLook.h"
+#include "content/look/BoardThemes.h"
 #include "content/look/DieLook.h"
 #include "content/look/Effects.h"
 #include "content/look/IndicatorLook.h"
+#include "content/look/LandscapeLayout.h"
 #include "content/look/NameTagLook.h"
 #include "content/look/Palette.h"
 #include "content/look/PlaceMarkerLook.h"
@@ -147,7 +149,7 @@ void DressMatchScene(engine::World& world) {
   engine::GameObject* board = world.Find("Board");
   engine::GameObject* cameraObject = world.Find("Main Camera");
   if (board == nullptr || cameraObject == nullptr) return;
-  auto& art = board->AddComponent<BoardLook>();
+  BoardLook& art = AddBoardThemes(world, *board);
   auto* camera = cameraObject->GetComponent<engine::Camera>();
   if (camera == nullptr) return;
   camera->backgroundColor = glm::vec3(kTableColor);
@@ -159,6 +161,10 @@ void DressMatchScene(engine::World& world) {
     cameraObject->AddComponent<engine::audio::AudioListener>();
   }
   DressLabelsAndPanels(world);
+  auto& layout = cameraObject->AddComponent<LandscapeLayout>();
+  layout.coinLabel = world.Find("CoinLabel");
+  layout.camera = engine::Ref<engine::Camera>(camera);
+  layout.board = engine::Ref<engine::SpriteRenderer>(art);
   // The game's short music loop, through the mixer's Music group.
   auto& music = world.CreateGameObject("Music").AddComponent<engine::audio::AudioSource>();
   music.clip = content::sound::SoundBank::Shared().musicLoop;

@@ -37,8 +37,7 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
   for (int attempt = 0; attempt < 16; ++attempt) {
     temp = target.parent_path() /
            ("." + target.filename().string() + "." + std::to_string(entropy()) + ".part");
-    const int fd =
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
     if (errno != EEXIST) break;
   }

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "content/match/MatchScene.h"
+#include "content/popups/HouseAdPresenter.h"
+#include "content/popups/HouseAdScreen.h"
+#include "engine/runner/HeadlessRunner.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+using content::popups::HouseAdPresenter;
+using content::popups::HouseAdScreen;
+
+int CountNamed(engine::World& world, const std::string& name) {
+  int count = 0;
+  for (const auto& object : world.Objects()) {
+    if (object->Name() == name && !object->IsDestroyPending()) ++count;
+  }
+  return count;
+}
+
+engine::ui::Button& CloseButtonOf(engine::World& world) {
+  for (const auto& object : world.Objects()) {
+    if (object->Name() == "CloseButton" && object->GetComponent<engine::ui::Button>()) {
+      return *object->GetComponent<engine::ui::Button>();
+    }
+  }
+  throw std::runtime_error("no close button");
+}
+
+// Closing the house ad before and after its countdown, at two frame rates.
+TEST(HouseAd, ClosedBeforeTheCountdownIsSkippedAfterItCompleted) {
+  struct Case {
+    float frameTime;
+    float waitSeconds;
+    bool watched;
+  };
+  const Case cases[] = {{1.0f / 60.0f, 1.0f, false},
+                        {1.0f / 60.0f, 3.2f, true},
+                        {1.0f / 15.0f, 2.8f, false},
+                        {1.0f / 15.0f, 3.2f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.waitSeconds);
+    engine::HeadlessRunner runner(c.frameTime);
+    HouseAdPresenter presenter(nullptr);
+    ads::FullScreenAd ad;
+    ad.countdownSeconds = 3.0;
+    int clicks = 0;
+    std::optional<bool> closed;
+    presenter.PresentFullScreen(
+        ad, [&] { ++clicks; }, [&](bool watched) { closed = watched; });
+    EXPECT_TRUE(presenter.IsPresenting());
+    runner.Step(static_cast<int>(c.waitSeconds / c.frameTime));
+    EXPECT_FALSE(closed.has_value()) << "only the player closes it";
+    CloseButtonOf(runner.world()).Press();
+    ASSERT_TRUE(closed.has_value());
+    EXPECT_EQ(*closed, c.watched);
+    runner.Step(1);
+    EXPECT_FALSE(presenter.IsPresenting());
+    EXPECT_EQ(CountNamed(runner.world(), "HouseAd"), 0);
+  }
+}
+
+TEST(HouseAd, BannerShowsOnceAndHides) {
+  engine::HeadlessRunner runner;
+  HouseAdPresenter presenter(nullptr);
+  presenter.ShowBanner(ads::BannerPosition::BottomCenter, true);
+  presenter.ShowBanner(ads::BannerPosition::TopCenter, true);
+  runner.Step(1);
+  EXPECT_EQ(CountNamed(runner.world(), "HouseBanner"), 1) << "a second show replaces the first";
+  presenter.HideBanner();
+  runner.Step(1);
+  EXPECT_EQ(CountNamed(runner.world(), "HouseBanner"), 0);
+}
+
+TEST(HouseAd, TheInstalledPresenterRefusesDuringTheMatchScene) {
+  engine::HeadlessRunner runner;
+  runner.RegisterScene(0, "Menu", [](engine::World&) {});
+  runner.RegisterScene(content::match::kMatchSceneIndex, "Match", [](engine::World&) {});
+  HouseAdPresenter presenter(content::popups::OutsideTheMatch);
+  ASSERT_TRUE(runner.LoadScene(0));
+  EXPECT_TRUE(presenter.CanPresent());
+  ASSERT_TRUE(runner.LoadScene(content::match::kMatchSceneIndex));
+  EXPECT_FALSE(presenter.CanPresent());
+}
+
+}  // namespace
