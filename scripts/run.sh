@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
-if [ $# -eq 0 ]; then set -- play --seats Red,Yellow --computer Yellow; fi; exec ./build/release/src/app/ludo "$@"
+exec ./build/release/src/app/ludo "$@"

@@ -75,6 +75,12 @@ void BM_FrameBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameBoard)->Unit(benchmark::kMillisecond)->Iterations(600);
 
+// The start panel of the menu: the backdrop, the title art, the cards and the avatar.
+void BM_FrameMenu(benchmark::State& state) {
+  FrameTime(state, app::kMenuScene);
+}
+BENCHMARK(BM_FrameMenu)->Unit(benchmark::kMillisecond)->Iterations(600);
+
 void BM_FrameShowcaseWithEffects(benchmark::State& state) {
   FrameTime(state, app::kShowcaseScene);
 }
@@ -91,5 +97,42 @@ void BM_StartToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+engine::ApplicationSettings BenchSettings() {
+  engine::ApplicationSettings settings;
+  settings.persistentDataPath = std::filesystem::temp_directory_path() / "ludo-frontend-bench";
+  return settings;
+}
+
+// What a player waits for when the game opens: the window, the fonts, the menu scene (which
+// loads the save file) and its first drawn frame.
+void BM_StartToFirstMenuFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    app::FrontEnd frontEnd(Offscreen(), BenchSettings());
+    frontEnd.world().LoadSceneNow(app::kMenuScene);
+    frontEnd.Step();
+    benchmark::DoNotOptimize(frontEnd.world().time().frameCount);
+  }
+  std::filesystem::remove_all(BenchSettings().persistentDataPath);
+}
+BENCHMARK(BM_StartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// From the menu's start button to the first drawn frame of the match: the menu is removed, the
+// match scene built and dressed, and one frame drawn.
+void BM_MenuToMatchLoad(benchmark::State& state) {
+  app::FrontEnd frontEnd(Offscreen(), BenchSettings());
+  frontEnd.world().LoadSceneNow(app::kMenuScene);
+  frontEnd.Run(std::nullopt, 10);
+  for (auto _ : state) {
+    frontEnd.world().RequestSceneLoad(app::kMatchScene);
+    frontEnd.Step();
+    state.PauseTiming();
+    frontEnd.world().LoadSceneNow(app::kMenuScene);
+    frontEnd.Step();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(BenchSettings().persistentDataPath);
+}
+BENCHMARK(BM_MenuToMatchLoad)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -14,6 +14,8 @@ struct GlobalOptions {
 // Each sub-command registers its options on the parser and returns what runs it.
 using CommandRunner = std::function<int()>;
 CommandRunner AddDemoCommand(CLI::App& parent, const GlobalOptions& global);
+// `menu` opens the game at its menu; it also runs when no command is given.
+CommandRunner AddMenuCommand(CLI::App& parent, const GlobalOptions& global);
 CommandRunner AddPrefsCommand(CLI::App& parent, const GlobalOptions& global);
 CommandRunner AddScreenshotCommand(CLI::App& parent, const GlobalOptions& global);
 CommandRunner AddPlayCommand(CLI::App& parent, const GlobalOptions& global);

@@ -14,6 +14,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRate.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/ads/AdSettings.h"
 
 namespace app {
@@ -100,12 +101,28 @@ ScriptTarget FrontEnd::MakeScriptTarget() {
     return true;
   };
   target.tapObject = [this](const std::string& name) {
+    // The shown one of several objects of that name (panels reuse names), else the first.
     engine::GameObject* object = world_->Find(name);
+    for (const auto& o : world_->Objects()) {
+      if (o->Name() == name && o->ActiveInHierarchy() && !o->IsDestroyPending()) {
+        object = o.get();
+        break;
+      }
+    }
+    // A widget is tapped at the centre of its rectangle as last laid out.
+    if (object != nullptr && object->ActiveInHierarchy()) {
+      if (const auto* widget = object->GetComponent<engine::ui::RectTransform>()) {
+        const engine::Rect r = widget->ScreenRect();
+        backend_->script().QueueTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+        return true;
+      }
+    }
     engine::Camera* camera = world_->cameras().empty() ? nullptr : world_->cameras().front();
     const engine::Collider2D* collider =
         object != nullptr ? object->GetComponentInChildren<engine::Collider2D>() : nullptr;
     if (collider == nullptr || camera == nullptr) {
-      engine::Debug::LogError("tap-object: no active object '{}' with a collider in view", name);
+      engine::Debug::LogError(
+          "tap-object: no active object '{}' with a collider or a widget in view", name);
       return false;
     }
     const glm::vec2 c = collider->WorldCenter();

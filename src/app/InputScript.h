@@ -15,7 +15,7 @@ namespace app {
 // A list of input steps read from a text file, one per line:
 //   wait SECONDS          let that much game-independent (real) time pass
 //   tap X Y               tap the screen at pixel (X, Y), origin top-left
-//   tap-object NAME       tap the centre of the named object's collider
+//   tap-object NAME       tap the centre of the named widget, or of the object's collider
 //   key NAME              press a key (Space, Escape, Return, A..Z, ...)
 //   type TEXT             type the rest of the line
 //   screenshot FILE       write the last drawn frame as a PNG

@@ -8,6 +8,7 @@
 namespace app {
 
 void RegisterGameScenes(engine::World& world) {
+  content::menu::RegisterMenuScene(world.scenes());
   look::RegisterDressedMatchScene(world.scenes());
   world.scenes().Register(kShowcaseScene, "Showcase", look::BuildShowcaseScene);
   world.scenes().Register(kBoardScene, "Board", look::BuildBoardScene);
@@ -15,6 +16,7 @@ void RegisterGameScenes(engine::World& world) {
 }
 
 std::optional<int> SceneIndexByName(const std::string& name) {
+  if (name == "menu") return kMenuScene;
   if (name == "match") return kMatchScene;
   if (name == "showcase") return kShowcaseScene;
   if (name == "board") return kBoardScene;

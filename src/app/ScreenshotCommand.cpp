@@ -16,6 +16,7 @@ namespace {
 struct ScreenshotArgs {
   FrontEndArgs common;
   std::string scene = "match";
+  std::string panel = "start";
   int frames = 60;
   std::string out;
 };
@@ -29,8 +30,11 @@ CommandRunner AddScreenshotCommand(CLI::App& parent, const GlobalOptions& global
       "file is read, never written");
   auto args = std::make_shared<ScreenshotArgs>();
   args->common.seed = 1;
-  cmd->add_option("--scene", args->scene, "Scene to draw: match, board, showcase or popups")
-      ->check(CLI::IsMember({"match", "board", "showcase", "popups"}));
+  cmd->add_option("--scene", args->scene, "Scene to draw: menu, match, board, showcase or popups")
+      ->check(CLI::IsMember({"menu", "match", "board", "showcase", "popups"}));
+  cmd->add_option("--panel", args->panel, "Menu panel to draw (with --scene menu)")
+      ->check(CLI::IsMember(content::menu::MenuPanelNames()))
+      ->capture_default_str();
   cmd->add_option("--frames", args->frames, "Frames to run at 1/60 s before the picture")
       ->check(CLI::Range(1, 100000));
   cmd->add_option("--out", args->out, "PNG file to write: a new file or a regular one")->required();
@@ -56,6 +60,7 @@ CommandRunner AddScreenshotCommand(CLI::App& parent, const GlobalOptions& global
       const int scene = *SceneIndexByName(args->scene);
       if (scene == kMatchScene && !PrepareMatch(setUp->match)) return 1;
       if (!frontEnd.world().LoadSceneNow(scene)) return 1;
+      if (scene == kMenuScene) content::menu::OpenMenuPanel(frontEnd.world(), args->panel);
       const int rc = frontEnd.Run(std::move(setUp->script), args->frames);
       if (rc != 0) return rc;
       return frontEnd.SaveScreenshot(args->out) ? 0 : 1;

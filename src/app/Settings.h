@@ -9,6 +9,9 @@ namespace app {
 inline engine::ApplicationSettings SettingsFrom(const GlobalOptions& global) {
   auto settings = engine::ApplicationSettings::FromEnvironment();
   if (!global.dataDir.empty()) settings.persistentDataPath = global.dataDir;
+#ifdef LUDO_VERSION
+  settings.version = LUDO_VERSION;
+#endif
   return settings;
 }
 

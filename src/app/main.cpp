@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
 
   std::vector<app::CommandRunner> commands;
   commands.push_back(app::AddDemoCommand(cli, global));
+  // With no command the game opens at its menu.
+  commands.push_back(app::AddMenuCommand(cli, global));
   commands.push_back(app::AddPrefsCommand(cli, global));
   commands.push_back(app::AddScreenshotCommand(cli, global));
   commands.push_back(app::AddPlayCommand(cli, global));

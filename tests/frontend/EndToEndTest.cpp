@@ -1,5 +1,6 @@
-// Plays the match in a real window (under Xvfb in CI): scripted taps on the die until a token
-// has left its spot, then a screenshot read back from the window.
+// Plays the game in a real window (under Xvfb in CI): from the menu through scripted taps to a
+// match of two friends, taps on the die until a token has left its spot, then a screenshot read
+// back from the window.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,13 +36,21 @@ TEST(EndToEnd, ScriptedTapsInAWindowMoveATokenAndTakeAScreenshot) {
   app::FrontEnd frontEnd(window, settings);
   ASSERT_FALSE(frontEnd.backend().RendererName().empty());
 
-  app::MatchArgs args;
-  args.seats = "Red,Yellow";
-  const auto match = app::ParseMatchArgs(args);
-  ASSERT_TRUE(match.config);
-  ASSERT_TRUE(content::match::WriteMatchConfiguration(*match.config));
-  ASSERT_TRUE(frontEnd.world().LoadSceneNow(app::kMatchScene));
+  ASSERT_TRUE(frontEnd.world().LoadSceneNow(app::kMenuScene));
   frontEnd.Step();
+  const app::ScriptTarget target = frontEnd.MakeScriptTarget();
+  {
+    auto parsed = app::ParseInputScript(
+        "tap-object QuickGameButton\nwait 0.3\ntap-object StartButton\nwait 0.3\n");
+    ASSERT_TRUE(parsed.error.empty());
+    app::ScriptPlayer player(std::move(parsed.steps));
+    while (!player.Done()) {
+      ASSERT_TRUE(player.Advance(frontEnd.world().time().realtimeSinceStartup, target));
+      frontEnd.Step();
+    }
+  }
+  ASSERT_EQ(frontEnd.world().ActiveScene().buildIndex, app::kMatchScene)
+      << "the taps start a match";
 
   std::map<const game::match::Goti*, glm::vec3> start;
   for (const auto& object : frontEnd.world().Objects()) {
@@ -57,7 +66,6 @@ TEST(EndToEnd, ScriptedTapsInAWindowMoveATokenAndTakeAScreenshot) {
     return false;
   };
 
-  const app::ScriptTarget target = frontEnd.MakeScriptTarget();
   const auto shot = dir / "e2e.png";
   bool moved = false;
   for (int round = 0; round < 60 && !moved; ++round) {

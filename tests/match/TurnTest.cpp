@@ -302,10 +302,11 @@ TEST(PauseMenu, PausingStopsGameTimeAndRestartLoadsTheMatchAgain) {
   const double time = engine::Time::time();
   match.Step(10);
   EXPECT_EQ(engine::Time::time(), time);
-  const GameManager* before = GameManager::Instance();
+  const engine::Ref<GameManager> before = GameManager::Instance();
   pause->RestartGame();
   match.Step();
-  EXPECT_NE(GameManager::Instance(), before);
+  EXPECT_FALSE(before);  // the old match is gone (a new one may sit at the same address)
+  EXPECT_NE(GameManager::Instance(), nullptr);
   EXPECT_FALSE(game::pause::PauseMenu::IsPaused.Get());
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(qv::QVPrefs::GetInt(keys::Played_Games.text), 2);

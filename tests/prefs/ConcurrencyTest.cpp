@@ -241,4 +241,36 @@ TEST(KeptAside, OnlyTheFiveNewestCopiesStay) {
   EXPECT_EQ(ReadFile(*disk, "/data/GameData.QVSF.bad"), "an earlier version's");
 }
 
+// Saves that fail after keeping their copy retry with the same file: they add no second copy,
+// so they cannot push the distinct older ones out.
+TEST(KeptAside, FailedSavesOfOneFileKeepOneCopy) {
+  auto disk = std::make_shared<files::MemoryFileOps>();
+  for (int day = 1; day <= 4; ++day) {
+    disk->PutDurableFile("/data/GameData.QVSF.bad-2025010" + std::to_string(day) + "T000000Z",
+                         "older " + std::to_string(day));
+  }
+  disk->PutDurableFile(kSavePath, "damaged now");
+  auto faults = std::make_shared<files::FaultInjectingFileOps>(disk);
+  auto store = OpenAt(faults, prefs_test::TestCipher());
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    // A dry run on a copy finds the rename that would replace the file; that one fails.
+    auto dry = std::make_shared<files::FaultInjectingFileOps>(disk->Clone());
+    auto dryStore = OpenAt(dry, prefs_test::TestCipher());
+    dry->ClearLog();
+    ASSERT_TRUE(dryStore->Save());
+    int n = 1;
+    while (dry->log()[static_cast<std::size_t>(n - 1)].op != files::FileOp::Rename) ++n;
+    faults->ClearLog();
+    faults->FailOperation(n, false);
+    EXPECT_FALSE(store->Save());
+  }
+  faults->ClearFaults();
+  ASSERT_TRUE(store->Save());
+  EXPECT_EQ(prefs_test::AsideFiles(*disk),
+            (std::vector<std::string>{
+                "GameData.QVSF.bad-20250101T000000Z", "GameData.QVSF.bad-20250102T000000Z",
+                "GameData.QVSF.bad-20250103T000000Z", "GameData.QVSF.bad-20250104T000000Z",
+                "GameData.QVSF.bad-20261223T120000Z"}));
+}
+
 }  // namespace

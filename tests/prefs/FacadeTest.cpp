@@ -97,4 +97,23 @@ TEST(QVPrefs, FailedSaveIsReportedAndMemoryKept) {
   EXPECT_TRUE(QVPrefs::Save());
 }
 
+TEST(QVPrefs, AnUnreadableFileIsReportedAsAReadOnlyStore) {
+  auto disk = std::make_shared<files::MemoryFileOps>();
+  disk->PutDurableFile(prefs_test::kSavePath, "whatever");
+  auto faults = std::make_shared<files::FaultInjectingFileOps>(disk);
+  faults->FailOperation(1, false, std::make_error_code(std::errc::permission_denied));
+  engine::World world(OptionsWithDataFolder("/data"));
+  ASSERT_TRUE(QVPrefs::UseFileOps(faults));
+  EXPECT_TRUE(QVPrefs::StoreIsReadOnly());
+  EXPECT_NE(QVPrefs::LoadMessage().find("Permission denied"), std::string::npos)
+      << QVPrefs::LoadMessage();
+  QVPrefs::SetInt("a", 1);
+  EXPECT_FALSE(QVPrefs::Save());
+  EXPECT_EQ(QVPrefs::GetInt("a"), 1);
+
+  engine::World fresh(OptionsWithDataFolder("/data"));
+  ASSERT_TRUE(QVPrefs::UseFileOps(disk));
+  EXPECT_FALSE(QVPrefs::StoreIsReadOnly());
+}
+
 }  // namespace

@@ -221,10 +221,10 @@ TEST(IoErrors, FailedCopyAsideStopsTheSave) {
   }
   faults->ClearFaults();
   ASSERT_TRUE(store->Save());
-  // A copy whose folder sync failed stays too: a spare, never a loss.
+  // The copy left by the failed folder sync serves the retry: still one copy.
   const auto aside = prefs_test::AsideFiles(*disk);
-  ASSERT_FALSE(aside.empty());
-  for (const auto& name : aside) EXPECT_EQ(ReadFile(*disk, prefs_test::kFolder / name), "damaged");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadFile(*disk, prefs_test::kFolder / aside[0]), "damaged");
 }
 
 }  // namespace

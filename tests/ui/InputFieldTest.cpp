@@ -64,6 +64,19 @@ TEST(InputFieldTest, TapFocusesThenTypingAndBackspaceEditAtTheCaret) {
   EXPECT_EQ(s.field.text(), "A-na");
 }
 
+// The back end shows a soft keyboard exactly while a field is focused.
+TEST(InputFieldTest, AFocusedFieldAsksForTextInputEveryFrameUntilTheEditEnds) {
+  FieldScene s;
+  s.runner.Step();
+  EXPECT_FALSE(s.runner.world().input().textInputWanted);
+  s.Tap({300, 60});
+  s.runner.Step();
+  EXPECT_TRUE(s.runner.world().input().textInputWanted);
+  s.Press(Key::Return);
+  s.runner.Step();
+  EXPECT_FALSE(s.runner.world().input().textInputWanted);
+}
+
 TEST(InputFieldTest, CharacterLimitAndMultiByteLettersCountAsOne) {
   FieldScene s;
   s.field.characterLimit = 4;

@@ -5,6 +5,7 @@
 #include "content/look/DieLook.h"
 #include "content/look/Effects.h"
 #include "content/look/IndicatorLook.h"
+#include "content/look/LandscapeLayout.h"
 #include "content/look/NameTagLook.h"
 #include "content/look/Palette.h"
 #include "content/look/PlaceMarkerLook.h"
@@ -159,6 +160,10 @@ void DressMatchScene(engine::World& world) {
     cameraObject->AddComponent<engine::audio::AudioListener>();
   }
   DressLabelsAndPanels(world);
+  auto& layout = cameraObject->AddComponent<LandscapeLayout>();
+  layout.coinLabel = world.Find("CoinLabel");
+  layout.camera = engine::Ref<engine::Camera>(camera);
+  layout.board = engine::Ref<engine::SpriteRenderer>(art);
   // The game's short music loop, through the mixer's Music group.
   auto& music = world.CreateGameObject("Music").AddComponent<engine::audio::AudioSource>();
   music.clip = content::sound::SoundBank::Shared().musicLoop;

@@ -24,6 +24,7 @@
 #include "game/match/StackingSystem.h"
 #include "game/match/TimeManager.h"
 #include "game/match/WinManager.h"
+#include "game/pause/PauseKey.h"
 #include "game/pause/PauseMenu.h"
 
 namespace content::match {
@@ -316,6 +317,7 @@ void BuildMatchScene(World& world, const MatchLooks& looks) {
 
   GameObject& pause = world.CreateGameObject("PauseMenu");
   auto& pauseMenu = pause.AddComponent<game::pause::PauseMenu>();
+  pause.AddComponent<game::pause::PauseKey>();
   GameObject& pausePanel = Child(world, "PausePanel", pause);
   pausePanel.SetActive(false);
   pauseMenu.pauseMenu = Ref<GameObject>(pausePanel);

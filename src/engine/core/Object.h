@@ -5,10 +5,12 @@
 
 namespace engine {
 
-// Identity of a live object in its world's registry. Generation 0 never names a live object.
+// Identity of a live object: its world, and its slot in that world's registry. Generation 0
+// never names a live object; world ids are never reused within a process.
 struct Handle {
   std::uint32_t index = 0;
   std::uint32_t generation = 0;
+  std::uint32_t world = 0;
   friend bool operator==(const Handle&, const Handle&) = default;
 };
 

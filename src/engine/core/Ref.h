@@ -14,9 +14,10 @@ namespace detail {
 extern constinit thread_local const Registry* tCurrentRegistry;
 }  // namespace detail
 
-// Weak reference to an object of the current thread's world. It reads as empty once the object
-// has been removed (at the end of the frame it was destroyed in). Every reference that outlives
-// one call is a Ref; raw pointers never cross a frame or a co_await.
+// Weak reference to an object of a world, read through the current thread's world. It reads
+// as empty once the object has been removed (at the end of the frame it was destroyed in), and
+// in any world but the object's own. Every reference that outlives one call is a Ref; raw
+// pointers never cross a frame or a co_await.
 template <typename T>
 class Ref {
  public:

@@ -13,7 +13,7 @@ Handle Registry::Add(Object* object) {
   }
   slots_[index].object = object;
   ++live_;
-  return Handle{index, slots_[index].generation};
+  return Handle{index, slots_[index].generation, world_};
 }
 
 void Registry::Remove(Handle handle) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <mutex>
+#include <unordered_set>
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/log/Log.h"
@@ -14,6 +16,26 @@ namespace engine {
 namespace {
 thread_local World* gCurrent = nullptr;
 std::atomic<std::size_t> gNextStaticId{0};
+std::atomic<std::uint32_t> gNextWorldId{1};
+
+// The ids of the worlds alive now, so that a world going away never makes a gone one current.
+std::mutex gLiveWorldsMutex;
+std::unordered_set<std::uint32_t>& LiveWorlds() {
+  static std::unordered_set<std::uint32_t> ids;
+  return ids;
+}
+void SetAlive(std::uint32_t id, bool alive) {
+  const std::lock_guard lock(gLiveWorldsMutex);
+  if (alive) {
+    LiveWorlds().insert(id);
+  } else {
+    LiveWorlds().erase(id);
+  }
+}
+bool IsAlive(std::uint32_t id) {
+  const std::lock_guard lock(gLiveWorldsMutex);
+  return LiveWorlds().count(id) != 0;
+}
 }  // namespace
 
 namespace detail {
@@ -35,8 +57,14 @@ WorldStatics& CurrentWorldStatics() {
 }
 
 World::World(std::unique_ptr<Backend> backend, WorldOptions options)
-    : backend_(std::move(backend)), options_(std::move(options)), random_(options_.seed) {
+    : backend_(std::move(backend)),
+      options_(std::move(options)),
+      id_(gNextWorldId.fetch_add(1)),
+      registry_(id_),
+      random_(options_.seed) {
   previousCurrent_ = gCurrent;
+  previousId_ = gCurrent != nullptr ? gCurrent->id_ : 0;
+  SetAlive(id_, true);
   MakeCurrent(this);
 }
 
@@ -44,14 +72,19 @@ World::World(WorldOptions options)
     : World(std::make_unique<HeadlessBackend>(), std::move(options)) {}
 
 World::~World() {
-  // Tear down while this world is still current, so hooks and references resolve here.
-  World* const outer = gCurrent;
+  // Afterwards the world that was current stays so; when that is this one, the one before it
+  // comes back if it is still alive, and otherwise no world is current.
+  World* const outer = gCurrent == this ? previousCurrent_ : gCurrent;
+  const std::uint32_t outerId =
+      gCurrent == this ? previousId_ : (gCurrent != nullptr ? gCurrent->id_ : 0);
+  // Tear down while this world is current, so hooks and references resolve here.
   MakeCurrent(this);
   for (const auto& object : objects_) {
     if (object->transform().Parent() == nullptr) MarkDestroyed(*object);
   }
   FlushRemovals();
-  MakeCurrent(outer == this ? previousCurrent_ : outer);
+  SetAlive(id_, false);
+  MakeCurrent(outerId != 0 && IsAlive(outerId) ? outer : nullptr);
 }
 
 World& World::Current() {

@@ -57,6 +57,8 @@ class World {
 
   static World& Current();
   static World* CurrentOrNull();
+  // Unique within the process; every handle of this world's objects carries it.
+  std::uint32_t id() const { return id_; }
 
   // One frame; see docs/ARCHITECTURE.md for the order of its phases.
   void Step();
@@ -137,7 +139,11 @@ class World {
 
   std::unique_ptr<Backend> backend_;
   WorldOptions options_;
+  std::uint32_t id_;
+  // The world that was current when this one was made; restored when this one goes while
+  // current, if it is still alive (its id tells).
   World* previousCurrent_ = nullptr;
+  std::uint32_t previousId_ = 0;
 
   Registry registry_;
   WorldStatics statics_;

@@ -60,12 +60,16 @@ struct InputState {
   bool pointerUp = false;  // released this frame
   std::string typedText;   // text typed this frame (UTF-8)
   glm::ivec2 screenSize{1080, 1920};
+  // A focused text field wants typed text in this frame: the back end starts text input (the
+  // soft keyboard on a touch screen) while it is set and stops it when it is not.
+  bool textInputWanted = false;
 
   void BeginFrame() {
     keysDown.reset();
     pointerDown = false;
     pointerUp = false;
     typedText.clear();
+    textInputWanted = false;
   }
   void PressKey(Key key) {
     keysDown.set(static_cast<std::size_t>(key));

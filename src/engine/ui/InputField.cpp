@@ -167,6 +167,7 @@ void InputField::Update(float deltaTime) {
     DeactivateInputField();
     return;
   }
+  world().input().textInputWanted = true;
   if (!Input::InputString().empty()) Insert(Input::InputString());
   if (Input::GetKeyDown(Key::Backspace)) Erase(PreviousCodePoint(text_, caret_), caret_);
   if (Input::GetKeyDown(Key::Delete)) Erase(caret_, NextCodePoint(text_, caret_));

@@ -28,7 +28,8 @@ void RectTransform::Resolve(const Rect& parent, float scale) {
   const glm::vec2 extent{parent.w, parent.h};
   const glm::vec2 lo = origin + anchorMin * extent;
   const glm::vec2 hi = origin + anchorMax * extent;
-  const glm::vec2 size = hi - lo + sizeDelta;
+  // The object's local scale grows or shrinks the rectangle about its pivot (pulsing icons).
+  const glm::vec2 size = (hi - lo + sizeDelta) * glm::vec2(transform().LocalScale());
   const glm::vec2 pivotAt = lo + (hi - lo) * pivot + anchoredPosition;
   const glm::vec2 topLeft = pivotAt - pivot * size;
   rect_ = {topLeft.x, topLeft.y, size.x, size.y};

@@ -173,41 +173,45 @@ std::vector<PlayerPref> DAVIROririvErezu::Merged(std::vector<PlayerPref> current
   return current;
 }
 
-bool DAVIROririvErezu::Save() {
-  if (isReadOnly()) return false;
-  auto session = file_.BeginSave();
-  if (!session) return false;
-
-  std::string content;
-  const auto read = session->ReadCurrent(content);
-  std::vector<PlayerPref> current;
-  bool keepAside = false;
+std::optional<DAVIROririvErezu::CurrentFile> DAVIROririvErezu::ReadCurrent(
+    SaveFile::Session& session) const {
+  CurrentFile file;
+  const auto read = session.ReadCurrent(file.bytes);
   switch (read.result) {
     case SaveFile::ReadResult::Failed:
       engine::Debug::LogError(
           "save failed: cannot read the current save file {}: {}; left as it is",
           savePath().string(), read.error.message());
-      return false;
+      return std::nullopt;
     case SaveFile::ReadResult::NoFile:
       break;
     case SaveFile::ReadResult::Read:
-      if (auto parsed = ParsePrefs(AdvanceEncryptionSystem::AESDecryption(content, cipher_))) {
-        current = std::move(parsed->entries);
-        keepAside = !parsed->dropped.empty();
+      if (auto parsed = ParsePrefs(AdvanceEncryptionSystem::AESDecryption(file.bytes, cipher_))) {
+        file.entries = std::move(parsed->entries);
+        file.damaged = !parsed->dropped.empty();
       } else {
-        keepAside = true;
+        file.damaged = true;
       }
       break;
   }
+  return file;
+}
 
-  std::vector<PlayerPref> merged = Merged(std::move(current));
+bool DAVIROririvErezu::Save() {
+  if (isReadOnly()) return false;
+  auto session = file_.BeginSave();
+  if (!session) return false;
+  auto current = ReadCurrent(*session);
+  if (!current) return false;
+
+  std::vector<PlayerPref> merged = Merged(std::move(current->entries));
   const std::string encrypted =
       AdvanceEncryptionSystem::AESEncryption(SerializePrefs(merged), cipher_);
   if (encrypted.empty()) {
     engine::Debug::LogError("save failed: cannot encrypt the store for {}", savePath().string());
     return false;
   }
-  if (keepAside && !session->KeepAside(content)) return false;
+  if (current->damaged && !session->KeepAside(current->bytes)) return false;
   if (!session->Replace(encrypted + "\n")) return false;
   playerPrefs_ = std::move(merged);
   setKeys_.clear();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
@@ -96,6 +97,14 @@ class DAVIROririvErezu {
   const PlayerPref* Find(const std::string& key) const;
   void Set(const std::string& key, std::string text);
   LoadResult Load();
+  // The save file as a save finds it under the lock.
+  struct CurrentFile {
+    std::string bytes;
+    std::vector<PlayerPref> entries;  // those that could be read
+    bool damaged = false;             // not decodable, or entries dropped: keep a copy
+  };
+  // Empty, with the error logged, when the file exists but cannot be read.
+  std::optional<CurrentFile> ReadCurrent(SaveFile::Session& session) const;
   // The file's entries with this store's changes applied.
   std::vector<PlayerPref> Merged(std::vector<PlayerPref> current) const;
 

@@ -207,11 +207,19 @@ SaveFile::ReadOutcome SaveFile::Session::ReadCurrent(std::string& content) {
 }
 
 bool SaveFile::Session::KeepAside(std::string_view bytes) {
+  const auto copies = file_.ListAside();
+  // A save that failed after keeping its copy tries again with the same file: one copy does,
+  // and repeated failures cannot push distinct older copies out.
+  std::string newest;
+  if (!copies.empty() && !file_.fileOps_->ReadAll(file_.folder() / copies.front().name, newest) &&
+      newest == bytes) {
+    return SyncFolder();
+  }
   const std::string stamp = UtcStamp(file_.now_());
   // Counted on from the newest copy of the same second, so that a new copy never takes the
   // name of a removed older one and always sorts as the newest.
   int first = 1;
-  for (const auto& copy : file_.ListAside()) {
+  for (const auto& copy : copies) {
     if (copy.stamp == stamp) first = std::max(first, copy.n + 1);
   }
   const auto name = [&](int attempt) {
@@ -221,11 +229,8 @@ bool SaveFile::Session::KeepAside(std::string_view bytes) {
     return aside;
   };
   std::filesystem::path aside;
-  if (!file_.WriteNewFile(name, bytes, aside)) return false;
   // The copy must be durable before the rename that replaces the original.
-  if (const auto error = file_.fileOps_->SyncDirectory(file_.folder())) {
-    return file_.Fail("sync the folder", file_.folder(), error);
-  }
+  if (!file_.WriteNewFile(name, bytes, aside) || !SyncFolder()) return false;
   engine::Debug::LogWarning("save file {} could not be read in full; kept as {}",
                             file_.path_.string(), aside.string());
   file_.RemoveOldAside(aside);
@@ -245,6 +250,10 @@ bool SaveFile::Session::Replace(std::string_view content) {
     return file_.Fail("replace the save file with", temp, error);
   }
   // The new file is in place, but it may not survive a power cut without this.
+  return SyncFolder();
+}
+
+bool SaveFile::Session::SyncFolder() {
   if (const auto error = file_.fileOps_->SyncDirectory(file_.folder())) {
     return file_.Fail("sync the folder", file_.folder(), error);
   }

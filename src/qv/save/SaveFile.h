@@ -87,14 +87,17 @@ class SaveFile::Session {
   // The file's current content, as another writer may have left it.
   ReadOutcome ReadCurrent(std::string& content);
   // Keeps a copy of these bytes (the current file, which cannot be read in full) under a new
-  // "<file>.bad-<UTC stamp>[-n]" name that overwrites nothing, then removes all but the
-  // kKeptAside newest such copies. False, with the error logged, when the copy failed.
+  // "<file>.bad-<UTC stamp>[-n]" name that overwrites nothing, unless the newest copy holds
+  // them already, then removes all but the kKeptAside newest such copies. False, with the
+  // error logged, when the copy failed.
   bool KeepAside(std::string_view bytes);
   // Writes a temporary file, syncs it, renames it over the file and syncs the folder. False
   // (with the error logged) when any step fails; a failed sync is never retried.
   bool Replace(std::string_view content);
 
  private:
+  bool SyncFolder();
+
   SaveFile& file_;
   std::unique_ptr<files::FileLock> lock_;
 };

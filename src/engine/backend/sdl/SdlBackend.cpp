@@ -55,7 +55,8 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
       renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!renderer_) Fail("cannot create a renderer");
-    SDL_StartTextInput();
+    // Text input (and a soft keyboard) runs only while a text field is focused.
+    SDL_StopTextInput();
   }
   painter_ = std::make_unique<SdlPainter>(*renderer_, options_.fonts);
   if (options_.fonts.required) {
@@ -171,6 +172,15 @@ void SdlBackend::HandleEvent(const SDL_Event& event, InputState& input) {
 }
 
 void SdlBackend::Render(World& world) {
+  if (const bool wanted = world.input().textInputWanted;
+      wanted != textInput_ && !options_.offscreen) {
+    textInput_ = wanted;
+    if (wanted) {
+      SDL_StartTextInput();
+    } else {
+      SDL_StopTextInput();
+    }
+  }
   const Camera* camera = world.cameras().empty() ? nullptr : world.cameras().front();
   const glm::vec3 bg = camera != nullptr ? camera->backgroundColor : glm::vec3(0.1f, 0.1f, 0.12f);
   painter_->Begin(glm::vec4(bg, 1.0f));

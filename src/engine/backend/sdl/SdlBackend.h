@@ -79,6 +79,7 @@ class SdlBackend : public Backend {
   std::uint64_t startCounter_ = 0;
   bool quit_ = false;
   bool mouseHeld_ = false;
+  bool textInput_ = false;  // SDL's text input is started
 };
 
 }  // namespace engine::sdl

@@ -1,0 +1,258 @@
+#include <string>
+
+#include "content/menu/MenuArt.h"
+#include "content/menu/MenuKit.h"
+#include "content/menu/MenuPanels.h"
+#include "content/panels/PanelKit.h"
+#include "content/popups/PopUpIcons.h"
+#include "content/theme/Theme.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Widgets.h"
+#include "game/menu/Property_AvatarHolder.h"
+#include "game/menu/Property_TokenNameInputField.h"
+
+namespace content::menu {
+
+using namespace engine::ui;
+using game::match::GotiColor;
+using game::menu::MainMenuManager;
+using Menu = engine::Ref<MainMenuManager>;
+
+namespace {
+
+void BackToStart(const Menu& menu) {
+  if (MainMenuManager* m = menu.Get()) m->OpenMainMenu(false);
+}
+
+// A full-screen dim with a card in the middle, for what opens over the current panel.
+struct Overlay {
+  engine::GameObject* panel = nullptr;
+  engine::GameObject* card = nullptr;
+};
+
+Overlay BuildOverlay(engine::GameObject& root, const char* name, const char* title, float width) {
+  Image& dim = CreatePanel(root, name, theme::kDim, 0.0f);
+  dim.GetComponent<RectTransform>()->Stretch();
+  Image& card = CreatePanel(dim.gameObject(), "Card", theme::kPanel, 56.0f);
+  card.gameObject().AddComponent<Shadow>().offset = {0.0f, 16.0f};
+  card.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {width, 0.0f});
+  auto& column = card.gameObject().AddComponent<VerticalLayoutGroup>();
+  column.padding = {72.0f, 72.0f, 64.0f, 72.0f};
+  column.spacing = 32.0f;
+  column.childForceExpandWidth = true;
+  card.gameObject().AddComponent<ContentSizeFitter>().verticalFit =
+      ContentSizeFitter::FitMode::PreferredSize;
+  Text& heading = CreateLabel(card.gameObject(), "Title", title, theme::kTitleSize, theme::kText);
+  heading.bold = true;
+  heading.gameObject().AddComponent<LayoutElement>().preferredHeight = 110.0f;
+  return {&dim.gameObject(), &card.gameObject()};
+}
+
+// One name entry line: the seat's token and its field.
+void NameLine(engine::GameObject& line) {
+  RectTransform& rt = line.AddComponent<RectTransform>();
+  rt.sizeDelta = {0.0f, 140.0f};
+  line.AddComponent<LayoutElement>().preferredHeight = 140.0f;
+  Image& token = Picture(line, "Token", nullptr);
+  token.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
+  InputField& field = CreateInputField(line, "Field", "Type a name", theme::kWidgets);
+  field.characterLimit = 16;
+  RectTransform& fieldRect = *field.GetComponent<RectTransform>();
+  fieldRect.anchorMin = {0.0f, 0.0f};
+  fieldRect.anchorMax = {1.0f, 1.0f};
+  fieldRect.pivot = {0.5f, 0.5f};
+  fieldRect.anchoredPosition = {76.0f, 0.0f};
+  fieldRect.sizeDelta = {-152.0f, -12.0f};
+  auto& entry = line.AddComponent<game::menu::Property_TokenNameInputField>();
+  entry.inputField = &field;
+  entry.TokenIconImg = &token;
+}
+
+// A settings row: an icon, a label and, at the right, what the row controls.
+RectTransform& SettingsRow(engine::GameObject& parent, const char* name, const char* label,
+                           SpriteRef icon) {
+  RectTransform& row = CreateRect(parent, name);
+  row.gameObject().AddComponent<LayoutElement>().preferredHeight = 150.0f;
+  Image& face = row.gameObject().AddComponent<Image>();
+  face.color = colors::kCard;
+  face.cornerRadius = 36.0f;
+  face.raycastTarget = false;
+  Picture(row.gameObject(), "Icon", std::move(icon))
+      .GetComponent<RectTransform>()
+      ->Place({0.0f, 0.5f}, {40.0f, 0.0f}, {72.0f, 72.0f});
+  Text& text =
+      CreateLabel(row.gameObject(), "Label", label, 50.0f, theme::kText, TextAnchor::MiddleLeft);
+  text.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {140.0f, 0.0f}, {420.0f, 100.0f});
+  return row;
+}
+
+}  // namespace
+
+engine::GameObject& BuildNamePanel(MenuContext& context) {
+  Overlay overlay = BuildOverlay(context.root, "NameSelectionMenu", "Player names", 900.0f);
+  context.manager.NameSelectionMenu = overlay.panel;
+  Text& hint = CreateLabel(*overlay.card, "Hint", "Tap a field to rename a player.", 40.0f,
+                           theme::kMutedText);
+  hint.gameObject().AddComponent<LayoutElement>().preferredHeight = 60.0f;
+  RectTransform& lines = CreateRect(*overlay.card, "Lines");
+  auto& column = lines.gameObject().AddComponent<VerticalLayoutGroup>();
+  column.spacing = 24.0f;
+  column.childForceExpandWidth = true;
+  lines.gameObject().AddComponent<ContentSizeFitter>().verticalFit =
+      ContentSizeFitter::FitMode::PreferredSize;
+  auto& names = overlay.panel->AddComponent<game::menu::NameSelectionSystem>();
+  names.TokenNameSelectionContainer = &lines.gameObject();
+  names.tokenNameInputFieldTemplate = NameLine;
+  names.RedTokenIcon = art::TokenIcon(GotiColor::Red);
+  names.BlueTokenIcon = art::TokenIcon(GotiColor::Blue);
+  names.YellowTokenIcon = art::TokenIcon(GotiColor::Yellow);
+  names.GreenTokenIcon = art::TokenIcon(GotiColor::Green);
+  const engine::Ref<engine::GameObject> panel = overlay.panel;
+  panels::ActionButton(*overlay.card, "DoneButton", "Done", theme::kSuccess, nullptr, [panel] {
+    if (engine::GameObject* p = panel.Get()) p->SetActive(false);
+  });
+  return *overlay.panel;
+}
+
+void BuildAvatarPanel(MenuContext& context) {
+  const Menu menu = context.menu();
+  PanelParts parts =
+      BuildPanel(context.root, "AvatarSelectionMenu", "Your avatar", [menu] { BackToStart(menu); });
+  context.manager.AvatarSelectionMenu = parts.panel;
+  RectTransform& preview =
+      PlaceRect(*parts.body, "Preview", {0.5f, 0.0f}, {-180.0f, 40.0f}, {360.0f, 360.0f});
+  Image& ring = preview.gameObject().AddComponent<Image>();
+  ring.color = colors::kGold;
+  ring.cornerRadius = 180.0f;
+  ring.raycastTarget = false;
+  preview.gameObject().AddComponent<Shadow>().offset = {0.0f, 10.0f};
+  Image& picture = Picture(preview.gameObject(), "Picture", nullptr);
+  picture.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {330.0f, 330.0f});
+  auto& holder = preview.gameObject().AddComponent<game::menu::Property_AvatarHolder>();
+  holder.avatarImage = &picture;
+  context.avatars.mainAvatarHolder.emplace_back(holder);
+  Text& hint = CreateLabel(*parts.body, "Hint", "Pick the face the board will know you by.", 42.0f,
+                           theme::kMutedText);
+  hint.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 440.0f}, {960.0f, 70.0f});
+
+  RectTransform& grid =
+      PlaceRect(*parts.body, "Avatars", {0.5f, 0.0f}, {-450.0f, 560.0f}, {900.0f, 460.0f});
+  auto& cells = grid.gameObject().AddComponent<GridLayoutGroup>();
+  cells.cellSize = {200.0f, 200.0f};
+  cells.spacing = {33.0f, 40.0f};
+  cells.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+  cells.constraintCount = 4;
+  context.avatars.avatarContainer = &grid.gameObject();
+  context.avatars.avatarIcon = art::Avatars();
+  context.avatars.avatarButtonTemplate = [](engine::GameObject& cell) {
+    cell.AddComponent<RectTransform>();
+    Image& face = cell.AddComponent<Image>();
+    face.preserveAspect = true;
+    Button& button = cell.AddComponent<Button>();
+    button.targetGraphic = &face;
+    button.onClick.AddListener([] { panels::PlayClick(); });
+    cell.AddComponent<game::menu::Property_AvatarHolder>().avatarButton = &button;
+  };
+}
+
+void BuildSettingsPanel(MenuContext& context) {
+  const Menu menu = context.menu();
+  PanelParts parts =
+      BuildPanel(context.root, "SettingsMenu", "Settings", [menu] { BackToStart(menu); });
+  context.manager.SettingsMenu = parts.panel;
+  RectTransform& list =
+      PlaceRect(*parts.body, "Rows", {0.5f, 0.0f}, {-480.0f, 40.0f}, {960.0f, 1400.0f});
+  auto& column = list.gameObject().AddComponent<VerticalLayoutGroup>();
+  column.spacing = 28.0f;
+  column.childForceExpandWidth = true;
+  game::menu::SettingMenu& settings = context.settings;
+
+  RectTransform& musicRow = SettingsRow(list.gameObject(), "MusicRow", "Music", art::NoteIcon());
+  Toggle& music = CreateToggle(musicRow.gameObject(), "MusicToggle", true, theme::kWidgets);
+  music.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
+  settings.music = &music;
+  RectTransform& sfxRow =
+      SettingsRow(list.gameObject(), "SoundRow", "Sound effects", art::SpeakerIcon());
+  Toggle& sfx = CreateToggle(sfxRow.gameObject(), "SoundToggle", true, theme::kWidgets);
+  sfx.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
+  settings.sfx = &sfx;
+
+  RectTransform& languageRow =
+      SettingsRow(list.gameObject(), "LanguageRow", "Language", art::GlobeIcon());
+  const engine::Ref<game::menu::SettingMenu> settingsRef = &settings;
+  Button& previous =
+      RoundIconButton(languageRow.gameObject(), "PreviousLanguage", art::ChevronIcon(false),
+                      colors::kCardLight, 96.0f, [settingsRef] {
+                        if (auto* s = settingsRef.Get()) s->PreviousLanguage();
+                      });
+  previous.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-376.0f, 0.0f}, {96.0f, 96.0f});
+  Text& language =
+      CreateLabel(languageRow.gameObject(), "LanguageName", "English", 44.0f, theme::kText);
+  language.bold = true;
+  language.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-150.0f, 0.0f}, {210.0f, 90.0f});
+  language.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+  language.GetComponent<RectTransform>()->anchoredPosition = {-232.0f, 0.0f};
+  Button& next = RoundIconButton(languageRow.gameObject(), "NextLanguage", art::ChevronIcon(true),
+                                 colors::kCardLight, 96.0f, [settingsRef] {
+                                   if (auto* s = settingsRef.Get()) s->NextLanguage();
+                                 });
+  next.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {96.0f, 96.0f});
+  settings.languageText = &language;
+
+  // The on-screen log console; the menu's notices connect the button to the console panel.
+  RectTransform& consoleRow =
+      SettingsRow(list.gameObject(), "ConsoleRow", "Console", popups::ConsoleIcon());
+  Button& open = CreateButton(consoleRow.gameObject(), "OpenConsole", "Open", theme::kWidgets);
+  open.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {220.0f, 96.0f});
+
+  // Room for the feedback form, sharing and the network buttons, which come later.
+  for (const char* slot : {"FeedbackSlot", "ShareSlot", "NetworkSlot"}) {
+    CreateRect(list.gameObject(), slot).gameObject().AddComponent<LayoutElement>().preferredHeight =
+        150.0f;
+  }
+}
+
+void BuildShopPanel(MenuContext& context) {
+  const Menu menu = context.menu();
+  PanelParts parts = BuildPanel(context.root, "IAPShopMenu", "Shop", [menu] { BackToStart(menu); });
+  context.manager.IAPShopMenu = parts.panel;
+  CoinPill(context, *parts.body, "CoinBalance")
+      .GetComponent<RectTransform>()
+      ->Place({0.5f, 0.0f}, {0.0f, 20.0f}, {360.0f, 112.0f});
+  // The shelf the shop's items will fill.
+  RectTransform& shelf =
+      PlaceRect(*parts.body, "Items", {0.5f, 0.0f}, {-480.0f, 180.0f}, {960.0f, 1200.0f});
+  Image& face = shelf.gameObject().AddComponent<Image>();
+  face.color = colors::kCard;
+  face.cornerRadius = 48.0f;
+  face.raycastTarget = false;
+  Picture(shelf.gameObject(), "Icon", art::ShopIcon(), glm::vec4(1.0f, 1.0f, 1.0f, 0.25f))
+      .GetComponent<RectTransform>()
+      ->Place({0.5f, 0.5f}, {0.0f, -80.0f}, {240.0f, 240.0f});
+  Text& soon = CreateLabel(shelf.gameObject(), "Empty", "New boards and tokens are on their way.",
+                           44.0f, theme::kMutedText);
+  soon.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 120.0f}, {860.0f, 80.0f});
+}
+
+engine::GameObject& BuildQuitQuestion(MenuContext& context) {
+  Overlay overlay = BuildOverlay(context.root, "QuitQuestion", "Leave the game?", 820.0f);
+  Text& line = CreateLabel(*overlay.card, "Text", "Your coins and settings are saved.", 42.0f,
+                           theme::kMutedText);
+  line.gameObject().AddComponent<LayoutElement>().preferredHeight = 70.0f;
+  const Menu menu = context.menu();
+  const engine::Ref<engine::GameObject> panel = overlay.panel;
+  panels::ActionButton(*overlay.card, "QuitButton", "Quit", theme::kDanger, nullptr, [menu] {
+    if (MainMenuManager* m = menu.Get()) m->QuitGame();
+  });
+  panels::ActionButton(*overlay.card, "StayButton", "Stay", theme::kPrimary, nullptr, [panel] {
+    if (engine::GameObject* p = panel.Get()) p->SetActive(false);
+  });
+  overlay.panel->SetActive(false);
+  return *overlay.panel;
+}
+
+}  // namespace content::menu

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "game/menu/MainMenuManager.h"
+
+namespace content::menu {
+
+// The back key (Escape) of the menu: it closes the quit question or an open overlay, returns
+// from any panel to the start panel, and on the start panel asks whether to quit.
+class MenuBackKey : public engine::Component {
+ public:
+  engine::Ref<game::menu::MainMenuManager> menu;
+  engine::Ref<engine::GameObject> quitQuestion;
+  engine::Ref<engine::GameObject> namePanel;
+
+  // What one press of the back key does.
+  void Back();
+
+  void Update(float deltaTime) override;
+};
+
+}  // namespace content::menu

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "game/economy/CurrencyManager.h"
+#include "game/menu/AvatarSelectionSystem.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/menu/NameSelectionSystem.h"
+#include "game/menu/SettingMenu.h"
+
+namespace content::menu {
+
+// What every panel builder needs: the canvas root it builds under, the menu's controller and
+// the components on the controller's object that panels point into.
+struct MenuContext {
+  engine::GameObject& root;
+  game::menu::MainMenuManager& manager;
+  game::economy::CurrencyManager& coins;
+  game::menu::AvatarSelectionSystem& avatars;
+  game::menu::SettingMenu& settings;
+  engine::Ref<game::menu::MainMenuManager> menu() const { return &manager; }
+};
+
+// Each builder makes one panel (hidden or shown as the controller decides when it wakes) and
+// sets the controller's fields that belong to it.
+void BuildStartPanel(MenuContext& context);
+void BuildVariantPanel(MenuContext& context);
+// The quick game and play-with-the-computer panels: variant, seat count, seat layouts, names
+// (the name panel opens over them) and start.
+void BuildQuickGamePanel(MenuContext& context);
+void BuildComputerPanel(MenuContext& context);
+void BuildBlitzPanel(MenuContext& context);
+// The name panel opens over a set-up panel; its lines come and go with it.
+engine::GameObject& BuildNamePanel(MenuContext& context);
+void BuildAvatarPanel(MenuContext& context);
+void BuildSettingsPanel(MenuContext& context);
+void BuildShopPanel(MenuContext& context);
+// "Leave the game?" with Yes and No, over everything.
+engine::GameObject& BuildQuitQuestion(MenuContext& context);
+
+// The coin balance in a dark pill with the coin before it.
+engine::GameObject& CoinPill(MenuContext& context, engine::GameObject& parent, const char* name);
+
+}  // namespace content::menu

@@ -1,0 +1,149 @@
+#include "content/menu/MenuScene.h"
+
+#include <array>
+#include <cmath>
+
+#include "content/match/CoinDefinition.h"
+#include "content/menu/MenuAds.h"
+#include "content/menu/MenuBackKey.h"
+#include "content/menu/MenuKit.h"
+#include "content/menu/MenuPanels.h"
+#include "content/sound/SoundBank.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widgets.h"
+#include "game/menu/AvatarSelectionSystem.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/menu/SettingMenu.h"
+
+namespace content::menu {
+
+using namespace engine::ui;
+using game::menu::MainMenuManager;
+
+namespace {
+
+// A deep blue wash from top to bottom with soft discs in the seat colours.
+SpriteRef Backdrop() {
+  static const SpriteRef sprite = Sprite::FromDrawing(
+      "menu-backdrop",
+      [](engine::Painter& p, const engine::Rect& r, glm::vec4 tint) {
+        const glm::vec4 top{0.10f, 0.13f, 0.27f, 1.0f};
+        const glm::vec4 bottom{0.05f, 0.06f, 0.14f, 1.0f};
+        const std::array<glm::vec2, 6> quad{
+            glm::vec2(r.x, r.y), glm::vec2(r.x + r.w, r.y),       glm::vec2(r.x + r.w, r.y + r.h),
+            glm::vec2(r.x, r.y), glm::vec2(r.x + r.w, r.y + r.h), glm::vec2(r.x, r.y + r.h)};
+        const std::array<glm::vec4, 6> shades{top * tint, top * tint,    bottom * tint,
+                                              top * tint, bottom * tint, bottom * tint};
+        p.FillTriangles(quad, shades);
+        const float unit = std::min(r.w, r.h);
+        const std::array<std::pair<glm::vec3, glm::vec4>, 4> discs{{
+            {{0.05f, 0.12f, 0.42f}, {0.91f, 0.30f, 0.30f, 0.10f}},
+            {{0.95f, 0.30f, 0.36f}, {0.98f, 0.80f, 0.22f, 0.08f}},
+            {{0.10f, 0.86f, 0.40f}, {0.24f, 0.72f, 0.42f, 0.08f}},
+            {{0.92f, 0.95f, 0.46f}, {0.25f, 0.55f, 0.96f, 0.10f}},
+        }};
+        for (const auto& [place, color] : discs) {
+          p.FillCircle({r.x + r.w * place.x, r.y + r.h * place.y}, unit * place.z, color * tint);
+        }
+      },
+      {1080.0f, 1920.0f});
+  return sprite;
+}
+
+}  // namespace
+
+void BuildMenuScene(engine::World& world) {
+  engine::GameObject& cameraObject = world.CreateGameObject("Main Camera");
+  cameraObject.AddComponent<engine::Camera>().backgroundColor = {0.05f, 0.06f, 0.14f};
+
+  Canvas& canvas = CreateCanvas(world, "MenuCanvas", 0);
+  engine::GameObject& root = canvas.gameObject();
+  root.AddComponent<engine::audio::AudioListener>();
+
+  // The controller and what panels point into; it wakes first and shows the start panel.
+  engine::GameObject& controller = CreateRect(root, "MainMenuManager").gameObject();
+  auto& manager = controller.AddComponent<MainMenuManager>();
+  auto& coins = controller.AddComponent<game::economy::CurrencyManager>(match::CoinDefinition());
+  auto& avatars = controller.AddComponent<game::menu::AvatarSelectionSystem>();
+  auto& settings = controller.AddComponent<game::menu::SettingMenu>();
+  settings.audioMixer = engine::audio::AudioSystem::Current().mixer();
+  manager.goldCoin = &coins;
+
+  Image& backdrop = Picture(root, "Backdrop", Backdrop());
+  backdrop.preserveAspect = false;
+  backdrop.GetComponent<RectTransform>()->Stretch();
+
+  MenuContext context{root, manager, coins, avatars, settings};
+  BuildStartPanel(context);
+  BuildVariantPanel(context);
+  BuildSettingsPanel(context);
+  BuildShopPanel(context);
+  BuildAvatarPanel(context);
+  BuildBlitzPanel(context);
+  engine::GameObject& names = BuildNamePanel(context);
+  BuildQuickGamePanel(context);
+  BuildComputerPanel(context);
+  // The name panel opens over the set-up panels, and the quit question over everything.
+  names.transform().SetAsLastSibling();
+  engine::GameObject& quit = BuildQuitQuestion(context);
+  BuildMenuNoticesAndAds(context);
+
+  auto& back = controller.AddComponent<MenuBackKey>();
+  back.menu = &manager;
+  back.quitQuestion = &quit;
+  back.namePanel = &names;
+
+  auto& music = root.AddComponent<engine::audio::AudioSource>();
+  music.clip = content::sound::SoundBank::Shared().musicLoop;
+  music.outputAudioMixerGroup = engine::audio::MixerGroup::Music;
+  music.loop = true;
+  music.volume = 0.5f;
+}
+
+void RegisterMenuScene(engine::SceneRegistry& scenes) {
+  scenes.Register(kMenuSceneIndex, kMenuSceneName, BuildMenuScene);
+}
+
+const std::vector<std::string>& MenuPanelNames() {
+  static const std::vector<std::string> names{"start", "variant", "quick",    "computer", "blitz",
+                                              "names", "avatar",  "settings", "shop",     "quit"};
+  return names;
+}
+
+bool OpenMenuPanel(engine::World& world, const std::string& name) {
+  auto* manager = world.FindObjectOfType<MainMenuManager>();
+  if (manager == nullptr) return false;
+  if (name == "start") {
+    manager->OpenMainMenu(false);
+  } else if (name == "variant") {
+    manager->OpenGameModeMenu(false);
+  } else if (name == "quick") {
+    manager->OpenQuickGameMenu(false);
+  } else if (name == "computer") {
+    manager->OpenPlayWithComputerMenu(false);
+  } else if (name == "blitz") {
+    manager->OpenBlitZLudoMenu(false);
+  } else if (name == "names") {
+    manager->OpenQuickGameMenu(false);
+    manager->OpenNameSelectionMenu(true);
+  } else if (name == "avatar") {
+    manager->OpenAvatarMenu(false);
+  } else if (name == "settings") {
+    manager->OpenSettingsMenu(false);
+  } else if (name == "shop") {
+    manager->OpenIAPShopMenu(false);
+  } else if (name == "quit") {
+    auto* back = world.FindObjectOfType<MenuBackKey>();
+    if (back == nullptr) return false;
+    manager->OpenMainMenu(false);
+    back->Back();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace content::menu

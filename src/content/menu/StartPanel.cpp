@@ -1,0 +1,183 @@
+#include <string>
+
+#include "content/match/MatchScene.h"
+#include "content/menu/CoinText.h"
+#include "content/menu/MenuArt.h"
+#include "content/menu/MenuKit.h"
+#include "content/menu/MenuPanels.h"
+#include "content/menu/OrientationLayout.h"
+#include "content/theme/Theme.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Widgets.h"
+#include "game/menu/LevelManager.h"
+#include "game/menu/Property_AvatarHolder.h"
+
+namespace content::menu {
+
+using namespace engine::ui;
+using game::menu::MainMenuManager;
+
+engine::GameObject& CoinPill(MenuContext& context, engine::GameObject& parent, const char* name) {
+  RectTransform& pill = CreateRect(parent, name);
+  pill.sizeDelta = {360.0f, 112.0f};
+  Image& face = pill.gameObject().AddComponent<Image>();
+  face.color = colors::kPill;
+  face.cornerRadius = 56.0f;
+  face.raycastTarget = false;
+  Picture(pill.gameObject(), "Coin", art::CoinIcon())
+      .GetComponent<RectTransform>()
+      ->Place({0.0f, 0.5f}, {10.0f, 0.0f}, {92.0f, 92.0f});
+  Text& amount =
+      CreateLabel(pill.gameObject(), "Amount", "", 56.0f, colors::kGold, TextAnchor::MiddleCenter);
+  amount.bold = true;
+  RectTransform& amountRect = *amount.GetComponent<RectTransform>();
+  amountRect.Stretch();
+  amountRect.anchoredPosition = {46.0f, 0.0f};
+  amountRect.sizeDelta = {-112.0f, 0.0f};
+  auto& mirror = pill.gameObject().AddComponent<CoinText>();
+  mirror.coins = &context.coins;
+  mirror.label = &amount;
+  return pill.gameObject();
+}
+
+namespace {
+
+// The top bar: the player's avatar (a tap opens the avatar panel) and level at the left, the
+// coin balance at the right.
+void TopBar(MenuContext& context, engine::GameObject& panel) {
+  RectTransform& bar = CreateRect(panel, "TopBar");
+  bar.anchorMin = {0.0f, 0.0f};
+  bar.anchorMax = {1.0f, 0.0f};
+  bar.pivot = {0.5f, 0.0f};
+  bar.anchoredPosition = {0.0f, 36.0f};
+  bar.sizeDelta = {-80.0f, 168.0f};
+  RectTransform& avatar =
+      PlaceRect(bar.gameObject(), "PlayerAvatar", {0.0f, 0.0f}, {0.0f, 0.0f}, {168.0f, 168.0f});
+  Image& ring = avatar.gameObject().AddComponent<Image>();
+  ring.color = colors::kGold;
+  ring.cornerRadius = 84.0f;
+  avatar.gameObject().AddComponent<Shadow>().offset = {0.0f, 6.0f};
+  Button& button = avatar.gameObject().AddComponent<Button>();
+  button.targetGraphic = &ring;
+  Image& picture = Picture(avatar.gameObject(), "Picture", nullptr);
+  picture.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {148.0f, 148.0f});
+  auto& holder = avatar.gameObject().AddComponent<game::menu::Property_AvatarHolder>();
+  holder.avatarButton = &button;
+  holder.avatarImage = &picture;
+  context.avatars.mainAvatarHolder.emplace_back(holder);
+  const engine::Ref<MainMenuManager> menu = context.menu();
+  button.onClick.AddListener([menu] {
+    if (MainMenuManager* m = menu.Get()) m->OpenAvatarMenu(false);
+  });
+
+  Text& greeting = CreateLabel(bar.gameObject(), "Greeting", "Welcome back!", 46.0f, theme::kText,
+                               TextAnchor::LowerLeft);
+  greeting.bold = true;
+  greeting.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {0.0f, 0.0f}, {420.0f, 84.0f});
+  greeting.GetComponent<RectTransform>()->pivot = {0.0f, 0.0f};
+  greeting.GetComponent<RectTransform>()->anchoredPosition = {196.0f, 0.0f};
+  Text& level = CreateLabel(bar.gameObject(), "LevelLabel", "Level 1", 40.0f, colors::kGold,
+                            TextAnchor::UpperLeft);
+  RectTransform& levelRect = *level.GetComponent<RectTransform>();
+  levelRect.Place({0.0f, 0.0f}, {196.0f, 92.0f}, {420.0f, 60.0f});
+  levelRect.pivot = {0.0f, 0.0f};
+  levelRect.anchoredPosition = {196.0f, 92.0f};
+  level.gameObject().AddComponent<game::menu::LevelManager>().missionText = &level;
+
+  RectTransform& pill =
+      *CoinPill(context, bar.gameObject(), "CoinBalance").GetComponent<RectTransform>();
+  pill.Place({1.0f, 0.5f}, {0.0f, 0.0f}, {360.0f, 112.0f});
+}
+
+// The three entries of the economy (daily rewards, challenges, prize machine) in a row of
+// round buttons; they do nothing until the economy fills them.
+void EconomySlots(engine::GameObject& parent) {
+  RectTransform& row = CreateRect(parent, "EconomyRow");
+  row.anchorMin = row.anchorMax = {0.5f, 1.0f};
+  row.pivot = {0.5f, 1.0f};
+  row.sizeDelta = {720.0f, 200.0f};
+  row.anchoredPosition = {0.0f, 0.0f};
+  struct Slot {
+    const char* name;
+    const char* label;
+    SpriteRef icon;
+    glm::vec4 color;
+  };
+  const Slot slots[] = {
+      {"DailyRewardsSlot", "Daily", art::GiftIcon(), {0.93f, 0.33f, 0.45f, 1.0f}},
+      {"ChallengesSlot", "Challenges", art::TrophyIcon(), {0.55f, 0.40f, 0.95f, 1.0f}},
+      {"PrizeMachineSlot", "Prizes", art::WheelIcon(), {0.18f, 0.72f, 0.74f, 1.0f}}};
+  for (int i = 0; i < 3; ++i) {
+    RectTransform& cell = PlaceRect(row.gameObject(), slots[i].name, {0.0f, 0.0f},
+                                    {static_cast<float>(i) * 240.0f, 0.0f}, {240.0f, 200.0f});
+    Button& button = RoundIconButton(cell.gameObject(), "Button", slots[i].icon, slots[i].color,
+                                     132.0f, nullptr);
+    button.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {132.0f, 132.0f});
+    Text& label = CreateLabel(cell.gameObject(), "Label", slots[i].label, 36.0f, theme::kMutedText);
+    label.GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {240.0f, 56.0f});
+  }
+}
+
+}  // namespace
+
+void BuildStartPanel(MenuContext& context) {
+  RectTransform& panel = CreateRect(context.root, "MainMenu");
+  panel.Stretch();
+  context.manager.MainMenu = &panel.gameObject();
+  TopBar(context, panel.gameObject());
+  const engine::Ref<MainMenuManager> menu = context.menu();
+
+  // The title and the economy's row, above the buttons in portrait and beside them in landscape.
+  RectTransform& hero = CreateRect(panel.gameObject(), "Hero");
+  auto& heroPlace = hero.gameObject().AddComponent<OrientationLayout>();
+  heroPlace.portrait = {{0.5f, 0.0f}, {0.0f, 230.0f}, {1000.0f, 800.0f}};
+  heroPlace.landscape = {{0.28f, 0.5f}, {0.0f, 40.0f}, {1000.0f, 900.0f}};
+  Picture(hero.gameObject(), "TitleArt", art::TitleArt())
+      .GetComponent<RectTransform>()
+      ->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {860.0f, 560.0f});
+  EconomySlots(hero.gameObject());
+
+  RectTransform& actions = CreateRect(panel.gameObject(), "Actions");
+  auto& actionsPlace = actions.gameObject().AddComponent<OrientationLayout>();
+  // Clear of the banner strip at the bottom of the screen.
+  actionsPlace.portrait = {{0.5f, 1.0f}, {0.0f, -128.0f}, {960.0f, 760.0f}};
+  actionsPlace.landscape = {{0.72f, 0.5f}, {0.0f, 60.0f}, {960.0f, 760.0f}};
+  auto& column = actions.gameObject().AddComponent<VerticalLayoutGroup>();
+  column.spacing = 30.0f;
+  column.childForceExpandWidth = true;
+  const glm::vec2 card{960.0f, 170.0f};
+  CardButton(actions.gameObject(), "QuickGameButton", "Play with friends",
+             "2 to 4 players on one phone", theme::kSuccess, art::FriendsIcon(), card, [menu] {
+               if (MainMenuManager* m = menu.Get()) m->OpenQuickGameMenu(false);
+             });
+  CardButton(actions.gameObject(), "ComputerButton", "Play with computer", "Take on the computer",
+             theme::kPrimary, art::ComputerIcon(), card, [menu] {
+               if (MainMenuManager* m = menu.Get()) m->OpenPlayWithComputerMenu(false);
+             });
+  CardButton(actions.gameObject(), "BlitzButton", "Ludo Blitz", "Against the clock, for coins",
+             colors::kBlitz, art::BoltIcon(), card, [menu] {
+               if (MainMenuManager* m = menu.Get()) m->OpenBlitZLudoMenu(false);
+             });
+  RectTransform& row = CreateRect(actions.gameObject(), "MoreRow");
+  row.gameObject().AddComponent<LayoutElement>().preferredHeight = 140.0f;
+  auto& rowLayout = row.gameObject().AddComponent<HorizontalLayoutGroup>();
+  rowLayout.spacing = 30.0f;
+  rowLayout.childForceExpandWidth = true;
+  rowLayout.childForceExpandHeight = true;
+  CardButton(row.gameObject(), "ShopButton", "Shop", "", colors::kCardLight, art::ShopIcon(),
+             {465.0f, 140.0f}, [menu] {
+               if (MainMenuManager* m = menu.Get()) m->OpenIAPShopMenu(false);
+             });
+  CardButton(row.gameObject(), "SettingsButton", "Settings", "", colors::kCardLight,
+             art::GearIcon(), {465.0f, 140.0f}, [menu] {
+               if (MainMenuManager* m = menu.Get()) m->OpenSettingsMenu(false);
+             });
+
+  Text& version = CreateLabel(panel.gameObject(), "VersionLabel", "", 32.0f, theme::kMutedText,
+                              TextAnchor::LowerRight);
+  version.GetComponent<RectTransform>()->Place({1.0f, 1.0f}, {-40.0f, -28.0f}, {500.0f, 48.0f});
+  context.manager.versionText = &version;
+}
+
+}  // namespace content::menu

@@ -1,0 +1,72 @@
+#include "game/menu/SettingMenu.h"
+
+#include "game/keys/PreferenceKeys.h"
+#include "qv/save/QVPrefs.h"
+
+namespace game::menu {
+
+using qv::QVPrefs;
+
+void SettingMenu::Awake() {
+  engine::ui::Toggle* musicToggle = music.Get();
+  engine::ui::Toggle* sfxToggle = sfx.Get();
+  // The switches are set before they are listened to, so waking writes nothing.
+  if (musicToggle != nullptr) {
+    musicToggle->SetIsOnWithoutNotify(
+        QVPrefs::GetBool(keys::Music.text, keys::Music.readerDefault));
+  }
+  if (sfxToggle != nullptr) {
+    sfxToggle->SetIsOnWithoutNotify(QVPrefs::GetBool(keys::SFX.text, keys::SFX.readerDefault));
+  }
+  languageIndex = QVPrefs::GetInt(keys::Language.text, keys::Language.readerDefault);
+  if (musicToggle != nullptr) {
+    musicToggle->onValueChanged.AddListener([](bool on) {
+      QVPrefs::SetBool(keys::Music.text, on);
+      QVPrefs::Save();
+    });
+  }
+  if (sfxToggle != nullptr) {
+    sfxToggle->onValueChanged.AddListener([](bool on) {
+      QVPrefs::SetBool(keys::SFX.text, on);
+      QVPrefs::Save();
+    });
+  }
+}
+
+void SettingMenu::Update(float /*deltaTime*/) {
+  if (audioMixer) {
+    const engine::ui::Toggle* musicToggle = music.Get();
+    const engine::ui::Toggle* sfxToggle = sfx.Get();
+    if (musicToggle != nullptr) {
+      audioMixer->SetFloat("MusicVolume", musicToggle->isOn() ? kOnDecibels : kOffDecibels);
+    }
+    if (sfxToggle != nullptr) {
+      audioMixer->SetFloat("SFXVolume", sfxToggle->isOn() ? kOnDecibels : kOffDecibels);
+    }
+  }
+  const int last = static_cast<int>(languages.size()) - 1;
+  if (languageIndex > last) languageIndex = 0;
+  if (languageIndex < 0) languageIndex = last;
+  if (engine::ui::Text* label = languageText.Get()) {
+    label->text = languages[static_cast<std::size_t>(languageIndex)];
+  }
+}
+
+// The index is stored before the next frame wraps it, so -1 and 9 can be stored; they read
+// back as the last and the first language.
+void SettingMenu::StoreLanguage() {
+  QVPrefs::SetInt(keys::Language.text, languageIndex);
+  QVPrefs::Save();
+}
+
+void SettingMenu::NextLanguage() {
+  ++languageIndex;
+  StoreLanguage();
+}
+
+void SettingMenu::PreviousLanguage() {
+  --languageIndex;
+  StoreLanguage();
+}
+
+}  // namespace game::menu

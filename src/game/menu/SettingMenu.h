@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace game::menu {
+
+// The settings panel: music and sound-effect switches that set the mixer's group volumes, and
+// the language name chosen with two arrows.
+class SettingMenu : public engine::Component {
+ public:
+  static constexpr float kOnDecibels = 0.0f;
+  static constexpr float kOffDecibels = -80.0f;
+
+  engine::Ref<engine::ui::Toggle> music;
+  engine::Ref<engine::ui::Toggle> sfx;
+  std::shared_ptr<engine::audio::AudioMixer> audioMixer;
+  int languageIndex = 0;
+  std::array<std::string, 9> languages{"English", "Hindi",   "Chinese", "Spanish", "French",
+                                       "Arabic",  "Bengali", "Russian", "Japanese"};
+  engine::Ref<engine::ui::Text> languageText;
+
+  void NextLanguage();
+  void PreviousLanguage();
+
+  void Awake() override;
+  void Update(float deltaTime) override;
+
+ private:
+  void StoreLanguage();
+};
+
+}  // namespace game::menu

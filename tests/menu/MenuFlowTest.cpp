@@ -1,0 +1,174 @@
+#include <string>
+
+#include "MenuFixture.h"
+#include "engine/core/Time.h"
+#include "engine/ui/InputField.h"
+#include "game/economy/CurrencyManager.h"
+#include "game/match/ComputerAIHandler.h"
+#include "game/match/GameManager.h"
+#include "game/match/Goti.h"
+#include "game/match/WinManager.h"
+#include "game/pause/PauseMenu.h"
+
+namespace menutest {
+namespace {
+
+using game::match::GameManager;
+using game::match::GotiColor;
+using game::match::LudoGameMode;
+
+void Erase(MenuWorld& m, int characters) {
+  for (int i = 0; i < characters; ++i) m.runner().PressKey(engine::Key::Backspace);
+  m.Step(2 * characters);  // each key goes down in one frame and up in the next
+}
+
+void Back(MenuWorld& m) {
+  m.runner().PressKey(engine::Key::Escape);
+  m.Step(2);
+}
+
+double Balance() {
+  return QVPrefs::GetDouble("CurrencyPrefs", -1.0);
+}
+
+// Leave, as the pause panel's and the result panel's Leave buttons do it.
+void Leave(MenuWorld& m) {
+  m.world().FindObjectOfType<game::pause::PauseMenu>()->SceneLoader(content::menu::kMenuSceneIndex);
+  m.Step(2);
+}
+
+TEST(MenuFlow, AComputerMatchSetUpByTapsIsTheMatchThatIsPlayedAndLeaveComesBack) {
+  MenuWorld m;
+  m.Load();
+  m.Tap("ComputerButton");
+  m.Tap("PlayWithComputerMenu/VariantButton");
+  m.Tap("Atomic Ludo");
+  ASSERT_TRUE(m.Shown("PlayWithComputerMenu"));
+  m.Tap("PlayWithComputerMenu/Players3");
+  m.Tap("PlayWithComputerMenu/NamesButton");
+  m.Tap("NameSelectionMenu/Field");
+  ASSERT_TRUE(
+      m.Find("NameSelectionMenu/Field")->GetComponent<engine::ui::InputField>()->isFocused());
+  Erase(m, 8);
+  m.runner().TypeText("Asha");
+  m.Step();
+  m.Tap("NameSelectionMenu/DoneButton");
+  m.Tap("PlayWithComputerMenu/StartButton");
+  m.Step();
+  ASSERT_EQ(m.world().ActiveScene().buildIndex, content::match::kMatchSceneIndex);
+
+  GameManager& match = *GameManager::Instance();
+  EXPECT_EQ(match.gameMode, LudoGameMode::AtomicLudo);
+  ASSERT_EQ(match.PlayingGotis().size(), 3u);
+  const GotiColor colours[] = {GotiColor::Red, GotiColor::Green, GotiColor::Yellow};
+  const char* names[] = {"Asha", "AI", "AI"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(match.PlayingGotis()[i].gotiColor, colours[i]) << "seat " << i + 1;
+    EXPECT_EQ(match.PlayingGotis()[i].playerName, names[i]) << "seat " << i + 1;
+  }
+  EXPECT_FALSE(match.blitZLudo);
+
+  Leave(m);
+  ASSERT_EQ(m.world().ActiveScene().buildIndex, content::menu::kMenuSceneIndex);
+  EXPECT_TRUE(m.Shown("MainMenu"));
+  EXPECT_EQ(Int(keys::GameMode.text), 0);
+  EXPECT_EQ(Int(keys::PlayerPlaying.text), 2);
+  EXPECT_EQ(Int(keys::ComputerPlays.text), 0);
+  EXPECT_EQ(Int("RedToken") + Int("GreenToken") + Int("YellowToken"), 0);
+  EXPECT_EQ(QVPrefs::GetString("RedTokenName", "x"), "");
+}
+
+TEST(MenuFlow, ABlitzStakeOf1200IsTakenOnStartAnd2400PaidOnAWin) {
+  MenuWorld m;
+  QVPrefs::SetDouble("CurrencyPrefs", 5000.0);
+  m.Load();
+  m.Tap("BlitzButton");
+  m.Step();
+  m.LayOut();
+  auto& canvas = *m.world().FindObjectOfType<engine::ui::Canvas>();
+  auto* bet = m.Find("LudoBlitZMenu/BetSlider");
+  const engine::Rect travel = bet->transform()
+                                  .Find("Handle Slide Area")
+                                  ->gameObject()
+                                  .GetComponent<engine::ui::RectTransform>()
+                                  ->rect();
+  const float y = travel.y + travel.h * 0.5f;
+  ASSERT_TRUE(canvas.HandlePointerDown({travel.x + travel.w * 0.1f, y}));
+  canvas.HandlePointerHeld({travel.x + travel.w * 0.2f, y});  // (1200 - 250) / (5000 - 250)
+  canvas.HandlePointerUp({travel.x + travel.w * 0.2f, y});
+  m.Step();
+  EXPECT_EQ(m.Find("LudoBlitZMenu/BetAmount")->GetComponent<engine::ui::Text>()->text, "+1200");
+  m.Tap("LudoBlitZMenu/StartButton");
+  m.Step();
+  ASSERT_EQ(m.world().ActiveScene().buildIndex, content::match::kMatchSceneIndex);
+  EXPECT_DOUBLE_EQ(Balance(), 3800.0) << "the stake leaves as the match loads";
+  EXPECT_TRUE(GameManager::Instance()->blitZLudo);
+  EXPECT_EQ(Int(keys::BettingAmount.text), 1200);
+  auto* coins = m.world().FindObjectOfType<game::economy::CurrencyManager>();
+  EXPECT_EQ(coins->FormattedAmount(), "3.8k");
+
+  game::match::ComputerAIHandler::Instance()->On = false;
+  game::match::WinManager& results = *game::match::WinManager::Instance();
+  results.AddWinner(GotiColor::Red);
+  ASSERT_TRUE(
+      m.runner().StepUntil([&] { return results.gameState == game::match::GameState::Win; }, 600));
+  EXPECT_DOUBLE_EQ(Balance(), 6200.0) << "twice the stake for the win";
+  EXPECT_EQ(coins->FormattedAmount(), "6.2k");
+
+  Leave(m);
+  EXPECT_EQ(m.Find("MainMenu/CoinBalance/Amount")->GetComponent<engine::ui::Text>()->text, "6.2k");
+}
+
+TEST(MenuFlow, AFriendsMatchCarriesNoStakeLeftFromTheBlitzPanel) {
+  MenuWorld m;
+  QVPrefs::SetDouble("CurrencyPrefs", 5000.0);
+  m.Load();
+  m.Tap("BlitzButton");
+  m.Step();
+  QVPrefs::SetInt(keys::BettingAmount.text, 900);
+  Back(m);
+  m.Tap("QuickGameButton");
+  m.Tap("QuickGameMenu/StartButton");
+  m.Step();
+  ASSERT_EQ(m.world().ActiveScene().buildIndex, content::match::kMatchSceneIndex);
+  EXPECT_DOUBLE_EQ(Balance(), 5000.0);
+  EXPECT_EQ(Int(keys::BettingAmount.text), 0);
+  EXPECT_FALSE(GameManager::Instance()->blitZLudo);
+}
+
+TEST(BackKey, ClosesPanelsAsksBeforeQuittingAndPausesTheMatch) {
+  MenuWorld m;
+  m.Load();
+  m.Tap("QuickGameButton");
+  m.Tap("QuickGameMenu/Players4");
+  m.Tap("QuickGameMenu/NamesButton");
+  Back(m);
+  EXPECT_FALSE(m.Shown("NameSelectionMenu"));
+  EXPECT_TRUE(m.Shown("QuickGameMenu/4Seats")) << "closing the names keeps the set-up";
+  Back(m);
+  EXPECT_TRUE(m.Shown("MainMenu"));
+  EXPECT_FALSE(m.Shown("QuickGameMenu"));
+  Back(m);
+  EXPECT_TRUE(m.Shown("QuitQuestion"));
+  m.Tap("QuitQuestion/StayButton");
+  EXPECT_FALSE(m.Shown("QuitQuestion"));
+  EXPECT_FALSE(m.world().application().quitRequested);
+  Back(m);
+  m.Tap("QuitQuestion/QuitButton");
+  EXPECT_TRUE(m.world().application().quitRequested);
+
+  MenuWorld play;
+  play.Load();
+  play.Tap("QuickGameButton");
+  play.Tap("QuickGameMenu/StartButton");
+  play.Step();
+  Back(play);
+  EXPECT_TRUE(game::pause::PauseMenu::IsPaused);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  Back(play);
+  EXPECT_FALSE(game::pause::PauseMenu::IsPaused);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace menutest
