@@ -1,9 +1,13 @@
 #include "content/menu/MenuAds.h"
 
+#include "content/panels/Icons.h"
 #include "content/popups/ConsolePanel.h"
 #include "content/popups/PopUpCanvas.h"
+#include "content/theme/Theme.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
 #include "game/ads/BannerAds.h"
 #include "game/ads/InterstitialAds.h"
 #include "game/ads/RewardedAds.h"
@@ -50,13 +54,26 @@ constexpr float kRewardTextHeight = 620.0f;
 // floating text marks the pay-out.
 void WatchAdFromPill(GameObject& pill, const Ref<game::ads::RewardedAds>& rewarded,
                      const Ref<game::popups::PopUpSystem>& popUps) {
+  auto* face = pill.GetComponent<engine::ui::Image>();
+  if (face == nullptr) return;
+  face->raycastTarget = true;
   auto& button = pill.AddComponent<engine::ui::Button>();
-  button.targetGraphic = pill.GetComponent<engine::ui::Image>();
+  button.targetGraphic = face;
+  // A green badge with a play sign at the pill's end says that a tap earns coins.
+  engine::ui::Image& badge = engine::ui::CreatePanel(pill, "WatchAdBadge", theme::kSuccess, 30.0f);
+  badge.raycastTarget = false;
+  badge.GetComponent<engine::ui::RectTransform>()->Place({1.0f, 0.5f}, {-10.0f, 0.0f},
+                                                         {60.0f, 60.0f});
+  engine::ui::Image& play = engine::ui::CreatePanel(badge.gameObject(), "Icon", theme::kText);
+  play.sprite = panels::PlayIcon();
+  play.raycastTarget = false;
+  play.GetComponent<engine::ui::RectTransform>()->Place({0.5f, 0.5f}, {2.0f, 0.0f}, {34.0f, 34.0f});
   button.onClick.AddListener([rewarded, popUps] {
     game::ads::RewardedAds* ads = rewarded.Get();
     if (ads == nullptr) return;
     ads->LoadRewardedAd([popUps] {
-      if (auto* system = popUps.Get()) system->CreateFloatingText(nullptr, "+250", kRewardTextHeight);
+      if (auto* system = popUps.Get())
+        system->CreateFloatingText(nullptr, "+250", kRewardTextHeight);
     });
   });
 }
