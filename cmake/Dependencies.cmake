@@ -7,8 +7,8 @@ find_package(glm REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
-# libcurl and ENet are installed for the web requests and the network play to come; they are
-# looked up here once code links them.
+find_package(CURL REQUIRED)
+# ENet is installed for the network play to come; it is looked up here once code links it.
 if(LUDO_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

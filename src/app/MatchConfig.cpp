@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "game/rules/Level.h"
 
 namespace app {
 
@@ -121,6 +122,30 @@ std::string ReadComputerSeats(const std::string& text, MatchConfig& config) {
   return {};
 }
 
+// Levels of the computer seats: one level for all, or Colour=level items.
+std::string ReadComputerLevels(const std::string& text, MatchConfig& config) {
+  const auto levelOf = [](const std::string& word) { return game::rules::ParseLevel(word); };
+  const std::string badLevel = "--computer-level: a level is easy or hard";
+  if (text.find('=') == std::string::npos) {
+    const auto level = levelOf(text);
+    if (!level) return badLevel;
+    for (SeatConfig& seat : config.seats) seat.level = *level;
+    return {};
+  }
+  for (const std::string& item : SplitList(text)) {
+    const auto equals = item.find('=');
+    if (equals == std::string::npos) return "--computer-level: '" + item + "' is not Colour=level";
+    const auto c = ColorFromName(item.substr(0, equals));
+    SeatConfig* seat = c ? FindSeat(config, *c) : nullptr;
+    if (seat == nullptr) return "--computer-level: '" + item + "' names no seat";
+    if (!seat->computer) return "--computer-level: '" + item + "' is not a computer seat";
+    const auto level = levelOf(item.substr(equals + 1));
+    if (!level) return badLevel;
+    seat->level = *level;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string VariantShortName(LudoGameMode mode) {
@@ -139,6 +164,9 @@ ParsedMatch ParseMatchArgs(const MatchArgs& args, const MatchRules& rules) {
   config.mode = *variant;
   if (auto error = ReadSeats(args.seats, config); !error.empty()) return {std::nullopt, error};
   if (auto error = ReadComputerSeats(args.computer, config); !error.empty()) {
+    return {std::nullopt, error};
+  }
+  if (auto error = ReadComputerLevels(args.computerLevel, config); !error.empty()) {
     return {std::nullopt, error};
   }
   const std::vector<std::string> names = SplitList(args.names);
@@ -183,6 +211,11 @@ void AddMatchOptions(CLI::App& command, MatchArgs& args) {
   command
       .add_option("--computer", args.computer,
                   "Seats the computer plays: all, none, colours or seat numbers such as 1,3")
+      ->capture_default_str();
+  command
+      .add_option("--computer-level", args.computerLevel,
+                  "How the computer plays: easy or hard for every computer seat, or per colour "
+                  "such as Red=hard,Yellow=easy (unnamed seats play easy)")
       ->capture_default_str();
   command.add_option("--names", args.names, "Player names in seat order, comma-separated");
   command.add_flag("--blitz", args.blitz, "Timed Blitz match");

@@ -18,6 +18,8 @@ struct MatchArgs {
   std::string names;                   // per seat, in seat order; may be shorter
   bool blitz = false;
   int stake = 0;
+  std::string computerLevel = "easy";  // easy or hard for every computer seat, or per colour
+                                       // such as Red=hard,Yellow=easy (the others Easy)
 };
 
 // What a command allows beyond the words themselves.
@@ -40,8 +42,8 @@ std::string VariantShortName(game::match::LudoGameMode mode);
 // false (with the reason logged) when either fails.
 bool PrepareMatch(const content::match::MatchConfig& config);
 
-// Registers --variant, --seats, --computer, --names, --blitz and --stake on a command; the
-// values already in args are the defaults.
+// Registers --variant, --seats, --computer, --computer-level, --names, --blitz and --stake on a
+// command; the values already in args are the defaults.
 void AddMatchOptions(CLI::App& command, MatchArgs& args);
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "app/MatchConfig.h"
 #include "content/match/SimulationRun.h"
 #include "content/match/TurnOrderCheck.h"
+#include "game/rules/Level.h"
 
 namespace app {
 namespace {
@@ -34,6 +35,7 @@ struct SimulateArgs {
   bool checkTurns = false;
   bool json = false;
   bool gameLog = false;
+  bool rulesOnly = false;
 };
 
 // "1/60" or "0.0167".
@@ -73,6 +75,10 @@ std::string MakePlan(const SimulateArgs& args, SimulationPlan& plan) {
   plan.seedBase = args.seed;
   plan.matches = args.matches;
   plan.threads = args.threads;
+  plan.rulesOnly = args.rulesOnly;
+  if (args.rulesOnly && plan.config.blitz) {
+    return "--rules-only leaves the Blitz clocks out; drop --blitz";
+  }
   return "";
 }
 
@@ -80,11 +86,16 @@ std::string ColorName(std::size_t value) {
   return std::string(game::match::getGotiNameFromColor(static_cast<GotiColor>(value)));
 }
 
+// "C hard", "C easy" or "P" (a person's seat).
+std::string SeatKind(const content::match::SeatConfig& seat) {
+  return seat.computer ? "C " + std::string(game::rules::LevelName(seat.level)) : "P";
+}
+
 void PrintSummary(const SimulationPlan& plan, const SimulationSummary& s, double wallSeconds) {
   std::cout << fmt::format("{} matches, {} seats, variant {}{}\n", s.matches,
                            plan.config.seats.size(), VariantShortName(plan.config.mode),
                            plan.config.blitz ? ", Blitz" : "");
-  std::cout << "colour  ";
+  std::cout << "colour  seat  ";
   const char* places[] = {"1st", "2nd", "3rd", "4th"};
   for (std::size_t p = 0; p < plan.config.seats.size() && p < 4; ++p) {
     std::cout << fmt::format(" {:>7}", places[p]);
@@ -92,16 +103,20 @@ void PrintSummary(const SimulationPlan& plan, const SimulationSummary& s, double
   std::cout << '\n';
   for (const auto& seat : plan.config.seats) {
     const auto c = static_cast<std::size_t>(seat.color);
-    std::cout << fmt::format("{:<7}{}", ColorName(c), seat.computer ? "C" : "P");
+    std::cout << fmt::format("{:<7}{:<7}", ColorName(c), SeatKind(seat));
     for (std::size_t p = 0; p < plan.config.seats.size(); ++p) {
       std::cout << fmt::format(" {:6.1f}%", 100.0 * s.placeShare[c][p]);
     }
     std::cout << '\n';
   }
-  std::cout << fmt::format("frames       mean {:10.1f}  sd {:9.1f}\n", s.frames.mean,
-                           s.frames.deviation);
-  std::cout << fmt::format("game seconds mean {:10.1f}  sd {:9.1f}\n", s.gameSeconds.mean,
-                           s.gameSeconds.deviation);
+  if (plan.rulesOnly) {
+    std::cout << "frames and game seconds: not measured (rules only)\n";
+  } else {
+    std::cout << fmt::format("frames       mean {:10.1f}  sd {:9.1f}\n", s.frames.mean,
+                             s.frames.deviation);
+    std::cout << fmt::format("game seconds mean {:10.1f}  sd {:9.1f}\n", s.gameSeconds.mean,
+                             s.gameSeconds.deviation);
+  }
   std::cout << fmt::format("die rolls    mean {:10.1f}  sd {:9.1f}\n", s.rolls.mean,
                            s.rolls.deviation);
   std::cout << fmt::format("captures per match {:.2f}\n", s.capturesPerMatch);
@@ -144,7 +159,11 @@ void PrintJson(const SimulationPlan& plan, const SimulationSummary& s, double wa
     const auto c = static_cast<std::size_t>(seat.color);
     auto shares = nlohmann::json::array();
     for (std::size_t p = 0; p < plan.config.seats.size(); ++p) shares.push_back(s.placeShare[c][p]);
-    places[ColorName(c)] = {{"computer", seat.computer}, {"placeShare", shares}};
+    places[ColorName(c)] = {
+        {"computer", seat.computer},
+        {"level", seat.computer ? nlohmann::json(game::rules::LevelName(seat.level))
+                                : nlohmann::json(nullptr)},
+        {"placeShare", shares}};
   }
   const auto spread = [](const content::match::Spread& x) {
     return nlohmann::json{{"mean", x.mean}, {"sd", x.deviation}};
@@ -156,8 +175,9 @@ void PrintJson(const SimulationPlan& plan, const SimulationSummary& s, double wa
       {"seedBase", plan.seedBase},
       {"frameTime", plan.options.frameTime},
       {"colours", places},
-      {"frames", spread(s.frames)},
-      {"gameSeconds", spread(s.gameSeconds)},
+      {"rulesOnly", plan.rulesOnly},
+      {"frames", plan.rulesOnly ? nlohmann::json(nullptr) : spread(s.frames)},
+      {"gameSeconds", plan.rulesOnly ? nlohmann::json(nullptr) : spread(s.gameSeconds)},
       {"rolls", spread(s.rolls)},
       {"capturesPerMatch", s.capturesPerMatch},
       {"matchesPerSecond", wallSeconds > 0 ? s.matches / wallSeconds : 0.0},
@@ -196,6 +216,11 @@ int RunSimulate(const SimulateArgs& args) {
   if (const std::string error = MakePlan(args, plan); !error.empty()) {
     std::cerr << "ludo simulate: " << error << std::endl;
     return 2;
+  }
+  if (plan.rulesOnly) {
+    std::cerr << "ludo simulate: --rules-only plays on the rules model alone; it skips the scene, "
+                 "the animations and the timing (frames and game seconds are not measured)"
+              << std::endl;
   }
   // The game logs every automatic move; a simulation shows only warnings unless asked.
   const auto level = spdlog::get_level();
@@ -255,6 +280,8 @@ CommandRunner AddSimulateCommand(CLI::App& parent, const GlobalOptions&) {
                 "Check every match's turn order against the rules; list each fault");
   cmd->add_flag("--json", args->json, "Print the summary as JSON");
   cmd->add_flag("--game-log", args->gameLog, "Keep the game's own log lines");
+  cmd->add_flag("--rules-only", args->rulesOnly,
+                "Play on the rules model alone: no scene, animations or timing; much faster");
   return [cmd, args]() -> int {
     if (!cmd->parsed()) return -1;
     return RunSimulate(*args);

@@ -31,6 +31,18 @@ TEST(MatchConfig, RejectsWrongWordsWithTheOptionName) {
       {args([](MatchArgs& a) { a.blitz = true; }), "--blitz"},
       {args([](MatchArgs& a) { a.stake = 50; }), "--stake"},
       {args([](MatchArgs& a) { a.stake = -1; }), "--stake"},
+      {args([](MatchArgs& a) { a.computerLevel = "expert"; }), "--computer-level"},
+      {args([](MatchArgs& a) { a.computerLevel = "Red=hard"; }), "--computer-level"},  // a person
+      {args([](MatchArgs& a) {
+         a.computer = "all";
+         a.computerLevel = "Blue=hard";
+       }),
+       "--computer-level"},  // no such seat
+      {args([](MatchArgs& a) {
+         a.computer = "all";
+         a.computerLevel = "Red:hard";
+       }),
+       "--computer-level"},
   };
   for (const auto& [input, option] : cases) {
     const auto parsed = ParseMatchArgs(input);
@@ -57,6 +69,7 @@ TEST(MatchConfig, WritesTheMenusKeysAndSavesThem) {
     a.names = "Ann,Bob";
     a.blitz = true;
     a.stake = 250;
+    a.computerLevel = "blue=HARD";
     const auto parsed = ParseMatchArgs(a);
     ASSERT_TRUE(parsed.config) << parsed.error;
     ASSERT_TRUE(content::match::WriteMatchConfiguration(*parsed.config));
@@ -73,9 +86,28 @@ TEST(MatchConfig, WritesTheMenusKeysAndSavesThem) {
   EXPECT_EQ(QVPrefs::GetInt("GreenToken"), 0);
   EXPECT_EQ(QVPrefs::GetInt("BlueToken"), 1);
   EXPECT_EQ(QVPrefs::GetInt("ComputerPlays"), 1);
+  EXPECT_EQ(QVPrefs::GetInt("BlueTokenLevel"), 1);
+  EXPECT_EQ(QVPrefs::GetInt("RedTokenLevel"), 0);
   EXPECT_EQ(QVPrefs::GetInt("BettedGameplay"), 1);
   EXPECT_EQ(QVPrefs::GetInt("BettingAmount"), 250);
   std::filesystem::remove_all(dir);
+}
+
+// One level for every computer seat, or levels by colour (the others Easy).
+TEST(MatchConfig, ReadsComputerLevels) {
+  MatchArgs a;
+  a.seats = "Red,Yellow,Green";
+  a.computer = "all";
+  a.computerLevel = "hard";
+  auto parsed = ParseMatchArgs(a);
+  ASSERT_TRUE(parsed.config) << parsed.error;
+  for (const auto& seat : parsed.config->seats) EXPECT_EQ(seat.level, game::rules::Level::Hard);
+  a.computerLevel = "Yellow=hard, Green=easy";
+  parsed = ParseMatchArgs(a);
+  ASSERT_TRUE(parsed.config) << parsed.error;
+  EXPECT_EQ(parsed.config->seats[0].level, game::rules::Level::Easy);
+  EXPECT_EQ(parsed.config->seats[1].level, game::rules::Level::Hard);
+  EXPECT_EQ(parsed.config->seats[2].level, game::rules::Level::Easy);
 }
 
 // Seats and computer seats in every form the commands accept.

@@ -9,6 +9,7 @@
 #include "app/Scenes.h"
 #include "content/look/DieLook.h"
 #include "content/match/BoardLayout.h"
+#include "engine/backend/sdl/PngFile.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,7 @@
 #include "game/match/WinManager.h"
 #include "game/pause/PauseMenu.h"
 #include "game/presentation/TokaviColor.h"
+#include "qv/save/QVPrefs.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ using game::match::GotiColor;
 class MatchShot : public ::testing::Test {
  protected:
   void Open(const std::string& seats, const std::string& computer = "", std::uint32_t seed = 5,
-            bool blitz = false) {
+            bool blitz = false, const std::function<void()>& beforeLoad = {}) {
     // One folder per test: CTest runs these tests in parallel processes.
     dir_ = std::filesystem::temp_directory_path() /
            ("ludo-match-shot-" +
@@ -48,6 +50,7 @@ class MatchShot : public ::testing::Test {
     const auto match = app::ParseMatchArgs(args);
     ASSERT_TRUE(match.config);
     ASSERT_TRUE(content::match::WriteMatchConfiguration(*match.config));
+    if (beforeLoad) beforeLoad();
     ASSERT_TRUE(frontEnd_->world().LoadSceneNow(app::kMatchScene));
   }
   void TearDown() override {
@@ -97,6 +100,41 @@ TEST_F(MatchShot, YardCornersAndTokensInTheirColours) {
       EXPECT_TRUE(Near(body, Palette(c), 40))
           << game::match::getGotiNameFromColor(c) << " token " << Describe(body);
     }
+  }
+}
+
+// The board's frame above the grid, and a plain track square.
+const glm::vec3 kFrameSpot = content::match::GridToWorld(7.0f, -0.68f);
+// Track square 3 is neither a start nor a safe square; off-centre, clear of a star or a token.
+const glm::vec3 kTrackSpot =
+    content::match::SquareCenter(content::match::TrackSquare(3)) + glm::vec3(0.3f, 0.3f, 0.0f);
+
+TEST_F(MatchShot, AFirstRunShowsTheClassicBoard) {
+  ASSERT_NO_FATAL_FAILURE(Open("Red,Blue"));
+  Run(90);
+  const engine::Image frame = Frame();
+  EXPECT_TRUE(Near(At(frame, kFrameSpot), glm::vec4(0.98f, 0.97f, 0.94f, 1.0f), 12))
+      << Describe(At(frame, kFrameSpot));
+  EXPECT_TRUE(Near(At(frame, kTrackSpot), glm::vec4(1.0f), 12)) << Describe(At(frame, kTrackSpot));
+}
+
+// A board theme bought and selected in the shop replaces the classic board in the next match.
+TEST_F(MatchShot, ABoughtAndSelectedThemeRepaintsTheBoard) {
+  ASSERT_NO_FATAL_FAILURE(Open("Red,Blue", "", 5, false, [] {
+    qv::QVPrefs::SetInt("ClassicBoard", 1);
+    qv::QVPrefs::SetInt("NightBoard", 1);
+    qv::QVPrefs::SetInt("NightBoardSelect", 1);
+    qv::QVPrefs::Save();
+  }));
+  Run(90);
+  const engine::Image frame = Frame();
+  EXPECT_TRUE(Near(At(frame, kFrameSpot), glm::vec4(0.12f, 0.14f, 0.26f, 1.0f), 12))
+      << Describe(At(frame, kFrameSpot));
+  EXPECT_TRUE(Near(At(frame, kTrackSpot), glm::vec4(0.82f, 0.86f, 0.96f, 1.0f), 12))
+      << Describe(At(frame, kTrackSpot));
+  if (const char* out = std::getenv("LUDO_THEME_SHOT")) {
+    std::string error;
+    ASSERT_TRUE(engine::WritePng(out, frame, error)) << error;
   }
 }
 

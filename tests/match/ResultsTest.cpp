@@ -243,3 +243,36 @@ TEST(OneKicked, TheFirstCaptureEndsATwoSeatMatchWithTheCapturerFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// The challenge counters grow once per finished match, by who took first place and whether a
+// person's seat brought every token home.
+TEST(Results, AFinishedMatchFeedsTheChallengeCounters) {
+  const struct {
+    const char* name;
+    bool redIsComputer;
+    int score;
+    int reached;
+  } cases[] = {{"a person wins with all tokens home", false, 1, 1},
+               {"the computer wins", true, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MatchWorld match(Seats({{GotiColor::Red, c.redIsComputer}, {GotiColor::Blue, false}}));
+    qv::QVPrefs::SetInt("PlayedGame", 4);
+    match.Load();
+    match.Step();
+    FinishSeat(match, GotiColor::Red);
+    match.Step(2);
+    EXPECT_EQ(qv::QVPrefs::GetInt("PlayedGame"), 4) << "written when the result opens";
+    match.Step(125);
+    ASSERT_TRUE(match.results().winMenu->ActiveSelf());
+    EXPECT_EQ(qv::QVPrefs::GetInt("PlayedGame"), 5);
+    EXPECT_EQ(qv::QVPrefs::GetInt("Score"), c.score);
+    EXPECT_EQ(qv::QVPrefs::GetInt("ReachedDistance"), c.reached);
+    match.Step(60);
+    EXPECT_EQ(qv::QVPrefs::GetInt("PlayedGame"), 5) << "once per match";
+  }
+}
+
+}  // namespace

@@ -14,18 +14,19 @@ using game::match::LudoGameMode;
 // The turn-order check over whole matches of the simulator, for every variant, in Blitz and
 // out of it, at 1/15 and 1/60 s frames, with computer seats only and with seats played by
 // the person bot. A few hundred matches per variant, sized to some seconds each on two cores
-// (a tenth of them in an unoptimised build).
+// (a few of them in an unoptimised build, where the long frames carry the run).
 #ifdef NDEBUG
-constexpr int kScale = 10;
+constexpr bool kOptimised = true;
 #else
-constexpr int kScale = 1;
+constexpr bool kOptimised = false;
 #endif
 
 struct Seating {
   const char* seating;
   std::vector<SeatConfig> seats;
   float frameTime;
-  int matches;  // per Blitz and per plain match, times kScale
+  int matches;  // per Blitz and per plain match
+  int unoptimisedMatches;
 };
 
 std::vector<Seating> Seatings() {
@@ -37,11 +38,11 @@ std::vector<Seating> Seatings() {
                                                   {GotiColor::Yellow, true}};
   const std::vector<SeatConfig> three{
       {GotiColor::Blue, false}, {GotiColor::Green, true}, {GotiColor::Red, false}};
-  return {{"four computers", four, 1.0f / 15.0f, 3},
-          {"a person and a computer", personAndComputer, 1.0f / 15.0f, 5},
-          {"two persons and a computer", three, 1.0f / 15.0f, 3},
-          {"a person and a computer", personAndComputer, 1.0f / 60.0f, 2},
-          {"four computers", four, 1.0f / 60.0f, 1}};
+  return {{"four computers", four, 1.0f / 15.0f, 30, 1},
+          {"a person and a computer", personAndComputer, 1.0f / 15.0f, 50, 3},
+          {"two persons and a computer", three, 1.0f / 15.0f, 30, 1},
+          {"a person and a computer", personAndComputer, 1.0f / 60.0f, 20, 1},
+          {"four computers", four, 1.0f / 60.0f, 10, 0}};
 }
 
 std::string Faults(const std::vector<MatchOutcome>& outcomes, int& count) {
@@ -69,7 +70,8 @@ TEST_P(TurnOrderRun, EveryTurnGoesToTheRightSeat) {
       plan.options.frameTime = setUp.frameTime;
       plan.options.trace = true;
       plan.seedBase = 5000;
-      plan.matches = setUp.matches * kScale;
+      plan.matches = kOptimised ? setUp.matches : setUp.unoptimisedMatches;
+      if (plan.matches == 0) continue;
       plan.threads = 2;
       const auto outcomes = RunSimulation(plan);
       int count = 0;
@@ -101,16 +103,19 @@ struct ReportedSeed {
   int seats;
   float frameTime;
   std::uint32_t seed;
+  bool long_;  // a long match, left to optimised builds
 };
 
 TEST(TurnOrderRun, TheReportedSeedsPlayEveryTurnInOrder) {
-  const ReportedSeed seeds[] = {{LudoGameMode::NormalLudo, true, 2, 1.0f / 60.0f, 1010093},
-                                {LudoGameMode::AntiLudo, false, 4, 1.0f / 60.0f, 2810137},
-                                {LudoGameMode::OneKickedLudo, false, 4, 1.0f / 15.0f, 5010050},
-                                {LudoGameMode::NormalLudo, false, 4, 1.0f / 15.0f, 810006}};
+  const ReportedSeed seeds[] = {
+      {LudoGameMode::NormalLudo, true, 2, 1.0f / 60.0f, 1010093, false},
+      {LudoGameMode::AntiLudo, false, 4, 1.0f / 60.0f, 2810137, true},
+      {LudoGameMode::OneKickedLudo, false, 4, 1.0f / 15.0f, 5010050, false},
+      {LudoGameMode::NormalLudo, false, 4, 1.0f / 15.0f, 810006, false}};
   const GotiColor clockwise[] = {GotiColor::Red, GotiColor::Green, GotiColor::Yellow,
                                  GotiColor::Blue};
   for (const ReportedSeed& s : seeds) {
+    if (s.long_ && !kOptimised) continue;
     MatchConfig config;
     config.mode = s.mode;
     config.blitz = s.blitz;

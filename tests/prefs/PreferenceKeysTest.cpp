@@ -29,6 +29,7 @@ TEST(PreferenceKeys, BuiltKeysFollowTheNamingRules) {
   EXPECT_EQ(keys::SeatKey(4).text, "Player 4");
   EXPECT_EQ(keys::TokenKey("Red").text, "RedToken");
   EXPECT_EQ(keys::TokenNameKey("Yellow").text, "YellowTokenName");
+  EXPECT_EQ(keys::TokenLevelKey("Blue").text, "BlueTokenLevel");
   EXPECT_STREQ(keys::TokenNameKey("Green").readerDefault, "");
   EXPECT_EQ(keys::ItemSelectKey("ItemPrefs").text, "ItemPrefsSelect");
   EXPECT_EQ(keys::PrizeSelectionKey("Gem").text, "GemSelection");

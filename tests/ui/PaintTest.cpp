@@ -132,6 +132,35 @@ TEST(PaintTest, PicturesUploadOnceAndAreReleasedWhenNobodyHoldsThem) {
   EXPECT_EQ(TextureCache::Current().Size(), 0u);
 }
 
+TEST(PaintTest, ACachedDrawingIsPaintedOnceIntoALayerUntilItsLookChanges) {
+  for (const bool layers : {true, false}) {
+    PaintScene s;
+    s.painter.layers = layers;
+    int paints = 0;
+    ui::Image& image = CreatePanel(s.root(), "Art", glm::vec4(1.0f), 0.0f);
+    image.sprite = Sprite::FromDrawing(
+        "art", [&paints](Painter&, const Rect&, glm::vec4) { ++paints; }, {64, 64});
+    image.cacheDrawing = true;
+    image.GetComponent<RectTransform>()->Place({0, 0}, {10, 10}, {64, 32});
+    s.Draw();
+    s.Draw();
+    s.Draw();
+    EXPECT_EQ(paints, layers ? 1 : 3);
+    if (!layers) continue;  // a painter without layers paints it every time
+    ASSERT_EQ(s.painter.Of(Kind::Texture).size(), 1u);
+    EXPECT_FLOAT_EQ(s.painter.Of(Kind::Texture)[0].rect.w, 64.0f);
+    image.color = {1.0f, 0.0f, 0.0f, 1.0f};
+    s.Draw();
+    image.GetComponent<RectTransform>()->sizeDelta = {80, 32};
+    s.Draw();
+    EXPECT_EQ(paints, 3) << "a new colour and a new size paint it again";
+    EXPECT_EQ(s.painter.released, 2);
+    engine::Destroy(&image.gameObject());
+    s.runner.Step();
+    EXPECT_EQ(s.painter.released, 3) << "the layer goes with the image";
+  }
+}
+
 TEST(PaintTest, FocusedFieldShowsABlinkingCaretAfterTheText) {
   PaintScene s;
   InputField& field = CreateInputField(s.root(), "Name", "Name", {.labelSize = 52.0f});

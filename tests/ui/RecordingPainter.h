@@ -60,6 +60,10 @@ class RecordingPainter : public engine::Painter {
     }
     return out;
   }
+  // Offscreen layers, when enabled: each is a new texture; painting into one is recorded too.
+  bool layers = false;
+  engine::TextureId CreateLayer(int, int) override { return layers ? ++textures : 0; }
+  bool BeginLayer(engine::TextureId) override { return layers; }
   engine::TextureId textures = 0;
   int released = 0;
 

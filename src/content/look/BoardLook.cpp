@@ -78,6 +78,8 @@ void Arrow(engine::Painter& painter, glm::vec2 c, glm::vec2 dir, float size, glm
 BoardLook::BoardLook() {
   size = glm::vec2(static_cast<float>(layout::kGridSize) + 2.0f * kFrame);
   color = kFrameColor;
+  trackColor = kTrackColor;
+  gridLineColor = kGridLineColor;
   cornerRadius = 0.45f;
 }
 
@@ -101,8 +103,9 @@ void BoardLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
   const glm::vec2 topLeft = view.ToScreen(b.center + glm::vec2(-b.size.x, b.size.y) * 0.5f);
   const glm::vec2 boardPixels = b.size * view.PixelsPerUnit();
   const presentation::TokaviColor& palette = Palette();
-  const CacheKey key{glm::ivec2(glm::round(boardPixels * 4.0f)),
-                     {palette.red, palette.blue, palette.yellow, palette.green}};
+  const CacheKey key{
+      glm::ivec2(glm::round(boardPixels * 4.0f)),
+      {palette.red, palette.blue, palette.yellow, palette.green, color, trackColor, gridLineColor}};
   if (layer_ != 0 && layerPainter_ != &painter) layer_ = 0;  // a different back end
   // A board that runs off the screen (the camera still easing in) is painted directly, clipped
   // by the screen; a layer would have to hold all of it.
@@ -170,14 +173,14 @@ void BoardLook::DrawBoard(engine::Painter& painter, const engine::Camera& camera
                           WithAlpha(kShadowColor, 0.35f));
   painter.FillRoundedRect(frame, corner, color);
   // The grid's lines show through the gaps between the squares.
-  painter.FillRect(board.Block(0, 0, layout::kGridSize, layout::kGridSize), kGridLineColor);
+  painter.FillRect(board.Block(0, 0, layout::kGridSize, layout::kGridSize), gridLineColor);
 
   const float gap = 0.035f;
   for (const layout::BoardCell& cell : layout::BoardCells()) {
     const auto col = static_cast<float>(cell.square.col);
     const auto row = static_cast<float>(cell.square.row);
     if (cell.kind == layout::CellKind::FinalPoint) continue;  // inside the centre triangles
-    glm::vec4 fill = kTrackColor;
+    glm::vec4 fill = trackColor;
     if (cell.kind == layout::CellKind::HomeColumn) fill = palette.ColorOf(cell.owner);
     for (GotiColor c : game::match::kPlayingColors) {
       if (cell.kind == layout::CellKind::Track && cell.number == layout::StartTrackNumber(c)) {

@@ -15,6 +15,11 @@ class BoardLook : public engine::SpriteRenderer {
  public:
   static constexpr float kFrame = 0.35f;  // frame width around the grid, world units
 
+  // The track's and the grid lines' colours; the frame's is the sprite colour. Board themes
+  // of the shop change all three.
+  glm::vec4 trackColor;
+  glm::vec4 gridLineColor;
+
   BoardLook();
   void Draw(engine::Painter& painter, const engine::Camera& camera) override;
   void OnDestroy() override;
@@ -25,7 +30,7 @@ class BoardLook : public engine::SpriteRenderer {
   static constexpr int kLayerMargin = 2;
   struct CacheKey {
     glm::ivec2 boardPixels{0};
-    glm::vec4 colors[4];
+    glm::vec4 colors[7];  // the seats', then the frame's, the track's and the grid's
     bool operator==(const CacheKey&) const = default;
   };
   // Paints the board at its screen place less `shift` (the layer's top-left on screen).

@@ -9,6 +9,7 @@
 #include "content/look/SeatColors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PictureKey.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldView.h"
 
@@ -85,16 +86,36 @@ void DieLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
     color = PaletteColorFor(mesh->material.color);
   }
   const engine::WorldView view(camera);
-  const glm::vec3 scale = transform().LossyScale();
-  const float half = edge * 0.5f * std::abs(scale.x);
+  const float half = edge * 0.5f * std::abs(transform().LossyScale().x);
   const glm::vec3 center = transform().Position();
   const glm::quat turn = kViewTilt * transform().Rotation();
+  const glm::vec2 c = view.ToScreen(glm::vec2(center));
+  const float px = view.ToPixels(half);
+  // The shadow reaches furthest: 1.45 of the half edge from a point below and to the right.
+  const engine::Rect frame = engine::PictureRect(c, glm::vec2(px * 1.95f + 2.0f));
+  const glm::vec2 origin(frame.x, frame.y);
+  const std::uint64_t key = engine::PictureKey()
+                                .Add("die")
+                                .Add(c - origin)
+                                .Add(px)
+                                .Add(glm::vec4(turn.x, turn.y, turn.z, turn.w))
+                                .Add(color)
+                                .Value();
+  const auto paint = [&](engine::Painter& p, glm::vec2 shift) {
+    Paint(p, view, glm::vec2(center), half, turn, shift);
+  };
+  if (painter.DrawPicture(key, frame, [&](engine::Painter& p) { paint(p, origin); })) return;
+  paint(painter, glm::vec2(0.0f));
+}
+
+void DieLook::Paint(engine::Painter& painter, const engine::WorldView& view, glm::vec2 center,
+                    float half, const glm::quat& turn, glm::vec2 shift) const {
   auto project = [&](glm::vec3 local) {
     const glm::vec3 p = turn * (local * half);
-    return view.ToScreen(glm::vec2(center.x + p.x, center.y + p.y));
+    return view.ToScreen(glm::vec2(center.x + p.x, center.y + p.y)) - shift;
   };
 
-  const glm::vec2 c = view.ToScreen(glm::vec2(center));
+  const glm::vec2 c = view.ToScreen(center) - shift;
   const float px = view.ToPixels(half);
   painter.FillCircle(c + glm::vec2(px * 0.25f, px * 0.45f), px * 1.45f,
                      WithAlpha(kShadowColor, 0.22f));

@@ -7,6 +7,10 @@
 
 #include "engine/render/Drawable.h"
 
+namespace engine {
+class WorldView;
+}
+
 namespace look {
 
 // The die as a cube with pips, drawn from its object's rotation and scale: whatever orientation
@@ -28,6 +32,12 @@ class DieLook : public engine::Drawable {
 
   void Awake() override;
   void Draw(engine::Painter& painter, const engine::Camera& camera) override;
+
+ private:
+  // Paints the die round `center` (world) with the half edge `half` (world units), in screen
+  // pixels less `shift`.
+  void Paint(engine::Painter& painter, const engine::WorldView& view, glm::vec2 center, float half,
+             const glm::quat& turn, glm::vec2 shift) const;
 };
 
 }  // namespace look

@@ -2,6 +2,7 @@
 
 #include "content/look/BackdropLook.h"
 #include "content/look/BoardLook.h"
+#include "content/look/BoardThemes.h"
 #include "content/look/DieLook.h"
 #include "content/look/Effects.h"
 #include "content/look/IndicatorLook.h"
@@ -148,7 +149,7 @@ void DressMatchScene(engine::World& world) {
   engine::GameObject* board = world.Find("Board");
   engine::GameObject* cameraObject = world.Find("Main Camera");
   if (board == nullptr || cameraObject == nullptr) return;
-  auto& art = board->AddComponent<BoardLook>();
+  BoardLook& art = AddBoardThemes(world, *board);
   auto* camera = cameraObject->GetComponent<engine::Camera>();
   if (camera == nullptr) return;
   camera->backgroundColor = glm::vec3(kTableColor);

@@ -6,6 +6,7 @@
 #include "content/look/SeatColors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PictureKey.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldView.h"
 #include "game/match/GameManager.h"
@@ -33,13 +34,39 @@ void NameTagLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
   if (size < 4.0f) return;
   const glm::vec2 c = view.ToScreen(transform().Position());
   const glm::vec2 text = painter.MeasureText(label->text, size, true);
+  const bool hasChance =
+      seat != game::match::GotiColor::White && match != nullptr && match->currentGotiColor == seat;
+  // The pill and its glow, with a pixel for the rims.
+  const float icon = coin ? size * 1.1f : 0.0f;
+  const engine::Rect frame = engine::PictureRect(
+      c, glm::vec2(text.x * 0.5f + size * 0.8f + icon * 0.5f, text.y * 0.5f + size * 0.45f) + 2.0f);
+  const glm::vec2 origin(frame.x, frame.y);
+  const std::uint64_t key = engine::PictureKey()
+                                .Add("name tag")
+                                .Add(label->text)
+                                .Add(c - origin)
+                                .Add(size)
+                                .Add(hasChance)
+                                .Add(label->color)
+                                .Add(static_cast<int>(seat))
+                                .Add(background)
+                                .Add(coin)
+                                .Value();
+  if (painter.DrawPicture(key, frame, [&](engine::Painter& p) {
+        Paint(p, label->text, c - origin, size, text, hasChance, label->color);
+      })) {
+    return;
+  }
+  Paint(painter, label->text, c, size, text, hasChance, label->color);
+}
+
+void NameTagLook::Paint(engine::Painter& painter, const std::string& label, glm::vec2 c, float size,
+                        glm::vec2 text, bool hasChance, glm::vec4 textColor) const {
   const float padX = size * 0.6f;
   const float padY = size * 0.25f;
   const float icon = coin ? size * 1.1f : 0.0f;  // the coin's diameter and the gap after it
   const engine::Rect pill{c.x - text.x * 0.5f - padX - icon * 0.5f, c.y - text.y * 0.5f - padY,
                           text.x + padX * 2.0f + icon, text.y + padY * 2.0f};
-  const bool hasChance =
-      seat != game::match::GotiColor::White && match != nullptr && match->currentGotiColor == seat;
   if (hasChance) {
     const float glow = size * 0.18f;
     painter.FillRoundedRect(
@@ -55,7 +82,7 @@ void NameTagLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
     painter.FillCircle(at, r * 0.78f, glm::vec4(1.00f, 0.80f, 0.20f, 1.0f));
     painter.FillCircle(at - glm::vec2(r * 0.25f), r * 0.28f, glm::vec4(1.0f, 0.95f, 0.70f, 0.9f));
   }
-  painter.DrawText(label->text, {c.x + icon * 0.5f, c.y - text.y * 0.5f}, size, label->color,
+  painter.DrawText(label, {c.x + icon * 0.5f, c.y - text.y * 0.5f}, size, textColor,
                    engine::TextAlign::Center, true);
 }
 

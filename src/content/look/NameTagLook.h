@@ -1,6 +1,8 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <string>
 
 #include "engine/render/Drawable.h"
 #include "game/match/MatchTypes.h"
@@ -21,6 +23,11 @@ class NameTagLook : public engine::Drawable {
 
   void Awake() override;
   void Draw(engine::Painter& painter, const engine::Camera& camera) override;
+
+ private:
+  // Paints the tag round `c` in screen pixels; `text` is the label's measured size.
+  void Paint(engine::Painter& painter, const std::string& label, glm::vec2 c, float size,
+             glm::vec2 text, bool hasChance, glm::vec4 textColor) const;
 };
 
 }  // namespace look

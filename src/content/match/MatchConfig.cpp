@@ -20,6 +20,7 @@ bool WriteMatchConfiguration(const MatchConfig& config) {
   for (game::match::GotiColor color : game::match::kPlayingColors) {
     const std::string name(game::match::getGotiNameFromColor(color));
     QVPrefs::SetInt(keys::TokenKey(name).text, 0);
+    QVPrefs::SetInt(keys::TokenLevelKey(name).text, 0);
     QVPrefs::SetString(keys::TokenNameKey(name).text, "");
   }
   for (std::size_t i = 0; i < config.seats.size(); ++i) {
@@ -27,6 +28,7 @@ bool WriteMatchConfiguration(const MatchConfig& config) {
     QVPrefs::SetInt(keys::SeatKey(static_cast<int>(i) + 1).text, static_cast<int>(seat.color));
     const std::string name(game::match::getGotiNameFromColor(seat.color));
     QVPrefs::SetInt(keys::TokenKey(name).text, seat.computer ? 1 : 0);
+    QVPrefs::SetInt(keys::TokenLevelKey(name).text, static_cast<int>(seat.level));
     QVPrefs::SetString(keys::TokenNameKey(name).text, seat.name);
     anyComputer = anyComputer || seat.computer;
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/match/MatchTypes.h"
+#include "game/rules/Level.h"
 
 namespace content::match {
 
@@ -16,6 +17,7 @@ struct SeatConfig {
   game::match::GotiColor color = game::match::GotiColor::Red;
   bool computer = true;
   std::string name;  // empty: the match names the seat ("AI", "Player2", ...)
+  game::rules::Level level = game::rules::Level::Easy;  // how a computer seat plays
 };
 
 // What the menu would write before loading the match scene.

@@ -62,8 +62,32 @@ void MatchObserver::Observe(std::uint64_t frame) {
   // Exits and moves first, then captures and returns: a token that arrives on its start cell
   // captures there in the same frame.
   if (tokens_.size() != gm->gotis.size()) tokens_.resize(gm->gotis.size());
-  for (std::size_t i = 0; i < gm->gotis.size(); ++i) {
-    const game::match::Goti* goti = gm->gotis[i].Get();
+  if (TokensChanged(*gm)) NoteTokens(frame, *gm);
+
+  if (const auto* results = game::match::WinManager::Instance()) {
+    while (places.size() < results->winners.size()) {
+      const auto color = results->winners[places.size()];
+      places.push_back(color);
+      TraceEvent place = At(frame, Kind::Place, color);
+      place.number = static_cast<int>(places.size());
+      Note(place);
+    }
+  }
+}
+
+bool MatchObserver::TokensChanged(const game::match::GameManager& gm) const {
+  for (std::size_t i = 0; i < gm.gotis.size(); ++i) {
+    const game::match::Goti* goti = gm.gotis[i].Get();
+    if (goti == nullptr) continue;
+    const TokenState& before = tokens_[i];
+    if (goti->moveTo != before.moveTo || goti->isKilled != before.killed) return true;
+  }
+  return false;
+}
+
+void MatchObserver::NoteTokens(std::uint64_t frame, const game::match::GameManager& gm) {
+  for (std::size_t i = 0; i < gm.gotis.size(); ++i) {
+    const game::match::Goti* goti = gm.gotis[i].Get();
     if (goti == nullptr || goti->isKilled) continue;
     TokenState& before = tokens_[i];
     if (goti->moveTo > before.moveTo && before.moveTo == 0 && goti->moveTo == 1) {
@@ -74,8 +98,8 @@ void MatchObserver::Observe(std::uint64_t frame) {
     // A finished token reports its seat and then reads 0; that is no move back.
     if (!goti->isWinned || goti->moveTo != 0) before.moveTo = goti->moveTo;
   }
-  for (std::size_t i = 0; i < gm->gotis.size(); ++i) {
-    const game::match::Goti* goti = gm->gotis[i].Get();
+  for (std::size_t i = 0; i < gm.gotis.size(); ++i) {
+    const game::match::Goti* goti = gm.gotis[i].Get();
     if (goti == nullptr) continue;
     TokenState& before = tokens_[i];
     if (goti->isKilled && !before.killed) {
@@ -86,16 +110,6 @@ void MatchObserver::Observe(std::uint64_t frame) {
     }
     if (goti->isKilled) before.moveTo = goti->moveTo;
     before.killed = goti->isKilled;
-  }
-
-  if (const auto* results = game::match::WinManager::Instance()) {
-    while (places.size() < results->winners.size()) {
-      const auto color = results->winners[places.size()];
-      places.push_back(color);
-      TraceEvent place = At(frame, Kind::Place, color);
-      place.number = static_cast<int>(places.size());
-      Note(place);
-    }
   }
 }
 

@@ -7,6 +7,10 @@
 #include "content/match/MatchTrace.h"
 #include "game/match/MatchTypes.h"
 
+namespace game::match {
+class GameManager;
+}
+
 namespace content::match {
 
 // Watches a match from outside, frame by frame, and turns what changed into trace events
@@ -31,6 +35,10 @@ class MatchObserver {
   void Note(const TraceEvent& event);
   void NoteToken(std::uint64_t frame, TraceEvent::Kind kind, game::match::GotiColor color,
                  std::size_t index, int from = 0, int to = 0, int cell = 0);
+  // Whether a token's progress or capture differs from what was noted: most frames none does,
+  // and the token events need not be looked for.
+  bool TokensChanged(const game::match::GameManager& gm) const;
+  void NoteTokens(std::uint64_t frame, const game::match::GameManager& gm);
 
   bool keepTrace_;
   bool seatsNoted_ = false;

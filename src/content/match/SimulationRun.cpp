@@ -5,7 +5,35 @@
 #include <cmath>
 #include <thread>
 
+#include "content/match/RulesBoard.h"
+#include "game/rules/RulesMatch.h"
+
 namespace content::match {
+
+namespace {
+constexpr int kRulesOnlyRollCap = 100000;
+
+MatchOutcome PlayOnRules(const SimulationPlan& plan, std::uint32_t seed) {
+  std::vector<game::rules::RulesSeat> seats;
+  for (const SeatConfig& seat : plan.config.seats) {
+    seats.push_back({static_cast<std::uint8_t>(seat.color),
+                     seat.computer ? std::optional(seat.level) : std::nullopt});
+  }
+  auto played =
+      game::rules::PlayRulesMatch(RulesBoard(), static_cast<game::rules::Variant>(plan.config.mode),
+                                  seats, seed, plan.options.trace, kRulesOnlyRollCap);
+  MatchOutcome outcome;
+  outcome.seed = seed;
+  outcome.finished = played.finished;
+  outcome.rolls = played.rolls;
+  outcome.captures = played.captures;
+  for (std::uint8_t colour : played.places) {
+    outcome.places.push_back(static_cast<game::match::GotiColor>(colour));
+  }
+  outcome.trace = std::move(played.trace);
+  return outcome;
+}
+}  // namespace
 
 std::vector<MatchOutcome> RunSimulation(const SimulationPlan& plan,
                                         const std::function<void(int done)>& progress) {
@@ -15,8 +43,9 @@ std::vector<MatchOutcome> RunSimulation(const SimulationPlan& plan,
   std::atomic<int> done{0};
   const auto work = [&] {
     for (int i = next.fetch_add(1); i < matches; i = next.fetch_add(1)) {
+      const std::uint32_t seed = plan.seedBase + static_cast<std::uint32_t>(i);
       outcomes[static_cast<std::size_t>(i)] =
-          PlayMatch(plan.config, plan.options, plan.seedBase + static_cast<std::uint32_t>(i));
+          plan.rulesOnly ? PlayOnRules(plan, seed) : PlayMatch(plan.config, plan.options, seed);
       done.fetch_add(1);
     }
   };

@@ -17,6 +17,9 @@ struct SimulationPlan {
   std::uint32_t seedBase = 1;
   int matches = 1;
   int threads = 1;
+  // Play on the rules model alone: no scene, no animations, no timing (frames and game
+  // seconds stay 0; a match still running after 100,000 rolls counts as stalled).
+  bool rulesOnly = false;
 };
 
 // Plays the plan, one world per thread; `progress` (if set) is called on the calling thread

@@ -12,9 +12,8 @@ using engine::GameObject;
 using game::match::GotiColor;
 
 namespace {
-constexpr float kTapSize = 0.7f;          // the tap target inside one square
-constexpr float kDetectorRadius = 0.1f;   // with a cell's 0.3 reach, found by one cell only
-constexpr float kExplosionRadius = 1.5f;  // reaches the neighbouring squares
+constexpr float kTapSize = 0.7f;         // the tap target inside one square
+constexpr float kDetectorRadius = 0.1f;  // with a cell's 0.3 reach, found by one cell only
 
 // An effect without looks: a named object that marks where and how long the effect shows.
 engine::Prefab PlainEffect(const char* name) {
@@ -46,7 +45,7 @@ engine::Prefab TokenTemplate(GotiColor color, const MatchLooks& looks) {
     goti.token = engine::Ref<engine::MeshRenderer>(image);
     goti.displayer = engine::Ref<engine::MeshRenderer>(ring);
     goti.indicator = engine::Ref<GameObject>(indicator);
-    goti.explosionRadius = kExplosionRadius;
+    goti.explosionRadius = kTokenExplosionRadius;
     goti.movingEffect = looks.stepEffect ? looks.stepEffect(color) : PlainEffect("StepEffect");
     goti.winningEffect =
         looks.finishEffect ? looks.finishEffect(color) : PlainEffect("FinishEffect");

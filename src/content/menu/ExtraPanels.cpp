@@ -152,6 +152,7 @@ void BuildAvatarPanel(MenuContext& context) {
     cell.AddComponent<RectTransform>();
     Image& face = cell.AddComponent<Image>();
     face.preserveAspect = true;
+    face.cacheDrawing = true;
     Button& button = cell.AddComponent<Button>();
     button.targetGraphic = &face;
     button.onClick.AddListener([] { panels::PlayClick(); });

@@ -61,8 +61,9 @@ SpriteRef TitleArt() {
       "title",
       [](Painter& p, const Rect& r, glm::vec4 tint) {
         // A tilted little board: four yards around a star, above the word.
-        const float side = std::min(r.w * 0.42f, r.h * 0.56f);
-        const glm::vec2 c{r.x + r.w * 0.5f, r.y + side * 0.56f};
+        // The tilted square reaches 0.58 of its side (and its shadow) from its centre.
+        const float side = std::min(r.w * 0.42f, r.h * 0.52f);
+        const glm::vec2 c{r.x + r.w * 0.5f, r.y + side * 0.62f + 14.0f};
         const float half = side * 0.5f;
         const auto rotate = [&](glm::vec2 v) {
           const float a = -0.18f;

@@ -44,6 +44,7 @@ Image& Picture(engine::GameObject& parent, std::string name, SpriteRef sprite, g
   image.sprite = std::move(sprite);
   image.preserveAspect = true;
   image.raycastTarget = false;
+  image.cacheDrawing = true;
   return image;
 }
 

@@ -5,13 +5,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-  return owner_->transform();
-}
-World& Component::world() const {
-  return owner_->world();
-}
-
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && owner_->ActiveInHierarchy() && !IsDestroyPending();
 }

@@ -26,6 +26,10 @@ class Component : public Object {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
+  // A component with nothing to do can let its Update sleep until something wakes it; asleep,
+  // it costs the frame nothing and keeps its place in the update order.
+  void SetUpdateAsleep(bool asleep) { updateAsleep_ = asleep; }
+  bool UpdateAsleep() const { return updateAsleep_; }
 
   // Starts a routine owned by this component: it runs at once up to its first wait, then is
   // resumed by the world once per frame. It stops when this object is deactivated or removed.
@@ -70,6 +74,7 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool started_ = false;
   bool startQueued_ = false;
+  bool updateAsleep_ = false;
 };
 
 }  // namespace engine

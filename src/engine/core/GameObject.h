@@ -123,6 +123,13 @@ class GameObject : public Object {
   bool persistent_ = false;  // kept across scene loads
 };
 
+inline Transform& Component::transform() const {
+  return owner_->transform();
+}
+inline World& Component::world() const {
+  return owner_->world();
+}
+
 template <typename T>
 T* Component::GetComponent() const {
   return owner_->GetComponent<T>();

@@ -40,20 +40,19 @@ bool IsAlive(std::uint32_t id) {
 
 namespace detail {
 constinit thread_local const Registry* tCurrentRegistry = nullptr;
+constinit thread_local WorldStatics* tCurrentStatics = nullptr;
 }  // namespace detail
 
 namespace {
 void MakeCurrent(World* world) {
   gCurrent = world;
   detail::tCurrentRegistry = world != nullptr ? &world->registry() : nullptr;
+  detail::tCurrentStatics = world != nullptr ? &world->statics() : nullptr;
 }
 }  // namespace
 
 std::size_t WorldStatics::NextId() {
   return gNextStaticId.fetch_add(1);
-}
-WorldStatics& CurrentWorldStatics() {
-  return World::Current().statics();
 }
 
 World::World(std::unique_ptr<Backend> backend, WorldOptions options)
@@ -195,7 +194,8 @@ void World::RunUpdates() {
   const std::size_t count = updatables_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = updatables_[i];
-    if (c == nullptr || !c->enabled_ || c->IsDestroyPending() || !c->owner_->activeInHierarchy_) {
+    if (c == nullptr || c->updateAsleep_ || !c->enabled_ || c->IsDestroyPending() ||
+        !c->owner_->activeInHierarchy_) {
       continue;
     }
     c->Update(dt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -30,7 +31,16 @@ class WorldStatics {
   std::vector<std::unique_ptr<SlotBase>> slots_;
 };
 
-WorldStatics& CurrentWorldStatics();
+namespace detail {
+// The statics of the current thread's world; set by World whenever the current world changes.
+// Read inline because the game reads its statics many times a frame.
+extern constinit thread_local WorldStatics* tCurrentStatics;
+}  // namespace detail
+
+inline WorldStatics& CurrentWorldStatics() {
+  assert(detail::tCurrentStatics != nullptr && "no world on this thread");
+  return *detail::tCurrentStatics;
+}
 
 // A static field whose value belongs to the current thread's world: each world starts with the
 // initial value, and worlds never see each other's values.

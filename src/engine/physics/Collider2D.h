@@ -41,6 +41,7 @@ class Collider2D : public Component {
     glm::vec2 axisX{1.0f, 0.0f};  // the box's local x axis in the world (rotation about z)
   };
   const Cached& Shape2D() const;
+  const Cached& RecomputeShape(std::uint32_t version) const;
   glm::vec2 LocalExtent() const;
 
   Shape shape_;
@@ -61,5 +62,22 @@ class BoxCollider2D : public Collider2D {
   explicit BoxCollider2D(glm::vec2 s) : Collider2D(Shape::Box), size(s) {}
   glm::vec2 size{1.0f};
 };
+
+// Read inline: every overlap query reads the shape of every collider it passes.
+inline glm::vec2 Collider2D::LocalExtent() const {
+  if (shape_ == Shape::Circle) {
+    const float r = static_cast<const CircleCollider2D*>(this)->radius;
+    return {r, r};
+  }
+  return 0.5f * static_cast<const BoxCollider2D*>(this)->size;
+}
+
+inline const Collider2D::Cached& Collider2D::Shape2D() const {
+  const std::uint32_t version = transform().WorldVersion();
+  if (version == cached_.version && offset == cached_.offset && LocalExtent() == cached_.extent) {
+    return cached_;
+  }
+  return RecomputeShape(version);
+}
 
 }  // namespace engine

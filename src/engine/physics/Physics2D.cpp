@@ -16,21 +16,9 @@ bool InMask(const Collider2D* c, LayerMask mask) {
 }
 }  // namespace
 
-glm::vec2 Collider2D::LocalExtent() const {
-  if (shape_ == Shape::Circle) {
-    const float r = static_cast<const CircleCollider2D*>(this)->radius;
-    return {r, r};
-  }
-  return 0.5f * static_cast<const BoxCollider2D*>(this)->size;
-}
-
-const Collider2D::Cached& Collider2D::Shape2D() const {
+const Collider2D::Cached& Collider2D::RecomputeShape(std::uint32_t version) const {
   const Transform& t = transform();
-  const std::uint32_t version = t.WorldVersion();
   const glm::vec2 extent = LocalExtent();
-  if (version == cached_.version && offset == cached_.offset && extent == cached_.extent) {
-    return cached_;
-  }
   const glm::vec3 s = t.LossyScale();
   const glm::quat r = t.Rotation();
   const glm::vec3 p = t.Position() + r * glm::vec3(offset.x * s.x, offset.y * s.y, 0.0f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <span>
@@ -65,6 +66,20 @@ class Painter {
     return false;
   }
   virtual void EndLayer() {}
+
+  // A drawing that stays the same from frame to frame (a resting token, the die at rest, a name
+  // tag), kept as a picture and copied to `dst` (whole pixels) instead of being painted again.
+  // `key` names everything the drawing depends on, its size and its place within `dst`
+  // included. A picture is made the second frame in a row its key is asked for, by `paint`,
+  // which paints in screen pixels less `dst`'s top-left; so a drawing that changes every frame
+  // costs nothing extra. Returns false when nothing was drawn: the caller paints directly.
+  virtual bool DrawPicture(std::uint64_t key, const Rect& dst,
+                           const std::function<void(Painter&)>& paint) {
+    (void)key;
+    (void)dst;
+    (void)paint;
+    return false;
+  }
 };
 
 }  // namespace engine

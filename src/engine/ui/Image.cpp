@@ -73,12 +73,54 @@ void Image::PaintRadial(Painter& painter, const Rect& screen, glm::vec4 paintCol
   painter.FillPolygon(fan, paintColor);
 }
 
+void Image::OnDestroy() {
+  ReleaseLayer();
+}
+
+void Image::ReleaseLayer() {
+  if (layerPainter_ != nullptr && layer_ != 0) layerPainter_->ReleaseTexture(layer_);
+  layerPainter_ = nullptr;
+  layer_ = 0;
+}
+
+void Image::PaintCachedDrawing(PaintContext& context, const Rect& area, glm::vec4 paintColor) {
+  Painter& painter = context.painter;
+  const glm::ivec2 size(static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h)));
+  const bool current = layer_ != 0 && layerPainter_ == &painter && layerSize_ == size &&
+                       layerColor_ == paintColor && layerSprite_ == sprite.get();
+  if (!current) {
+    ReleaseLayer();
+    if (size.x <= 0 || size.y <= 0) return;
+    const TextureId layer = painter.CreateLayer(size.x, size.y);
+    if (layer == 0 || !painter.BeginLayer(layer)) {
+      // A painter without layers paints the drawing every frame.
+      if (layer != 0) painter.ReleaseTexture(layer);
+      PaintContent(context, area, paintColor);
+      return;
+    }
+    sprite->drawing(painter, {0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)},
+                    paintColor);
+    painter.EndLayer();
+    layerPainter_ = &painter;
+    layer_ = layer;
+    layerSize_ = size;
+    layerColor_ = paintColor;
+    layerSprite_ = sprite.get();
+  }
+  painter.DrawTexture(layer_,
+                      {area.x, area.y, static_cast<float>(size.x), static_cast<float>(size.y)});
+}
+
 void Image::PaintShape(PaintContext& context, const Rect& screen, glm::vec4 paintColor,
                        bool shadowPass) {
   (void)shadowPass;
   const Rect area = FittedRect(screen);
   if (type == Type::Simple || fillAmount >= 1.0f) {
-    PaintContent(context, area, paintColor);
+    if (cacheDrawing && !shadowPass && sprite && sprite->drawing) {
+      PaintCachedDrawing(context, area, paintColor);
+    } else {
+      PaintContent(context, area, paintColor);
+    }
     return;
   }
   if (!(fillAmount > 0.0f)) return;  // also when not a number

@@ -21,9 +21,13 @@ class Image : public Graphic {
   bool fillFromEnd = false;
   float cornerRadius = 0.0f;  // canvas units; only for plain colour
   bool preserveAspect = false;
+  // A drawing that stays the same from frame to frame is painted once into an offscreen layer
+  // and copied; it is painted again when its size, colour or picture changes.
+  bool cacheDrawing = false;
 
   void SetFillAmount(float amount);
   glm::vec2 PreferredSize(TextMetrics& metrics, float width) override;
+  void OnDestroy() override;
 
  protected:
   void PaintShape(PaintContext& context, const Rect& screen, glm::vec4 paintColor,
@@ -34,6 +38,15 @@ class Image : public Graphic {
   float SpinDegrees() const;
   void PaintRadial(Painter& painter, const Rect& screen, glm::vec4 paintColor) const;
   void PaintContent(PaintContext& context, const Rect& screen, glm::vec4 paintColor) const;
+  void PaintCachedDrawing(PaintContext& context, const Rect& area, glm::vec4 paintColor);
+  void ReleaseLayer();
+
+  // The layer of a cached drawing and what it was painted for.
+  Painter* layerPainter_ = nullptr;  // not owning: the back end's painter outlives its widgets
+  TextureId layer_ = 0;
+  glm::ivec2 layerSize_{0};
+  glm::vec4 layerColor_{0.0f};
+  const Sprite* layerSprite_ = nullptr;
 };
 
 }  // namespace engine::ui

@@ -1,13 +1,32 @@
 #include "game/economy/CurrencyManager.h"
 
 #include "game/economy/StoredBalance.h"
+#include "game/shop/ShopMenuManager.h"
 #include "qv/save/QVPrefs.h"
 
 namespace game::economy {
 
 void CurrencyManager::Awake() {
+  if (OnStartGift* gift = onStartGiving.Get()) {
+    gift->action = [self = engine::Ref<CurrencyManager>(*this)] {
+      if (self) self->AddCurrency(self->startGivingAmount);
+    };
+  }
   currencyAmount = ReadStoredBalance(*currencyScriptableObject);
   UpdateCurrency();
+}
+
+void CurrencyManager::OnEnable() {
+  if (shop::ShopMenuManager* shop = shop::ShopMenuManager::instance.Get().Get()) {
+    shop->currencyManagers.emplace_back(*this);
+  }
+}
+
+void CurrencyManager::OnDestroy() {
+  shop::ShopMenuManager* shop = shop::ShopMenuManager::instance.Get().Get();
+  if (shop != nullptr && !shop->currencyManagers.empty()) {
+    shop->currencyManagers.erase(shop->currencyManagers.begin());
+  }
 }
 
 void CurrencyManager::Update(float) {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Renderer.h"
 #include "game/economy/CurrencyScriptableObject.h"
+#include "game/economy/OnStartGift.h"
 
 namespace game::economy {
 
@@ -25,6 +26,9 @@ class CurrencyManager : public engine::Component {
   bool showInWords = true;
   std::vector<engine::Ref<engine::TextMesh>> textLabels;
   std::vector<engine::Ref<engine::TextMesh>> richTextLabels;
+  // When set, the start gift pays startGivingAmount into this currency.
+  engine::Ref<OnStartGift> onStartGiving;
+  float startGivingAmount = 2000.0f;
 
   double Amount() const { return currencyAmount; }
   const std::string& CurrencyName() const { return currencyScriptableObject->Currency_Name; }
@@ -37,6 +41,9 @@ class CurrencyManager : public engine::Component {
   std::string FormattedAmount() const;
 
   void Awake() override;
+  // Joins the open shop's currency list; leaving removes the list's first entry.
+  void OnEnable() override;
+  void OnDestroy() override;
   void Update(float deltaTime) override;
 
  private:

@@ -59,6 +59,8 @@ inline constexpr int PlayerPlayingDumpDefault = 0;
 inline constexpr IntKey ComputerPlays{"ComputerPlays", 0};
 inline constexpr IntKey BettedGameplay{"BettedGameplay", 0};
 inline constexpr IntKey BettingAmount{"BettingAmount", 0};
+// The computer level the menu's computer panel last chose: 0 Easy (the default), 1 Hard.
+inline constexpr IntKey ComputerLevel{"ComputerLevel", 0};
 
 // Counters. "Played_Games" and "PlayedGames" are two different keys with different owners.
 inline constexpr IntKey Played_Games{"Played_Games", 0};
@@ -78,12 +80,19 @@ inline constexpr IntKey TimerSeted{"timerSeted", 0};
 // Read only once "timerSeted" is 1, so their readers have no meaningful default.
 inline constexpr StringKey StartingTime{"startingTime", ""};
 inline constexpr StringKey EndingTime{"endingTime", ""};
+// The date ("2024-05-14") that goes with "startingTime"; saves written before it have none.
+inline constexpr StringKey StartingDate{"startingDate", ""};
 inline constexpr IntKey Attempts{"Attempts", 0};
+// Challenge counters, written at the end of every match and read by the challenge panel.
+inline constexpr IntKey PlayedGame{"PlayedGame", 0};
+inline constexpr IntKey Score{"Score", 0};
+inline constexpr IntKey ReachedDistance{"ReachedDistance", 0};
 
 // Keys built from a seat number or a colour name.
 inline constexpr std::string_view SeatPrefix = "Player ";
 inline constexpr std::string_view TokenSuffix = "Token";
 inline constexpr std::string_view TokenNameSuffix = "TokenName";
+inline constexpr std::string_view TokenLevelSuffix = "TokenLevel";
 inline constexpr int SeatReaderDefault = 0;
 inline constexpr int TokenReaderDefault = 0;
 inline constexpr const char* TokenNameReaderDefault = "";
@@ -116,6 +125,11 @@ inline Key<const char*, std::string> TokenNameKey(std::string_view colourName) {
   return {Concat(colourName, TokenNameSuffix), TokenNameReaderDefault};
 }
 
+// Colour name + "TokenLevel": how a computer seat plays, 0 Easy (the default) or 1 Hard.
+inline Key<int, std::string> TokenLevelKey(std::string_view colourName) {
+  return {Concat(colourName, TokenLevelSuffix), TokenReaderDefault};
+}
+
 // A shop item's `Item_Prefs_Name` + "Select": 1 when the item is selected.
 inline Key<int, std::string> ItemSelectKey(std::string_view itemPrefsName) {
   return {Concat(itemPrefsName, ItemSelectSuffix), ContentReaderDefault};
@@ -138,11 +152,12 @@ constexpr KeyInfo InfoOf(const K& key) {
 }
 
 inline constexpr std::array FixedKeys{
-    InfoOf(GameMode),        InfoOf(PlayerPlaying), InfoOf(ComputerPlays), InfoOf(BettedGameplay),
-    InfoOf(BettingAmount),   InfoOf(Played_Games),  InfoOf(PlayedGames),   InfoOf(Mission),
-    InfoOf(AvatarIconIndex), InfoOf(Music),         InfoOf(SFX),           InfoOf(Language),
-    InfoOf(CurrentDay),      InfoOf(Phase),         InfoOf(TimerSeted),    InfoOf(StartingTime),
-    InfoOf(EndingTime),      InfoOf(Attempts),
+    InfoOf(GameMode),      InfoOf(PlayerPlaying),   InfoOf(ComputerPlays),   InfoOf(BettedGameplay),
+    InfoOf(BettingAmount), InfoOf(ComputerLevel),   InfoOf(Played_Games),    InfoOf(PlayedGames),
+    InfoOf(Mission),       InfoOf(AvatarIconIndex), InfoOf(Music),           InfoOf(SFX),
+    InfoOf(Language),      InfoOf(CurrentDay),      InfoOf(Phase),           InfoOf(TimerSeted),
+    InfoOf(StartingTime),  InfoOf(EndingTime),      InfoOf(StartingDate),    InfoOf(Attempts),
+    InfoOf(PlayedGame),    InfoOf(Score),           InfoOf(ReachedDistance),
 };
 
 }  // namespace keys

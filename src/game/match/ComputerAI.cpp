@@ -17,7 +17,12 @@ void ComputerAI::Update(float) {
   if (!isWorking) return;
   const Goti* own = goti.Get();
   const GameManager* gm = GameManager::Instance();
-  if (own == nullptr || gm == nullptr || own->gotiColor != gm->currentGotiColor) return;
+  if (own == nullptr || gm == nullptr) return;
+  if (own->gotiColor != gm->currentGotiColor) {
+    // Nothing to do until its colour has the chance; the change of chance wakes it.
+    SetUpdateAsleep(true);
+    return;
+  }
   const Dice* dice = Dice::Instance();
   if (dice == nullptr) return;
   if (!dice->isRolled) {

@@ -7,7 +7,8 @@ namespace game::match {
 class Goti;
 
 // Scores its token's situation for the computer player once the die has settled while its seat
-// has the chance: a risk and an advantage, from the cell numbers around the token.
+// has the chance: a risk and an advantage, from the cell numbers around the token. It sleeps
+// while its seat waits for the chance.
 class ComputerAI : public engine::Component {
  public:
   engine::Ref<Goti> goti;

@@ -1,10 +1,12 @@
 #include "game/match/ComputerAIHandler.h"
 
+#include "engine/log/Log.h"
 #include "game/keys/PreferenceKeys.h"
 #include "game/match/ComputerAI.h"
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
+#include "game/match/RulesSnapshot.h"
 #include "qv/save/QVPrefs.h"
 
 namespace game::match {
@@ -22,6 +24,52 @@ void ComputerAIHandler::Awake() {
   instance = engine::Ref<ComputerAIHandler>(*this);
   On = qv::QVPrefs::GetInt(keys::ComputerPlays.text, keys::ComputerPlays.readerDefault) == 1;
   evaluatedAIValues.reserve(kTokensPerSeat);
+  for (GotiColor color : kPlayingColors) {
+    const auto key = keys::TokenLevelKey(getGotiNameFromColor(color));
+    levels[static_cast<std::size_t>(color)] = qv::QVPrefs::GetInt(key.text, key.readerDefault) == 1
+                                                  ? rules::Level::Hard
+                                                  : rules::Level::Easy;
+  }
+}
+
+bool ComputerAIHandler::IsHardSeat(const GameManager& gm) const {
+  const auto colour = static_cast<std::size_t>(gm.currentGotiColor);
+  if (colour >= levels.size() || levels[colour] != rules::Level::Hard) return false;
+  for (const auto& ref : gm.gotis) {
+    const Goti* goti = ref.Get();
+    if (goti != nullptr && goti->gotiColor == gm.currentGotiColor) return IsComputers(*goti);
+  }
+  return false;
+}
+
+void ComputerAIHandler::PlayHard(const GameManager& gm, const Dice& dice) {
+  if (!hard_) {
+    std::string error;
+    auto board = RulesBoardOf(gm, error);
+    if (!board) {
+      // Without a board the Hard level cannot search; the seat plays Easy from now on.
+      engine::Debug::LogWarning("the Hard level cannot read the board ({}); playing Easy", error);
+      levels.fill(rules::Level::Easy);
+      return;
+    }
+    board_ = std::make_unique<rules::Board>(*board);
+    hard_ = std::make_unique<rules::HardPlayer>(*board_);
+  }
+  const auto state = RulesSnapshotOf(gm, dice);
+  if (!state || state->LegalActions() == 0) return;  // the controller passes the chance
+  const int choice = hard_->Choose(*state);
+  int index = 0;
+  for (const auto& ref : gm.gotis) {
+    Goti* goti = ref.Get();
+    if (goti == nullptr || goti->gotiColor != gm.currentGotiColor || index++ != choice) continue;
+    // A token still walking back to its yard leaves the roll alone; the next frame asks again.
+    if (goti->isUnlocked) {
+      goti->Move(dice.number);
+    } else {
+      goti->Unlock();
+    }
+    return;
+  }
 }
 
 Goti* ComputerAIHandler::getUnlockedToken() const {
@@ -114,6 +162,10 @@ void ComputerAIHandler::Update(float deltaTime) {
         rollingTime.MinActionTime = 0.0f;
       }
     }
+  }
+  if (dice->isRolled && IsHardSeat(*gm)) {
+    PlayHard(*gm, *dice);
+    return;
   }
   if (dice->isRolled && (dice->number != 6 || isAllTokenUnlocked())) {
     Goti* best = bestTokenToMove();

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/WorldStatic.h"
 #include "game/match/MatchTypes.h"
+#include "game/rules/HardPlayer.h"
+#include "game/rules/Level.h"
 
 namespace game::match {
 
+class Dice;
+class GameManager;
 class Goti;
 
 // One candidate of the computer's choice.
@@ -19,7 +25,8 @@ struct EvaluatedAIValues {
 };
 
 // Plays the computer seats: rolls after a short wait, brings a token out on a six and otherwise
-// moves the token whose scores are best.
+// moves the token whose scores are best (Easy, the default). A Hard seat instead searches the
+// next rolls on the rules model and plays the best action in the frame its roll settles.
 class ComputerAIHandler : public engine::Component {
  public:
   static inline engine::WorldStatic<engine::Ref<ComputerAIHandler>> instance{
@@ -31,6 +38,8 @@ class ComputerAIHandler : public engine::Component {
   std::vector<EvaluatedAIValues> evaluatedAIValues;
   UniversalTiming rollingTime{0.25f};
   std::vector<int> safePointsIndex;
+  // Each colour's level (index = GotiColor value), from the match configuration when waking.
+  std::array<rules::Level, 5> levels{};
 
   Goti* bestTokenToMove();
   Goti* getUnlockedToken() const;
@@ -40,6 +49,14 @@ class ComputerAIHandler : public engine::Component {
 
   void Awake() override;
   void Update(float deltaTime) override;
+
+ private:
+  bool IsHardSeat(const GameManager& gm) const;
+  void PlayHard(const GameManager& gm, const Dice& dice);
+
+  // Built from the scene on the first Hard decision; the player searches on it.
+  std::unique_ptr<rules::Board> board_;
+  std::unique_ptr<rules::HardPlayer> hard_;
 };
 
 }  // namespace game::match

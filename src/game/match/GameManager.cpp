@@ -185,9 +185,18 @@ void GameManager::ApplyDueChanceChange(float deltaTime) {
     }
     if (engine::MeshRenderer* renderer = diceRenderer.Get()) renderer->material = entry.diceColor;
     currentGotiColor = entry.GotiColor;
+    WakeComputerPlayers();
   }
   changingChance = false;
   timeToChange = 0.0f;
+}
+
+void GameManager::WakeComputerPlayers() {
+  for (const auto& ref : gotis) {
+    if (Goti* goti = ref.Get()) {
+      if (ComputerAI* ai = goti->computerAI.Get()) ai->SetUpdateAsleep(false);
+    }
+  }
 }
 
 void GameManager::NextChance() {

@@ -71,6 +71,8 @@ class GameManager : public engine::Component {
 
  private:
   void ApplyDueChanceChange(float deltaTime);
+  // The computer players sleep while their seat waits; a change of chance wakes them to look.
+  void WakeComputerPlayers();
   void PassChance();
   void ReadSeats();
 };

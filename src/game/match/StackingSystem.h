@@ -44,14 +44,15 @@ class StackingSystem : public engine::Component {
   void CalculateNodeIndex();
   // Lays out the tokens found last frame, then finds the tokens on the cell again. Most cells
   // are empty and see no token move: they only check that here.
+  // An empty cell then sleeps until a token moves within its reach.
   void UpdateStacking() {
     ApplyLayoutSettings();
     if (!gotis.empty()) LayOutTokens();
-    if (queried_ && queriedStamp_ == motion_->Stamp() &&
-        queriedVersion_ == transform_->WorldVersion()) {
-      return;
+    if (!queried_ || queriedStamp_ != motion_->Stamp() ||
+        queriedVersion_ != transform_->WorldVersion()) {
+      RefreshTokens();
     }
-    RefreshTokens();
+    if (gotis.empty()) SleepWhileNothingMoves();
   }
   void UpdateKillingCell();
 
@@ -71,6 +72,7 @@ class StackingSystem : public engine::Component {
 
   // Re-runs the query unless the tokens' motion since the last one cannot have changed it.
   void RefreshTokens();
+  void SleepWhileNothingMoves();
 
   // The world's token motion log (world storage: it outlives every object of the world).
   TokenMotionLog* motion_ = nullptr;
@@ -79,6 +81,7 @@ class StackingSystem : public engine::Component {
   bool queried_ = false;
   std::uint64_t queriedStamp_ = 0;
   std::uint32_t queriedVersion_ = 0;
+  std::uint32_t watch_ = TokenMotionLog::kNoWatch;
 };
 
 }  // namespace game::match

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/ext/vector_int2.hpp>
 #include <glm/vec2.hpp>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -38,7 +40,33 @@ class TokenMotionLog {
   bool MayHaveChanged(std::uint64_t since, glm::vec2 center, float range,
                       const std::vector<engine::Ref<Goti>>& found) const;
 
+  // Lets `sleeper`'s Update sleep until a token is recorded within `range` of `center` (its
+  // reach included); that Record wakes it. A component has one watch; asking again replaces it.
+  // Returns the watch's number, which the component passes back next time.
+  std::uint32_t SleepUntilMotion(engine::Component& sleeper, std::uint32_t watch, glm::vec2 center,
+                                 float range);
+  static constexpr std::uint32_t kNoWatch = UINT32_MAX;
+
  private:
+  struct Watch {
+    engine::Ref<engine::Component> sleeper;
+    glm::vec2 center{0.0f};
+    float range = 0.0f;
+    bool waiting = false;
+  };
+  void WakeWatchers(glm::vec2 position, float reach);
+  // Grid squares of kSquare world units; each lists the watches whose reach touches it.
+  static constexpr float kSquare = 1.0f;
+  glm::ivec2 SquareOf(glm::vec2 p) const;
+  void AddToGrid(std::uint32_t watch);
+  void RebuildGrid();
+
+  std::vector<Watch> watches_;
+  std::vector<std::vector<std::uint32_t>> grid_;
+  glm::ivec2 gridLow_{0};
+  glm::ivec2 gridSize_{0};
+  std::uint32_t waiting_ = 0;  // watches now waiting
+
   static constexpr std::size_t kCapacity = 512;
   std::vector<Entry> entries_;  // ascending stamps
   std::uint64_t stamp_ = 0;

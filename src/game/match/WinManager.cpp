@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "game/economy/ChallengeCounters.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/keys/PreferenceKeys.h"
 #include "game/match/ComputerAI.h"
@@ -26,6 +27,22 @@ void ShowObject(const engine::Ref<engine::TextMesh>& label) {
 }
 void SetText(const engine::Ref<engine::TextMesh>& label, const std::string& text) {
   if (engine::TextMesh* t = label.Get()) t->text = text;
+}
+
+bool PlayedByPerson(GotiColor color) {
+  const auto key = keys::TokenKey(getGotiNameFromColor(color));
+  return qv::QVPrefs::GetInt(key.text, key.readerDefault) != 1;
+}
+
+// The challenge statistics of the match just finished.
+economy::FinishedMatch StatisticsOf(const WinManager& results) {
+  economy::FinishedMatch match;
+  const std::vector<GotiColor>& winners = results.Winners();
+  match.personWon = !winners.empty() && PlayedByPerson(winners.front());
+  for (GotiColor color : winners) {
+    if (PlayedByPerson(color) && results.CheckWinner(color)) match.personBroughtAllHome = true;
+  }
+  return match;
 }
 }  // namespace
 
@@ -144,6 +161,7 @@ void WinManager::Update(float deltaTime) {
       coins->AddCurrency(winBettedAmount);
     }
   }
+  economy::RecordFinishedMatch(StatisticsOf(*this));
   if (engine::GameObject* panel = winMenu.Get()) panel->SetActive(true);
   gameState = GameState::Win;
   completeTheGame = true;

@@ -20,6 +20,7 @@ glm::ivec2 SdlPainter::Size() const {
 }
 
 void SdlPainter::Begin(glm::vec4 clearColor) {
+  ++frame_;
   batch_.Clear();
   clips_.clear();
   SDL_RenderSetClipRect(&renderer_, nullptr);
@@ -38,10 +39,26 @@ void SdlPainter::Flush() {
         SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
                    SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a}, SDL_FPoint{0.0f, 0.0f}};
   }
+  // Runs of opaque triangles are written without blending, which gives the same pixels: the
+  // software renderer blends every triangle through a scratch picture of its bounding box.
   const auto& indices = batch_.Indices();
-  SDL_RenderGeometry(&renderer_, nullptr, sdlVertices_.data(),
-                     static_cast<int>(sdlVertices_.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  const auto opaque = [&](std::size_t first) {
+    return vertices[static_cast<std::size_t>(indices[first])].color.a == 255 &&
+           vertices[static_cast<std::size_t>(indices[first + 1])].color.a == 255 &&
+           vertices[static_cast<std::size_t>(indices[first + 2])].color.a == 255;
+  };
+  std::size_t start = 0;
+  while (start < indices.size()) {
+    const bool runOpaque = opaque(start);
+    std::size_t end = start + 3;
+    while (end < indices.size() && opaque(end) == runOpaque) end += 3;
+    SDL_SetRenderDrawBlendMode(&renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(&renderer_, nullptr, sdlVertices_.data(),
+                       static_cast<int>(sdlVertices_.size()), indices.data() + start,
+                       static_cast<int>(end - start));
+    start = end;
+  }
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
   batch_.Clear();
 }
 
@@ -184,6 +201,76 @@ void SdlPainter::EndLayer() {
   clips_.swap(outerClips_);
   outerClips_.clear();
   ApplyClip();
+}
+
+bool SdlPainter::DrawPicture(std::uint64_t key, const Rect& dst,
+                             const std::function<void(Painter&)>& paint) {
+  if (inLayer_ || dst.w < 1.0f || dst.h < 1.0f) return false;
+  auto it = pictures_.find(key);
+  if (it == pictures_.end()) {
+    if (pictures_.size() >= kPictureCapacity) DropOldestPicture();
+    pictures_.emplace(key, Picture{0, frame_});
+    return false;
+  }
+  Picture& picture = it->second;
+  const bool again = picture.lastFrame + 1 >= frame_;
+  picture.lastFrame = frame_;
+  if (picture.texture == 0) {
+    if (!again) return false;
+    picture.texture = MakePicture(dst, paint);
+    if (picture.texture == 0) return false;
+  }
+  DrawTexture(picture.texture, dst);
+  return true;
+}
+
+std::size_t SdlPainter::KeptPictures() const {
+  return static_cast<std::size_t>(std::count_if(
+      pictures_.begin(), pictures_.end(), [](const auto& p) { return p.second.texture != 0; }));
+}
+
+void SdlPainter::DropOldestPicture() {
+  const auto oldest = std::min_element(
+      pictures_.begin(), pictures_.end(),
+      [](const auto& a, const auto& b) { return a.second.lastFrame < b.second.lastFrame; });
+  if (oldest->second.texture != 0) ReleaseTexture(oldest->second.texture);
+  pictures_.erase(oldest);
+}
+
+TextureId SdlPainter::MakePicture(const Rect& dst, const std::function<void(Painter&)>& paint) {
+  const int w = static_cast<int>(dst.w);
+  const int h = static_cast<int>(dst.h);
+  const TextureId layer = CreateLayer(w, h);
+  if (layer == 0) return 0;
+  if (!BeginLayer(layer)) {
+    ReleaseTexture(layer);
+    return 0;
+  }
+  paint(*this);
+  Flush();
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  const bool read = SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                         pixels.data(), w * 4) == 0;
+  EndLayer();
+  ReleaseTexture(layer);
+  if (!read) return 0;
+  // Blending onto the layer's clear start leaves colours multiplied by their coverage; divided
+  // out again, the picture blends onto the screen as the shapes themselves would.
+  for (std::uint32_t& p : pixels) {
+    const std::uint32_t a = p >> 24;
+    if (a == 0 || a == 255) continue;
+    const auto straight = [a](std::uint32_t c) { return std::min(255u, (c * 255u + a / 2u) / a); };
+    p = (a << 24) | (straight((p >> 16) & 0xFFu) << 16) | (straight((p >> 8) & 0xFFu) << 8) |
+        straight(p & 0xFFu);
+  }
+  TexturePtr texture(
+      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+  if (!texture) return 0;
+  SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), w * 4);
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  const TextureId id = nextTexture_++;
+  textures_.emplace(id, std::move(texture));
+  return id;
 }
 
 void SdlPainter::ApplyClip() {

@@ -37,15 +37,29 @@ class SdlPainter : public Painter {
   TextureId CreateLayer(int width, int height) override;
   bool BeginLayer(TextureId layer) override;
   void EndLayer() override;
+  bool DrawPicture(std::uint64_t key, const Rect& dst,
+                   const std::function<void(Painter&)>& paint) override;
+
+  // Pictures kept at most; the least recently drawn go first.
+  static constexpr std::size_t kPictureCapacity = 256;
 
   // Starts a frame: clears to the colour and forgets any clip left over.
   void Begin(glm::vec4 clearColor);
   // Submits what is batched.
   void Flush();
   const FontCache& fonts() const { return fonts_; }
+  std::size_t KeptPictures() const;
 
  private:
+  struct Picture {
+    TextureId texture = 0;  // 0 until the key is asked for a second frame in a row
+    std::uint64_t lastFrame = 0;
+  };
+
   void ApplyClip();
+  // Paints a picture of the size of `dst` and keeps it as a texture with straight alpha.
+  TextureId MakePicture(const Rect& dst, const std::function<void(Painter&)>& paint);
+  void DropOldestPicture();
 
   SDL_Renderer& renderer_;
   FontCache fonts_;
@@ -56,6 +70,8 @@ class SdlPainter : public Painter {
   std::vector<Rect> clips_;
   std::vector<Rect> outerClips_;  // the screen's clips while a layer is drawn
   bool inLayer_ = false;
+  std::unordered_map<std::uint64_t, Picture> pictures_;
+  std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine::sdl

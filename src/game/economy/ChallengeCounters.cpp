@@ -1,0 +1,21 @@
+#include "game/economy/ChallengeCounters.h"
+
+#include "game/keys/PreferenceKeys.h"
+#include "qv/save/QVPrefs.h"
+
+namespace game::economy {
+
+namespace {
+void Increment(const keys::IntKey& key) {
+  qv::QVPrefs::SetInt(key.text, qv::QVPrefs::GetInt(key.text, key.readerDefault) + 1);
+}
+}  // namespace
+
+void RecordFinishedMatch(const FinishedMatch& match) {
+  Increment(keys::PlayedGame);
+  if (match.personWon) Increment(keys::Score);
+  if (match.personBroughtAllHome) Increment(keys::ReachedDistance);
+  qv::QVPrefs::Save();
+}
+
+}  // namespace game::economy

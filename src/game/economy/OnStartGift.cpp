@@ -1,0 +1,22 @@
+#include "game/economy/OnStartGift.h"
+
+#include "game/keys/PreferenceKeys.h"
+#include "qv/save/QVPrefs.h"
+
+namespace game::economy {
+
+void OnStartGift::Awake() {
+  StartCoroutine(Give());
+}
+
+engine::Routine OnStartGift::Give() {
+  // The coin account registers the action when it wakes; by now it has, whatever the order.
+  co_await engine::WaitForSeconds(0.1f);
+  if (qv::QVPrefs::GetInt(PrefsName, keys::ContentReaderDefault) != 0) co_return;
+  if (!action) co_return;
+  action();
+  qv::QVPrefs::SetInt(PrefsName, 1);
+  qv::QVPrefs::Save();
+}
+
+}  // namespace game::economy

@@ -1,0 +1,172 @@
+#include "game/rules/HardPlayer.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+namespace game::rules {
+
+namespace {
+
+constexpr int kLastTrackMoveTo = 51;  // points 0 to 50 are on the shared track
+constexpr int kHomeColumnMoveTo = 52;
+constexpr float kPlacedFirst = 10000.0f;
+constexpr float kPerPlace = 3000.0f;  // far above any difference of play between seats
+
+// What a position is worth to a seat, by variant.
+struct Weights {
+  float out;         // a token on its path rather than in the yard
+  float step;        // per point walked
+  float home;        // in its own home column (out of every opponent's reach)
+  float done;        // finished
+  float loss;        // share of a token's worth lost per 1/6 chance that a roll sends it back
+  float kickLoss;    // OneKickedLudo: per 1/6 chance that an opponent captures (and wins)
+  float kickChance;  // OneKickedLudo: per 1/6 chance of capturing on the next roll
+};
+
+constexpr Weights WeightsOf(Variant variant) {
+  switch (variant) {
+    case Variant::OneKicked:
+      return {2.0f, 0.2f, 10.0f, 10.0f, 0.0f, 3000.0f, 600.0f};
+    case Variant::Anti:
+      return {8.0f, 1.0f, 6.0f, 8.0f, 0.8f, 0.0f, 0.0f};
+    case Variant::Atomic:
+    case Variant::Normal:
+      break;
+  }
+  return {8.0f, 1.0f, 6.0f, 8.0f, 0.8f, 0.0f, 0.0f};
+}
+
+using Reach = std::array<std::array<std::uint8_t, kMaxCells>, kMaxSeats>;
+
+}  // namespace
+
+float HardPlayer::Strength(const MatchState& state, int seat, const Reach& reach) const {
+  if (state.Placed(seat)) {
+    for (int p = 0; p < state.placeCount; ++p) {
+      if (state.places[p] == seat) return kPlacedFirst - kPerPlace * static_cast<float>(p);
+    }
+  }
+  const Board& board = *board_;
+  const Weights w = WeightsOf(state.variant);
+  const int colourValue = state.colour[seat];
+  float total = 0.0f;
+  for (const TokenState& token : state.tokens[seat]) {
+    const int m = token.moveTo;
+    if (m == 0) continue;
+    float worth = w.out + w.step * static_cast<float>(m);
+    if (m >= kHomeColumnMoveTo) worth += w.home;
+    if (m == kFinished) worth += w.done;
+    if (m <= kLastTrackMoveTo) {
+      const int cell = board.PathCell(colourValue, m - 1);
+      const bool safe = board.Safe(cell);
+      // A normal cell is where a landing opponent captures, except in AntiLudo, where only a
+      // safe point is.
+      if (safe == (state.variant == Variant::Anti)) {
+        int hits = 0;
+        for (int s = 0; s < state.seatCount; ++s) {
+          if (s != seat && !state.Placed(s)) hits += reach[s][cell];
+        }
+        const float danger = static_cast<float>(std::min(hits, 6)) / 6.0f;
+        worth -= w.loss * danger * worth;
+        total -= w.kickLoss * danger;
+      }
+    }
+    total += worth;
+  }
+  if (w.kickChance > 0.0f) {
+    int capturable = 0;
+    // Opponent tokens on normal cells within reach of this seat's next roll.
+    for (int s = 0; s < state.seatCount; ++s) {
+      if (s == seat || state.Placed(s)) continue;
+      for (const TokenState& other : state.tokens[s]) {
+        if (other.moveTo == 0 || other.moveTo > kLastTrackMoveTo) continue;
+        const int cell = board.PathCell(state.colour[s], other.moveTo - 1);
+        if (!board.Safe(cell)) capturable += reach[seat][cell];
+      }
+    }
+    total += w.kickChance * static_cast<float>(std::min(capturable, 6)) / 6.0f;
+  }
+  return total;
+}
+
+HardPlayer::Values HardPlayer::Evaluate(const MatchState& state) const {
+  const Board& board = *board_;
+  Reach reach;
+  for (int s = 0; s < state.seatCount; ++s) {
+    reach[s].fill(0);
+    if (state.Placed(s)) continue;
+    const int colourValue = state.colour[s];
+    for (const TokenState& token : state.tokens[s]) {
+      if (token.moveTo == 0 || token.moveTo > kLastTrackMoveTo) continue;
+      for (int d = 1; d <= 6; ++d) {
+        const int point = token.moveTo - 1 + d;
+        if (point < kPathPoints) ++reach[s][board.PathCell(colourValue, point)];
+      }
+    }
+  }
+  std::array<float, kMaxSeats> strength{};
+  for (int s = 0; s < state.seatCount; ++s) strength[s] = Strength(state, s, reach);
+  Values values{};
+  for (int s = 0; s < state.seatCount; ++s) {
+    float strongest = -std::numeric_limits<float>::infinity();
+    for (int o = 0; o < state.seatCount; ++o) {
+      if (o != s) strongest = std::max(strongest, strength[o]);
+    }
+    values[s] = strongest == -std::numeric_limits<float>::infinity() ? strength[s]
+                                                                     : strength[s] - strongest;
+  }
+  return values;
+}
+
+HardPlayer::Values HardPlayer::AfterRoll(const MatchState& state, int depth) {
+  if (state.Over() || depth == 0) return Evaluate(state);
+  Values sum{};
+  for (int d = 1; d <= 6; ++d) {
+    MatchState next = state;
+    ++nodes_;
+    const Values v = next.Roll(d) == RollOutcome::Choose ? BestAction(next, depth - 1, nullptr)
+                                                         : AfterRoll(next, depth - 1);
+    for (int s = 0; s < kMaxSeats; ++s) sum[s] += v[s];
+  }
+  for (float& v : sum) v /= 6.0f;
+  return sum;
+}
+
+HardPlayer::Values HardPlayer::BestAction(const MatchState& state, int depth, int* chosen) {
+  const std::uint8_t legal = state.LegalActions();
+  const int mover = state.current;
+  const auto& own = state.tokens[mover];
+  Values best{};
+  float bestValue = -std::numeric_limits<float>::infinity();
+  for (int k = 0; k < kTokensPerSeat; ++k) {
+    if ((legal >> k & 1) == 0) continue;
+    bool repeat = false;  // a token in the same place gives the same position
+    for (int e = 0; e < k && !repeat; ++e) {
+      repeat =
+          (legal >> e & 1) != 0 && own[e].moveTo == own[k].moveTo && own[e].fresh == own[k].fresh;
+    }
+    if (repeat) continue;
+    MatchState next = state;
+    next.Apply(*board_, k);
+    ++nodes_;
+    const Values v = AfterRoll(next, depth);
+    if (v[mover] > bestValue) {
+      bestValue = v[mover];
+      best = v;
+      if (chosen != nullptr) *chosen = k;
+    }
+  }
+  return best;
+}
+
+int HardPlayer::Choose(const MatchState& state) {
+  nodes_ = 0;
+  const std::uint8_t legal = state.LegalActions();
+  if (std::has_single_bit(legal)) return std::countr_zero(legal);
+  int chosen = legal != 0 ? std::countr_zero(legal) : -1;
+  BestAction(state, depth_, &chosen);
+  return chosen;
+}
+
+}  // namespace game::rules

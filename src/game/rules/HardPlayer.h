@@ -1,0 +1,47 @@
+#pragma once
+
+// The Hard computer level: an expectimax search on the rules model. For each distinct action it
+// looks at the next rolls (every number, each weighted 1/6) and the best answer of whichever seat
+// rolls them, down to a fixed depth, and scores the positions it reaches with an evaluation that
+// knows the variant: progress, tokens in reach of an opponent's roll (a loss in most variants, a
+// lost match in OneKickedLudo, a gain on a normal cell in AntiLudo), and chances to capture.
+// It uses no random numbers and a fixed amount of work, so the same position always gets the
+// same answer, whatever the machine.
+
+#include <array>
+#include <cstdint>
+
+#include "game/rules/Board.h"
+#include "game/rules/MatchState.h"
+
+namespace game::rules {
+
+class HardPlayer {
+ public:
+  // Rolls looked at after the action.
+  static constexpr int kDefaultDepth = 2;
+
+  explicit HardPlayer(const Board& board, int depth = kDefaultDepth)
+      : board_(&board), depth_(depth) {}
+
+  // The token of the current seat to use the pending roll with (the roll has legal actions).
+  int Choose(const MatchState& state);
+  // Positions looked at by the last Choose.
+  std::uint64_t LastNodes() const { return nodes_; }
+
+  // Each seat's standing in a position: its strength less the strongest other seat's.
+  using Values = std::array<float, kMaxSeats>;
+  Values Evaluate(const MatchState& state) const;
+
+ private:
+  Values AfterRoll(const MatchState& state, int depth);
+  Values BestAction(const MatchState& state, int depth, int* chosen);
+  float Strength(const MatchState& state, int seat,
+                 const std::array<std::array<std::uint8_t, kMaxCells>, kMaxSeats>& reach) const;
+
+  const Board* board_;
+  int depth_;
+  std::uint64_t nodes_ = 0;
+};
+
+}  // namespace game::rules

@@ -1,0 +1,197 @@
+#include "game/rules/MatchState.h"
+
+#include <bit>
+
+namespace game::rules {
+
+namespace {
+constexpr int kSix = 6;
+
+int Bit(int seat, int token) {
+  return seat * kTokensPerSeat + token;
+}
+}  // namespace
+
+MatchState MatchState::Start(Variant variant, std::span<const std::uint8_t> colours) {
+  MatchState state;
+  state.variant = variant;
+  state.seatCount = static_cast<std::uint8_t>(std::min<std::size_t>(colours.size(), kMaxSeats));
+  for (int s = 0; s < state.seatCount; ++s) state.colour[s] = colours[static_cast<std::size_t>(s)];
+  return state;
+}
+
+int MatchState::SeatOf(int colourValue) const {
+  for (int s = 0; s < seatCount; ++s) {
+    if (colour[s] == colourValue) return s;
+  }
+  return -1;
+}
+
+void MatchState::PassChance() {
+  for (int step = 1; step <= seatCount; ++step) {
+    const int next = (current + step) % seatCount;
+    if (!Placed(next)) {
+      current = static_cast<std::uint8_t>(next);
+      return;
+    }
+  }
+}
+
+void MatchState::Place(int seat) {
+  if (Placed(seat)) return;
+  placedMask = static_cast<std::uint8_t>(placedMask | 1 << seat);
+  places[placeCount++] = static_cast<std::uint8_t>(seat);
+  if (seat == current) {
+    // The seat leaves the turn order; the chance goes to the seat after it.
+    extraChance = false;
+    PassChance();
+  }
+  if (placeCount == seatCount - 1) {
+    for (int s = 0; s < seatCount; ++s) {
+      if (!Placed(s)) {
+        placedMask = static_cast<std::uint8_t>(placedMask | 1 << s);
+        places[placeCount++] = static_cast<std::uint8_t>(s);
+      }
+    }
+  }
+}
+
+RollOutcome MatchState::Roll(int number) {
+  if (number == kSix) {
+    ++sixStreak;
+    extraChance = true;
+  } else {
+    extraChance = false;
+    sixStreak = 0;
+  }
+  if (sixStreak >= kSixesVoid) {
+    sixStreak = 0;
+    extraChance = false;
+    PassChance();
+    return RollOutcome::Void;
+  }
+  pending = static_cast<std::uint8_t>(number);
+  if (LegalActions() != 0) return RollOutcome::Choose;
+  // Nothing can use it: all four on the path and blocked, or no six for the yard. The six
+  // streak stands; only a void six or another number ends it.
+  pending = 0;
+  extraChance = false;
+  PassChance();
+  return RollOutcome::Pass;
+}
+
+std::uint8_t MatchState::LegalActions() const {
+  if (pending == 0) return 0;
+  std::uint8_t legal = 0;
+  const auto& own = tokens[current];
+  for (int k = 0; k < kTokensPerSeat; ++k) {
+    const int at = own[k].moveTo;
+    const bool usable = at == 0 ? pending == kSix : at < kFinished && at + pending <= kFinished;
+    if (usable) legal = static_cast<std::uint8_t>(legal | 1 << k);
+  }
+  return legal;
+}
+
+ActionResult MatchState::Apply(const Board& board, int token) {
+  ActionResult result;
+  const int seat = current;
+  const int colourValue = colour[seat];
+  TokenState& moving = tokens[seat][token];
+  const int number = pending;
+  pending = 0;
+  const std::uint8_t placedBefore = placedMask;
+  if (moving.moveTo == 0) {
+    // A yard exit: the token lands on its start cell and the six's extra roll stands. Only a
+    // token's first exit of the match ends with the captures being resolved.
+    moving.moveTo = 1;
+    moving.lastCell = static_cast<std::int16_t>(board.Number(board.PathCell(colourValue, 0)));
+    if (moving.fresh) {
+      moving.fresh = false;
+      result.captured = ResolveCaptures(board);
+    }
+  } else {
+    moving.moveTo = static_cast<std::uint8_t>(moving.moveTo + number);
+    moving.lastCell =
+        static_cast<std::int16_t>(board.Number(board.PathCell(colourValue, moving.moveTo - 1)));
+    if (moving.moveTo == kFinished) {
+      result.finished = true;
+      extraChance = true;
+    }
+    const bool rollsAgain = extraChance;
+    result.captured = ResolveCaptures(board);
+    const bool placedMeanwhile = placedMask != placedBefore;
+    if (!rollsAgain && result.captured == 0 && !placedMeanwhile) PassChance();
+  }
+  if (!Placed(seat)) {
+    bool allHome = true;
+    for (const TokenState& t : tokens[seat]) allHome = allHome && t.moveTo == kFinished;
+    if (allHome) Place(seat);
+  }
+  result.placed = static_cast<std::uint8_t>(placedMask & ~placedBefore);
+  return result;
+}
+
+std::uint16_t MatchState::ResolveCaptures(const Board& board) {
+  // Every cell where a token of the seat that has the chance meets other colours, decided on the
+  // positions as they stand before any capture.
+  const int seat = current;
+  const int colourValue = colour[seat];
+  std::uint16_t captured = 0;
+  bool placesCurrent = false;
+  for (int k = 0; k < kTokensPerSeat; ++k) {
+    const int at = tokens[seat][k].moveTo;
+    if (at == 0) continue;
+    const int cell = board.PathCell(colourValue, at - 1);
+    const bool safe = board.Safe(cell);
+    if (safe && variant != Variant::Anti) continue;
+    bool met = false;
+    for (int s = 0; s < seatCount; ++s) {
+      if (s == seat || Placed(s)) continue;
+      for (int j = 0; j < kTokensPerSeat; ++j) {
+        const int other = tokens[s][j].moveTo;
+        if (other == 0 || board.PathCell(colour[s], other - 1) != cell) continue;
+        met = true;
+        if (variant == Variant::Normal || variant == Variant::OneKicked ||
+            (variant == Variant::Anti && safe)) {
+          captured = static_cast<std::uint16_t>(captured | 1 << Bit(s, j));
+        }
+      }
+    }
+    if (!met) continue;
+    switch (variant) {
+      case Variant::Anti:
+        if (!safe) captured = static_cast<std::uint16_t>(captured | 1 << Bit(seat, k));
+        break;
+      case Variant::OneKicked:
+        placesCurrent = true;
+        break;
+      case Variant::Atomic: {
+        // The explosion reaches every other colour's token near the cell that has not finished
+        // and does not stand on a safe point.
+        const CellSet& reach = board.Blast(cell);
+        for (int s = 0; s < seatCount; ++s) {
+          if (s == seat || Placed(s)) continue;
+          for (int j = 0; j < kTokensPerSeat; ++j) {
+            const int other = tokens[s][j].moveTo;
+            if (other == 0 || other == kFinished) continue;
+            const int near = board.PathCell(colour[s], other - 1);
+            if (reach[near] && !board.Safe(near)) {
+              captured = static_cast<std::uint16_t>(captured | 1 << Bit(s, j));
+            }
+          }
+        }
+        break;
+      }
+      case Variant::Normal:
+        break;
+    }
+  }
+  if (placesCurrent) Place(seat);
+  for (int b = 0; b < kMaxSeats * kTokensPerSeat; ++b) {
+    if ((captured >> b & 1) != 0) tokens[b / kTokensPerSeat][b % kTokensPerSeat].moveTo = 0;
+  }
+  if (captured != 0 && !placesCurrent) extraChance = true;
+  return captured;
+}
+
+}  // namespace game::rules

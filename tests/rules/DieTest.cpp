@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "game/rules/Die.h"
+
+namespace {
+
+using game::rules::Die;
+
+TEST(RulesDie, FairFacesAndNoMoreThanEightRollsWithoutASix) {
+  Die die(7);
+  std::array<int, 7> counts{};
+  int dry = 0;
+  int longest = 0;
+  for (int i = 0; i < 120000; ++i) {
+    const int n = die.Roll();
+    ASSERT_GE(n, 1);
+    ASSERT_LE(n, 6);
+    ++counts[static_cast<std::size_t>(n)];
+    dry = n == 6 ? 0 : dry + 1;
+    longest = std::max(longest, dry);
+  }
+  EXPECT_LE(longest, 7) << "the seventh or eighth dry roll is a six";
+  EXPECT_GE(longest, 6);
+  for (int face = 1; face <= 5; ++face) EXPECT_NEAR(counts[face] / 120000.0, 0.158, 0.01);
+  EXPECT_GT(counts[6] / 120000.0, 1.0 / 6.0) << "forced sixes come on top of fair ones";
+}
+
+TEST(RulesDie, ASeedRepeatsItsRolls) {
+  Die a(42), b(42), c(43);
+  bool differs = false;
+  for (int i = 0; i < 200; ++i) {
+    const int n = a.Roll();
+    EXPECT_EQ(n, b.Roll());
+    differs = differs || n != c.Roll();
+  }
+  EXPECT_TRUE(differs);
+}
+
+}  // namespace

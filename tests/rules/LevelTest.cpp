@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "content/match/RulesBoard.h"
+#include "content/match/TurnOrderCheck.h"
+#include "game/rules/Die.h"
+#include "game/rules/EasyPlayer.h"
+#include "game/rules/HardPlayer.h"
+#include "game/rules/Level.h"
+#include "game/rules/RulesMatch.h"
+
+namespace {
+
+using namespace game::rules;
+using content::match::RulesBoard;
+
+TEST(Levels, NamesReadInAnyCase) {
+  EXPECT_EQ(ParseLevel("HARD"), Level::Hard);
+  EXPECT_EQ(ParseLevel("easy"), Level::Easy);
+  EXPECT_FALSE(ParseLevel("expert"));
+  EXPECT_FALSE(ParseLevel(""));
+  EXPECT_EQ(LevelName(Level::Hard), "hard");
+}
+
+// Random positions of every variant: tokens anywhere on their paths, in the yard or finished.
+MatchState RandomPosition(Generator& random) {
+  const int seats = 2 + random.Below(3);
+  std::vector<std::uint8_t> colours{1, 4, 3, 2};
+  colours.resize(static_cast<std::size_t>(seats));
+  MatchState state = MatchState::Start(static_cast<Variant>(random.Below(4)), colours);
+  for (int s = 0; s < seats; ++s) {
+    for (TokenState& t : state.tokens[s]) {
+      const int kind = random.Below(4);
+      t.moveTo = static_cast<std::uint8_t>(kind == 0 ? 0 : kind == 1 ? 57 : 1 + random.Below(56));
+      t.fresh = t.moveTo == 0 && random.Below(2) == 0;
+    }
+  }
+  state.current = static_cast<std::uint8_t>(random.Below(seats));
+  state.sixStreak = static_cast<std::uint8_t>(random.Below(2));
+  return state;
+}
+
+TEST(Levels, HardAndEasyPickOnlyLegalActions) {
+  Generator random(5);
+  HardPlayer hard(RulesBoard());
+  EasyPlayer easy;
+  int decisions = 0;
+  for (int i = 0; i < 3000; ++i) {
+    MatchState state = RandomPosition(random);
+    if (state.Roll(1 + random.Below(6)) != RollOutcome::Choose) continue;
+    const std::uint8_t legal = state.LegalActions();
+    const int h = hard.Choose(state);
+    const int e = easy.Choose(state, RulesBoard());
+    ASSERT_TRUE(h >= 0 && (legal >> h & 1) != 0) << "hard picked " << h << " of " << int(legal);
+    ASSERT_TRUE(e >= 0 && (legal >> e & 1) != 0) << "easy picked " << e << " of " << int(legal);
+    ++decisions;
+  }
+  EXPECT_GT(decisions, 1000);
+}
+
+TEST(Levels, HardCapturesToWinOneKickedAndAvoidsCapturingInAnti) {
+  // Red (seat 0) rolls 3: token 0 on point 4 can land on cell 8 where Blue stands; token 1 on
+  // point 20 moves freely.
+  for (Variant variant : {Variant::OneKicked, Variant::Anti}) {
+    std::vector<std::uint8_t> colours{1, 2};
+    MatchState state = MatchState::Start(variant, colours);
+    state.tokens[0][0].moveTo = 5;
+    state.tokens[0][1].moveTo = 21;
+    state.tokens[1][0].moveTo = 21;  // Blue's point 20 is cell 8
+    ASSERT_EQ(state.Roll(3), RollOutcome::Choose);
+    HardPlayer hard(RulesBoard());
+    EXPECT_EQ(hard.Choose(state), variant == Variant::OneKicked ? 0 : 1);
+  }
+}
+
+TEST(Levels, EasyKeepsTheEarlierTokenUnlessALaterOneIsBetterOnBothScores) {
+  // Red rolls 1: token 0 on cell 3 has Blue two cells ahead (risk 0.2, advantage 0.25); token 1
+  // on cell 30 has nothing near (risk 0.25 off a safe point). Neither is better on both scores.
+  std::vector<std::uint8_t> colours{1, 2};
+  MatchState state = MatchState::Start(Variant::Normal, colours);
+  state.tokens[0][0] = {3, false, 3};
+  state.tokens[0][1] = {30, false, 30};
+  state.tokens[1][0] = {20, false, 5};
+  for (TokenState& t : state.tokens[1]) t.lastCell = t.lastCell == 0 ? 200 : t.lastCell;
+  for (int k = 2; k < 4; ++k) state.tokens[0][k] = {57, false, 106};
+  ASSERT_EQ(state.Roll(1), RollOutcome::Choose);
+  EasyPlayer easy;
+  EXPECT_EQ(easy.Choose(state, RulesBoard()), 0);
+  EXPECT_FLOAT_EQ(easy.ScoreOf(0, 0).risk, 0.2f);
+  EXPECT_FLOAT_EQ(easy.ScoreOf(0, 1).risk, 0.25f);
+  // Blue two cells behind token 1 instead: risk 0.1, advantage 0.314 beats 0.2 / 0.25.
+  state.tokens[1][0].lastCell = 28;
+  EXPECT_EQ(easy.Choose(state, RulesBoard()), 1);
+}
+
+TEST(Levels, ASeedReplaysTheSameMatch) {
+  const std::vector<RulesSeat> seats{{1, Level::Hard}, {3, Level::Easy}, {4, std::nullopt}};
+  for (int v = 0; v < 4; ++v) {
+    const auto a = PlayRulesMatch(RulesBoard(), static_cast<Variant>(v), seats, 11, true);
+    const auto b = PlayRulesMatch(RulesBoard(), static_cast<Variant>(v), seats, 11, true);
+    EXPECT_TRUE(a.finished);
+    EXPECT_EQ(a.trace, b.trace);
+    EXPECT_EQ(a.places, b.places);
+    EXPECT_EQ(a.places.size(), seats.size());
+  }
+}
+
+// The turn-order check that reads scene traces finds nothing wrong in the model's own matches:
+// two accounts of the turn rules agree.
+TEST(Levels, RulesOnlyTracesPassTheTurnOrderCheck) {
+  const std::vector<std::vector<RulesSeat>> seatings{
+      {{1, Level::Hard}, {4, Level::Easy}, {3, std::nullopt}, {2, Level::Easy}},
+      {{3, std::nullopt}, {1, Level::Hard}}};
+  for (int v = 0; v < 4; ++v) {
+    for (const auto& seats : seatings) {
+      for (std::uint32_t seed = 1; seed <= 25; ++seed) {
+        const auto played =
+            PlayRulesMatch(RulesBoard(), static_cast<Variant>(v), seats, seed, true);
+        const auto faults = content::match::CheckTurnOrder(played.trace);
+        ASSERT_TRUE(faults.empty()) << "variant " << v << " seed " << seed << ": frame "
+                                    << faults.front().frame << " " << faults.front().what;
+      }
+    }
+  }
+}
+
+}  // namespace
