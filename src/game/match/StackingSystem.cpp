@@ -27,9 +27,9 @@ void SetTapTarget(Goti& goti, bool enabled) {
   if (engine::BoxCollider2D* box = goti.boxCollider.Get()) box->SetEnabled(enabled);
 }
 
-// A captured token walking back to its yard is off the board: no cell lists it, so no cell
-// counts it, lays it out, captures it or lets it capture until it rests in the yard. The list
-// laid out is the last query's, which may hold a token captured since.
+// A captured token walking back to its yard is off the board: no cell's query finds it, so no
+// cell counts it, lays it out, captures it or lets it capture until it rests in the yard. The
+// list laid out is the last query's, which may hold a token captured since.
 Goti* OnTheBoard(const engine::Ref<Goti>& ref) {
   Goti* goti = ref.Get();
   return goti != nullptr && !goti->isKilled ? goti : nullptr;
@@ -117,14 +117,9 @@ void StackingSystem::FindTokens() {
       world().physics().OverlapCircleAll({here.x, here.y}, detectingRange, detectingLayer);
   for (engine::Collider2D* collider : found) {
     Goti* goti = collider->gameObject().GetComponentInParent<Goti>();
-    if (goti == nullptr) continue;
-    goti->currentNodeIndex = currentNodeIndex;
-    if (goti->isKilled) {
-      // Told where it is, like every token a cell finds, but no part of the cell.
-      goti->OnSafePoint = IsSafePoint;
-      continue;
-    }
+    if (goti == nullptr || goti->isKilled) continue;
     gotis.emplace_back(*goti);
+    goti->currentNodeIndex = currentNodeIndex;
   }
   // Found between its frames (a capture check): it lays its tokens out from the next frame on.
   if (!gotis.empty()) SetUpdateAsleep(false);
