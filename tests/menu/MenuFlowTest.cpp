@@ -119,6 +119,23 @@ TEST(MenuFlow, ABlitzStakeOf1200IsTakenOnStartAnd2400PaidOnAWin) {
   EXPECT_EQ(m.Find("MainMenu/CoinBalance/Amount")->GetComponent<engine::ui::Text>()->text, "6.2k");
 }
 
+// The start button stakes what the label shows, also when the slider never moved (the panel
+// itself stores 0 when it starts).
+TEST(MenuFlow, ABlitzStartWithAnUntouchedSliderStakesTheShownAmount) {
+  MenuWorld m(1.0f / 15.0f);
+  QVPrefs::SetDouble("CurrencyPrefs", 1000.0);
+  m.Load();
+  m.Tap("BlitzButton");
+  m.Step();
+  EXPECT_EQ(Int(keys::BettingAmount.text), 0);
+  EXPECT_EQ(m.Find("LudoBlitZMenu/BetAmount")->GetComponent<engine::ui::Text>()->text, "+250");
+  m.Tap("LudoBlitZMenu/StartButton");
+  m.Step();
+  ASSERT_EQ(m.world().ActiveScene().buildIndex, content::match::kMatchSceneIndex);
+  EXPECT_EQ(Int(keys::BettingAmount.text), 250);
+  EXPECT_DOUBLE_EQ(Balance(), 750.0);
+}
+
 TEST(MenuFlow, AFriendsMatchCarriesNoStakeLeftFromTheBlitzPanel) {
   MenuWorld m;
   QVPrefs::SetDouble("CurrencyPrefs", 5000.0);
@@ -168,6 +185,30 @@ TEST(BackKey, ClosesPanelsAsksBeforeQuittingAndPausesTheMatch) {
   Back(play);
   EXPECT_FALSE(game::pause::PauseMenu::IsPaused);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// A window turned or resized to landscape puts the title beside the buttons, and back.
+TEST(MenuLayout, TheStartPanelFollowsTheScreensShape) {
+  MenuWorld m;
+  m.Load();
+  const auto anchorOf = [&](const char* name) {
+    return m.Find(name)->GetComponent<engine::ui::RectTransform>()->anchorMin;
+  };
+  EXPECT_EQ(anchorOf("Hero"), glm::vec2(0.5f, 0.0f));
+  m.world().input().screenSize = {1280, 720};
+  m.Step();
+  EXPECT_LT(anchorOf("Hero").x, 0.5f);
+  EXPECT_GT(anchorOf("Actions").x, 0.5f);
+  m.LayOut();
+  const engine::Rect hero = m.Find("Hero")->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+  const engine::Rect actions =
+      m.Find("Actions")->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+  EXPECT_LE(hero.x + hero.w, actions.x) << "side by side";
+  EXPECT_GE(actions.y, 0.0f);
+  EXPECT_LE(actions.y + actions.h, 720.0f);
+  m.world().input().screenSize = {450, 800};
+  m.Step();
+  EXPECT_EQ(anchorOf("Hero"), glm::vec2(0.5f, 0.0f));
 }
 
 }  // namespace

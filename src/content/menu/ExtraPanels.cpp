@@ -46,7 +46,7 @@ Overlay BuildOverlay(engine::GameObject& root, const char* name, const char* tit
   column.childForceExpandWidth = true;
   card.gameObject().AddComponent<ContentSizeFitter>().verticalFit =
       ContentSizeFitter::FitMode::PreferredSize;
-  Text& heading = CreateLabel(card.gameObject(), "Title", title, theme::kTitleSize, theme::kText);
+  Text& heading = CreateLabel(card.gameObject(), "Title", title, 68.0f, theme::kText);
   heading.bold = true;
   heading.gameObject().AddComponent<LayoutElement>().preferredHeight = 110.0f;
   return {&dim.gameObject(), &card.gameObject()};

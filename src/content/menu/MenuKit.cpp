@@ -66,7 +66,7 @@ PanelParts BuildPanel(engine::GameObject& root, std::string name, std::string ti
   backRect.pivot = {0.0f, 0.0f};
   backRect.anchoredPosition = {48.0f, 44.0f};
   parts.backButton = &back;
-  Text& heading = CreateLabel(column.gameObject(), "Title", std::move(title), 68.0f, theme::kText,
+  Text& heading = CreateLabel(column.gameObject(), "Title", std::move(title), 62.0f, theme::kText,
                               TextAnchor::MiddleCenter);
   heading.bold = true;
   RectTransform& headingRect = *heading.GetComponent<RectTransform>();

@@ -5,6 +5,7 @@
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
+#include "content/menu/SeatCountHighlight.h"
 #include "content/menu/SeatLayout.h"
 #include "content/menu/VariantLabel.h"
 #include "content/panels/Icons.h"
@@ -69,6 +70,10 @@ std::array<Button*, 3> SeatCountRow(engine::GameObject& body) {
         {1.0f, 0.5f}, {-static_cast<float>(2 - i) * 210.0f, 0.0f}, {180.0f, 132.0f});
     buttons[static_cast<std::size_t>(i)] = &b;
   }
+  auto& highlight = row.gameObject().AddComponent<SeatCountHighlight>();
+  for (std::size_t i = 0; i < 3; ++i) highlight.faces[i] = buttons[i]->GetComponent<Image>();
+  highlight.chosen = theme::kPrimary;
+  highlight.other = colors::kCardLight;
   return buttons;
 }
 
