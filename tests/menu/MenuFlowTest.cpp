@@ -81,6 +81,7 @@ TEST(MenuFlow, AComputerMatchSetUpByTapsIsTheMatchThatIsPlayedAndLeaveComesBack)
 TEST(MenuFlow, ABlitzStakeOf1200IsTakenOnStartAnd2400PaidOnAWin) {
   MenuWorld m;
   QVPrefs::SetDouble("CurrencyPrefs", 5000.0);
+  QVPrefs::SetInt("StartGiftGiven", 1);  // a returning player: the start gift was paid
   m.Load();
   m.Tap("BlitzButton");
   m.Step();
@@ -139,6 +140,7 @@ TEST(MenuFlow, ABlitzStartWithAnUntouchedSliderStakesTheShownAmount) {
 TEST(MenuFlow, AFriendsMatchCarriesNoStakeLeftFromTheBlitzPanel) {
   MenuWorld m;
   QVPrefs::SetDouble("CurrencyPrefs", 5000.0);
+  QVPrefs::SetInt("StartGiftGiven", 1);  // a returning player: the start gift was paid
   m.Load();
   m.Tap("BlitzButton");
   m.Step();

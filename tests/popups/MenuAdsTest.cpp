@@ -25,13 +25,13 @@ TEST(MenuAds, TheCoinPillPlaysARewardedAdThatPaysTwoHundredFifty) {
   MenuWorld menu;
   InstallAds(menu);
   menu.Load();
-  const double before = Coins(menu);
   menu.Tap("MainMenu/CoinBalance");
   EXPECT_TRUE(menu.Shown("LoadingPanel"));
   menu.Step(45);
   EXPECT_FALSE(menu.Shown("LoadingPanel")) << "removed once the ad has loaded";
   ASSERT_TRUE(menu.Shown("HouseAd"));
   menu.Step(70);
+  const double before = Coins(menu);  // after anything the menu pays when it opens
   menu.Tap("HouseAd/CloseButton");
   menu.Step(2);
   EXPECT_FALSE(menu.Shown("HouseAd"));

@@ -1,11 +1,13 @@
 #include <string>
 
+#include "content/economy/EconomyScenes.h"
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
 #include "content/panels/PanelKit.h"
 #include "content/popups/PopUpIcons.h"
 #include "content/theme/Theme.h"
+#include "engine/core/World.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
@@ -234,9 +236,14 @@ void BuildShopPanel(MenuContext& context) {
   Picture(shelf.gameObject(), "Icon", art::ShopIcon(), glm::vec4(1.0f, 1.0f, 1.0f, 0.25f))
       .GetComponent<RectTransform>()
       ->Place({0.5f, 0.5f}, {0.0f, -80.0f}, {240.0f, 240.0f});
-  Text& soon = CreateLabel(shelf.gameObject(), "Empty", "New boards and tokens are on their way.",
-                           44.0f, theme::kMutedText);
+  Text& soon = CreateLabel(shelf.gameObject(), "Empty", "New boards for your matches.", 44.0f,
+                           theme::kMutedText);
   soon.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 120.0f}, {860.0f, 80.0f});
+  Button& themes =
+      CreateButton(shelf.gameObject(), "BoardThemesButton", "Board themes", theme::kWidgets);
+  themes.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 280.0f}, {560.0f, 132.0f});
+  themes.onClick.AddListener(
+      [] { engine::World::Current().RequestSceneLoad(economy::kShopSceneIndex); });
 }
 
 engine::GameObject& BuildQuitQuestion(MenuContext& context) {
