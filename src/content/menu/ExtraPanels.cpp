@@ -7,6 +7,7 @@
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
 #include "content/panels/PanelKit.h"
+#include "content/popups/PopUpIcons.h"
 #include "content/theme/Theme.h"
 #include "engine/core/World.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -249,6 +250,12 @@ void BuildSettingsPanel(MenuContext& context) {
                                  });
   next.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {96.0f, 96.0f});
   settings.languageText = &language;
+
+  // The on-screen log console; the menu's notices connect the button to the console panel.
+  RectTransform& consoleRow =
+      SettingsRow(list.gameObject(), "ConsoleRow", "Console", popups::ConsoleIcon());
+  Button& open = CreateButton(consoleRow.gameObject(), "OpenConsole", "Open", theme::kWidgets);
+  open.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {220.0f, 96.0f});
 
   BuildShareRow(list.gameObject());
   BuildNetworkRow(list.gameObject());
