@@ -5,6 +5,7 @@
 
 #include "content/economy/EconomyScenes.h"
 #include "content/match/CoinDefinition.h"
+#include "content/menu/MenuAds.h"
 #include "content/menu/MenuBackKey.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
@@ -95,6 +96,7 @@ void BuildMenuScene(engine::World& world) {
   // The name panel opens over the set-up panels, and the quit question over everything.
   names.transform().SetAsLastSibling();
   engine::GameObject& quit = BuildQuitQuestion(context);
+  BuildMenuNoticesAndAds(context);
 
   auto& back = controller.AddComponent<MenuBackKey>();
   back.menu = &manager;

@@ -172,7 +172,8 @@ void BuildStartPanel(MenuContext& context) {
 
   RectTransform& actions = CreateRect(panel.gameObject(), "Actions");
   auto& actionsPlace = actions.gameObject().AddComponent<OrientationLayout>();
-  actionsPlace.portrait = {{0.5f, 1.0f}, {0.0f, -90.0f}, {960.0f, 760.0f}};
+  // Clear of the banner strip at the bottom of the screen.
+  actionsPlace.portrait = {{0.5f, 1.0f}, {0.0f, -128.0f}, {960.0f, 760.0f}};
   actionsPlace.landscape = {{0.72f, 0.5f}, {0.0f, 60.0f}, {960.0f, 760.0f}};
   auto& column = actions.gameObject().AddComponent<VerticalLayoutGroup>();
   column.spacing = 30.0f;
