@@ -7,8 +7,7 @@ namespace content::menu {
 void NewRewardBadge::Update(float) {
   engine::GameObject* shown = badge.Get();
   if (shown == nullptr) return;
-  const bool claimable =
-      game::rewards::DailyRewardClaimable(game::rewards::DailyRewardNow());
+  const bool claimable = game::rewards::DailyRewardClaimable(game::rewards::DailyRewardNow());
   if (shown->ActiveSelf() != claimable) shown->SetActive(claimable);
 }
 

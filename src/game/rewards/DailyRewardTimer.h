@@ -14,9 +14,7 @@ struct DailyRewardTimer {
   economy::DateTime startedAt;
   bool hadDate = false;  // false for a save that kept only the time of day
 
-  TimeSpan Remaining(economy::DateTime now) const {
-    return endingTime - TimeSpan{now - startedAt};
-  }
+  TimeSpan Remaining(economy::DateTime now) const { return endingTime - TimeSpan{now - startedAt}; }
 };
 
 // The trusted clock's time, or the device's when there is no trusted clock.
