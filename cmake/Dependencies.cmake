@@ -8,7 +8,7 @@ find_package(OpenSSL REQUIRED)
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
 find_package(CURL REQUIRED)
-# ENet is installed for the network play to come; it is looked up here once code links it.
+pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 if(LUDO_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

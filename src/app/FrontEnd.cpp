@@ -54,7 +54,7 @@ FrontEnd::FrontEnd(const WindowOptions& options, engine::ApplicationSettings app
   if (!options.offscreen) {
     engine::audio::AudioSystem::Current().SetOutput(engine::audio::SdlAudioOutput::OpenOrMute());
   }
-  RegisterGameScenes(*world_);
+  RegisterGameScenes(*world_, options.debug);
   const ads::EnvironmentLookup env = ads::ProcessEnvironment();
   content::popups::InstallHouseAds(*world_,
                                    ads::LoadAdSettings(ads::DefaultAdSettingsFile(env), env));

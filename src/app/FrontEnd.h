@@ -26,6 +26,7 @@ struct WindowOptions {
   std::filesystem::path font;      // empty: DejaVu Sans
   std::uint32_t seed = 0;          // 0: from the clock
   std::optional<float> fixedStep;  // seconds per frame; real time when empty
+  bool debug = false;              // debugging controls on the screens that have them
 };
 
 // Parses "WIDTHxHEIGHT" (for example "450x800"); none when malformed or out of 16..8192.

@@ -12,6 +12,8 @@ void AddFrontEndOptions(CLI::App& command, FrontEndArgs& args, const std::string
   command.add_option("--script", args.script, "Input script to play (see README)")
       ->check(CLI::ExistingFile);
   command.add_option("--seed", args.seed, seedHelp);
+  command.add_flag("--debug", args.debug,
+                   "Show debugging controls (the daily rewards' time skips)");
 }
 
 std::optional<FrontEndSetUp> ReadFrontEndArgs(const FrontEndArgs& args) {
@@ -37,6 +39,7 @@ std::optional<FrontEndSetUp> ReadFrontEndArgs(const FrontEndArgs& args) {
   setUp.window.size = *size;
   setUp.window.font = args.font;
   setUp.window.seed = args.seed;
+  setUp.window.debug = args.debug;
   return setUp;
 }
 

@@ -19,6 +19,7 @@ struct FrontEndArgs {
   std::string font;
   std::string script;
   std::uint32_t seed = 0;
+  bool debug = false;
 };
 
 void AddFrontEndOptions(CLI::App& command, FrontEndArgs& args, const std::string& seedHelp);

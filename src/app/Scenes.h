@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "content/economy/EconomyScenes.h"
 #include "content/match/MatchScene.h"
 #include "content/menu/MenuScene.h"
 #include "engine/core/World.h"
@@ -15,11 +16,16 @@ inline constexpr int kMatchScene = content::match::kMatchSceneIndex;
 inline constexpr int kShowcaseScene = 100;
 inline constexpr int kBoardScene = 101;
 inline constexpr int kPopUpScene = 102;
+inline constexpr int kShopScene = content::economy::kShopSceneIndex;
+inline constexpr int kDailyRewardsScene = content::economy::kDailyRewardsSceneIndex;
+inline constexpr int kChallengesScene = content::economy::kChallengesSceneIndex;
+inline constexpr int kPrizeMachineScene = content::economy::kPrizeMachineSceneIndex;
 
-// Registers every scene of the game (and the look showcase) with the world.
-void RegisterGameScenes(engine::World& world);
+// Registers every scene of the game (and the look showcase) with the world. With `debug`, the
+// daily rewards show their time-skip buttons.
+void RegisterGameScenes(engine::World& world, bool debug = false);
 // The build index of a scene by the name used on the command line ("menu", "match", "board",
-// "showcase", "popups").
+// "showcase", "popups", "shop", "rewards", "challenges", "prizes").
 std::optional<int> SceneIndexByName(const std::string& name);
 
 }  // namespace app

@@ -57,4 +57,23 @@ TEST(ExecutionOrder, LowerOrdersUpdateFirstAndEqualOrdersKeepStartOrder) {
   EXPECT_EQ(Order().back(), "late");
 }
 
+// A sleeping component is skipped until it is woken, and then updates in its old place.
+TEST(ExecutionOrder, ASleepingComponentKeepsItsPlaceInTheOrder) {
+  Order().clear();
+  engine::HeadlessRunner runner;
+  engine::World& world = runner.world();
+  world.CreateGameObject("a").AddComponent<Unordered>("first");
+  auto& sleeper = world.CreateGameObject("b").AddComponent<Unordered>("sleeper");
+  world.CreateGameObject("c").AddComponent<Unordered>("last");
+  runner.Step();
+  sleeper.SetUpdateAsleep(true);
+  Order().clear();
+  runner.Step();
+  EXPECT_EQ(Order(), (std::vector<std::string>{"first", "last"}));
+  sleeper.SetUpdateAsleep(false);
+  Order().clear();
+  runner.Step();
+  EXPECT_EQ(Order(), (std::vector<std::string>{"first", "sleeper", "last"}));
+}
+
 }  // namespace

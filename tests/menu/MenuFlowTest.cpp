@@ -81,6 +81,7 @@ TEST(MenuFlow, AComputerMatchSetUpByTapsIsTheMatchThatIsPlayedAndLeaveComesBack)
 TEST(MenuFlow, ABlitzStakeOf1200IsTakenOnStartAnd2400PaidOnAWin) {
   MenuWorld m;
   QVPrefs::SetDouble("CurrencyPrefs", 5000.0);
+  QVPrefs::SetInt("StartGiftGiven", 1);  // a returning player: the start gift was paid
   m.Load();
   m.Tap("BlitzButton");
   m.Step();
@@ -124,6 +125,7 @@ TEST(MenuFlow, ABlitzStakeOf1200IsTakenOnStartAnd2400PaidOnAWin) {
 TEST(MenuFlow, ABlitzStartWithAnUntouchedSliderStakesTheShownAmount) {
   MenuWorld m(1.0f / 15.0f);
   QVPrefs::SetDouble("CurrencyPrefs", 1000.0);
+  QVPrefs::SetInt("StartGiftGiven", 1);  // a returning player: the start gift was paid
   m.Load();
   m.Tap("BlitzButton");
   m.Step();
@@ -139,6 +141,7 @@ TEST(MenuFlow, ABlitzStartWithAnUntouchedSliderStakesTheShownAmount) {
 TEST(MenuFlow, AFriendsMatchCarriesNoStakeLeftFromTheBlitzPanel) {
   MenuWorld m;
   QVPrefs::SetDouble("CurrencyPrefs", 5000.0);
+  QVPrefs::SetInt("StartGiftGiven", 1);  // a returning player: the start gift was paid
   m.Load();
   m.Tap("BlitzButton");
   m.Step();

@@ -1,10 +1,15 @@
+#include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "content/economy/EconomyScenes.h"
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
 #include "content/panels/PanelKit.h"
+#include "content/popups/PopUpIcons.h"
 #include "content/theme/Theme.h"
+#include "engine/core/World.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
@@ -13,6 +18,10 @@
 #include "engine/ui/Widgets.h"
 #include "game/menu/Property_AvatarHolder.h"
 #include "game/menu/Property_TokenNameInputField.h"
+#include "game/services/NetworkManager.h"
+#include "game/services/NetworkUIManager.h"
+#include "game/services/ShareSystem.h"
+#include "platform/net/NetSettings.h"
 
 namespace content::menu {
 
@@ -87,6 +96,45 @@ RectTransform& SettingsRow(engine::GameObject& parent, const char* name, const c
       CreateLabel(row.gameObject(), "Label", label, 50.0f, theme::kText, TextAnchor::MiddleLeft);
   text.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {140.0f, 0.0f}, {420.0f, 100.0f});
   return row;
+}
+
+// A small button at the right of a settings row, `fromRight` pixels in from its edge.
+Button& RowButton(engine::GameObject& row, const char* name, const char* label, glm::vec4 color,
+                  float fromRight, std::function<void()> action) {
+  Button& button = panels::ActionButton(row, name, label, color, nullptr, std::move(action));
+  button.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-fromRight, 0.0f}, {240.0f, 100.0f});
+  return button;
+}
+
+void BuildShareRow(engine::GameObject& list) {
+  RectTransform& row = SettingsRow(list, "ShareRow", "Invite a friend", art::GlobeIcon());
+  auto& share = row.gameObject().AddComponent<game::services::ShareSystem>();
+  const engine::Ref<game::services::ShareSystem> shareRef = &share;
+  RowButton(row.gameObject(), "ShareButton", "Copy", theme::kSuccess, 40.0f, [shareRef] {
+    if (auto* s = shareRef.Get()) s->ClickShareButton();
+  });
+}
+
+// The host and client buttons sit in a group of their own, which they hide once pressed.
+void BuildNetworkRow(engine::GameObject& list) {
+  RectTransform& row = SettingsRow(list, "NetworkRow", "Network", art::GlobeIcon());
+  RectTransform& buttons =
+      PlaceRect(row.gameObject(), "NetworkUI", {1.0f, 0.5f}, {-560.0f, -50.0f}, {560.0f, 100.0f});
+  auto& network = row.gameObject().AddComponent<game::services::NetworkUIManager>();
+  network.NetworkUI = &buttons.gameObject();
+  network.hostButton =
+      &RowButton(buttons.gameObject(), "HostButton", "Host", theme::kSuccess, 300.0f, nullptr);
+  network.clientButton =
+      &RowButton(buttons.gameObject(), "ClientButton", "Join", colors::kCardLight, 40.0f, nullptr);
+  if (!game::services::NetworkManager::Singleton.Get()) {
+    auto& manager = list.world()
+                        .CreateGameObject("NetworkManager")
+                        .AddComponent<game::services::NetworkManager>();
+    manager.settings = net::LoadNetSettings([](const std::string& name) {
+                         const char* value = std::getenv(name.c_str());
+                         return value ? std::optional<std::string>(value) : std::nullopt;
+                       }).settings;
+  }
 }
 
 }  // namespace
@@ -203,11 +251,14 @@ void BuildSettingsPanel(MenuContext& context) {
   next.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {96.0f, 96.0f});
   settings.languageText = &language;
 
-  // Room for the feedback form, sharing and the network buttons, which come later.
-  for (const char* slot : {"FeedbackSlot", "ShareSlot", "NetworkSlot"}) {
-    CreateRect(list.gameObject(), slot).gameObject().AddComponent<LayoutElement>().preferredHeight =
-        150.0f;
-  }
+  // The on-screen log console; the menu's notices connect the button to the console panel.
+  RectTransform& consoleRow =
+      SettingsRow(list.gameObject(), "ConsoleRow", "Console", popups::ConsoleIcon());
+  Button& open = CreateButton(consoleRow.gameObject(), "OpenConsole", "Open", theme::kWidgets);
+  open.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {220.0f, 96.0f});
+
+  BuildShareRow(list.gameObject());
+  BuildNetworkRow(list.gameObject());
 }
 
 void BuildShopPanel(MenuContext& context) {
@@ -227,9 +278,14 @@ void BuildShopPanel(MenuContext& context) {
   Picture(shelf.gameObject(), "Icon", art::ShopIcon(), glm::vec4(1.0f, 1.0f, 1.0f, 0.25f))
       .GetComponent<RectTransform>()
       ->Place({0.5f, 0.5f}, {0.0f, -80.0f}, {240.0f, 240.0f});
-  Text& soon = CreateLabel(shelf.gameObject(), "Empty", "New boards and tokens are on their way.",
-                           44.0f, theme::kMutedText);
+  Text& soon = CreateLabel(shelf.gameObject(), "Empty", "New boards for your matches.", 44.0f,
+                           theme::kMutedText);
   soon.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 120.0f}, {860.0f, 80.0f});
+  Button& themes =
+      CreateButton(shelf.gameObject(), "BoardThemesButton", "Board themes", theme::kWidgets);
+  themes.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 280.0f}, {560.0f, 132.0f});
+  themes.onClick.AddListener(
+      [] { engine::World::Current().RequestSceneLoad(economy::kShopSceneIndex); });
 }
 
 engine::GameObject& BuildQuitQuestion(MenuContext& context) {

@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "content/economy/EconomyScenes.h"
 #include "content/match/CoinDefinition.h"
+#include "content/menu/MenuAds.h"
 #include "content/menu/MenuBackKey.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
@@ -13,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
+#include "game/economy/OnStartGift.h"
 #include "game/menu/AvatarSelectionSystem.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/SettingMenu.h"
@@ -66,6 +69,11 @@ void BuildMenuScene(engine::World& world) {
   engine::GameObject& controller = CreateRect(root, "MainMenuManager").gameObject();
   auto& manager = controller.AddComponent<MainMenuManager>();
   auto& coins = controller.AddComponent<game::economy::CurrencyManager>(match::CoinDefinition());
+  // A new player's 2000 coins, once per installation; the trusted clock starts with this screen.
+  auto& gift = controller.AddComponent<game::economy::OnStartGift>();
+  gift.PrefsName = economy::kStartGiftKey;
+  coins.onStartGiving = gift;
+  economy::AddTrustedClock(world);
   auto& avatars = controller.AddComponent<game::menu::AvatarSelectionSystem>();
   auto& settings = controller.AddComponent<game::menu::SettingMenu>();
   settings.audioMixer = engine::audio::AudioSystem::Current().mixer();
@@ -88,6 +96,7 @@ void BuildMenuScene(engine::World& world) {
   // The name panel opens over the set-up panels, and the quit question over everything.
   names.transform().SetAsLastSibling();
   engine::GameObject& quit = BuildQuitQuestion(context);
+  BuildMenuNoticesAndAds(context);
 
   auto& back = controller.AddComponent<MenuBackKey>();
   back.menu = &manager;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/economy/EconomyScenes.h"
 #include "content/match/MatchScene.h"
 #include "content/menu/CoinText.h"
 #include "content/menu/MenuArt.h"
@@ -7,6 +8,7 @@
 #include "content/menu/MenuPanels.h"
 #include "content/menu/OrientationLayout.h"
 #include "content/theme/Theme.h"
+#include "engine/core/World.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Widgets.h"
@@ -91,7 +93,7 @@ void TopBar(MenuContext& context, engine::GameObject& panel) {
 }
 
 // The three entries of the economy (daily rewards, challenges, prize machine) in a row of
-// round buttons; they do nothing until the economy fills them.
+// round buttons; each opens its screen.
 void EconomySlots(engine::GameObject& parent) {
   RectTransform& row = CreateRect(parent, "EconomyRow");
   row.anchorMin = row.anchorMax = {0.5f, 1.0f};
@@ -103,17 +105,31 @@ void EconomySlots(engine::GameObject& parent) {
     const char* label;
     SpriteRef icon;
     glm::vec4 color;
+    int scene;
   };
-  const Slot slots[] = {
-      {"DailyRewardsSlot", "Daily", art::GiftIcon(), {0.93f, 0.33f, 0.45f, 1.0f}},
-      {"ChallengesSlot", "Challenges", art::TrophyIcon(), {0.55f, 0.40f, 0.95f, 1.0f}},
-      {"PrizeMachineSlot", "Prizes", art::WheelIcon(), {0.18f, 0.72f, 0.74f, 1.0f}}};
+  const Slot slots[] = {{"DailyRewardsSlot",
+                         "Daily",
+                         art::GiftIcon(),
+                         {0.93f, 0.33f, 0.45f, 1.0f},
+                         economy::kDailyRewardsSceneIndex},
+                        {"ChallengesSlot",
+                         "Challenges",
+                         art::TrophyIcon(),
+                         {0.55f, 0.40f, 0.95f, 1.0f},
+                         economy::kChallengesSceneIndex},
+                        {"PrizeMachineSlot",
+                         "Prizes",
+                         art::WheelIcon(),
+                         {0.18f, 0.72f, 0.74f, 1.0f},
+                         economy::kPrizeMachineSceneIndex}};
   for (int i = 0; i < 3; ++i) {
     RectTransform& cell = PlaceRect(row.gameObject(), slots[i].name, {0.0f, 0.0f},
                                     {static_cast<float>(i) * 240.0f, 0.0f}, {240.0f, 200.0f});
     Button& button = RoundIconButton(cell.gameObject(), "Button", slots[i].icon, slots[i].color,
                                      132.0f, nullptr);
     button.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {132.0f, 132.0f});
+    button.onClick.AddListener(
+        [scene = slots[i].scene] { engine::World::Current().RequestSceneLoad(scene); });
     Text& label = CreateLabel(cell.gameObject(), "Label", slots[i].label, 36.0f, theme::kMutedText);
     label.GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {240.0f, 56.0f});
   }
@@ -140,7 +156,8 @@ void BuildStartPanel(MenuContext& context) {
 
   RectTransform& actions = CreateRect(panel.gameObject(), "Actions");
   auto& actionsPlace = actions.gameObject().AddComponent<OrientationLayout>();
-  actionsPlace.portrait = {{0.5f, 1.0f}, {0.0f, -90.0f}, {960.0f, 760.0f}};
+  // Clear of the banner strip at the bottom of the screen.
+  actionsPlace.portrait = {{0.5f, 1.0f}, {0.0f, -128.0f}, {960.0f, 760.0f}};
   actionsPlace.landscape = {{0.72f, 0.5f}, {0.0f, 60.0f}, {960.0f, 760.0f}};
   auto& column = actions.gameObject().AddComponent<VerticalLayoutGroup>();
   column.spacing = 30.0f;

@@ -18,6 +18,8 @@ namespace content::popups {
 inline constexpr int kHouseAdCanvasOrder = 500;
 // Under the pop-ups, over the menu's panels.
 inline constexpr int kBannerCanvasOrder = 55;
+// The banner strip's height in canvas units (1080 x 1920 reference).
+inline constexpr float kBannerHeight = 120.0f;
 
 // Draws the house network's ads with the game's widgets in the current world: a full-screen ad
 // with a countdown and a close button, and a banner strip. Its objects belong to the scene, so

@@ -264,7 +264,7 @@ GameObject& BuildBanner(engine::World& world, ads::BannerPosition position, bool
                  ? 1.0f
                  : 0.5f);
   const glm::vec2 anchor{x, middle ? 0.5f : (top ? 0.0f : 1.0f)};
-  rect.Place(anchor, {0.0f, 0.0f}, {1080.0f, 150.0f});
+  rect.Place(anchor, {0.0f, 0.0f}, {1080.0f, kBannerHeight});
   if (x == 0.5f) {
     // A centred strip spans the screen's whole width, whatever its shape.
     rect.anchorMin.x = 0.0f;
@@ -274,12 +274,12 @@ GameObject& BuildBanner(engine::World& world, ads::BannerPosition position, bool
   Image& coin = CreatePanel(strip.gameObject(), "Icon", theme::kText, 0.0f);
   coin.sprite = CoinIcon();
   coin.raycastTarget = false;
-  coin.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {36.0f, 0.0f}, {96.0f, 96.0f});
+  coin.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {36.0f, 0.0f}, {84.0f, 84.0f});
   Text& pitch =
       CreateLabel(strip.gameObject(), "Pitch", "Blitz Ludo: beat the clock, double the stake",
                   40.0f, glm::vec4(0.16f, 0.08f, 0.02f, 1.0f), TextAnchor::MiddleLeft);
   pitch.bold = true;
-  pitch.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {156.0f, 0.0f}, {760.0f, 120.0f});
+  pitch.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {148.0f, 0.0f}, {760.0f, 110.0f});
   Image& tag = CreatePanel(strip.gameObject(), "AdTag", glm::vec4(0.0f, 0.0f, 0.0f, 0.35f), 28.0f);
   tag.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-32.0f, 0.0f},
                                            {testMode ? 200.0f : 96.0f, 56.0f});

@@ -97,6 +97,24 @@ engine::ui::SpriteRef CloseIcon() {
       kIconSize);
 }
 
+engine::ui::SpriteRef ConsoleIcon() {
+  return Sprite::FromDrawing(
+      "console",
+      [](Painter& p, const Rect& area, glm::vec4 tint) {
+        const Rect s = Square(area);
+        p.FillRoundedRect({s.x + s.w * 0.06f, s.y + s.h * 0.14f, s.w * 0.88f, s.h * 0.72f},
+                          s.w * 0.12f, tint);
+        const glm::vec4 ink = Faded(kInk, tint);
+        const float w = s.w * 0.08f;
+        p.DrawLine({s.x + s.w * 0.24f, s.y + s.h * 0.36f}, {s.x + s.w * 0.40f, s.y + s.h * 0.5f}, w,
+                   ink);
+        p.DrawLine({s.x + s.w * 0.40f, s.y + s.h * 0.5f}, {s.x + s.w * 0.24f, s.y + s.h * 0.64f}, w,
+                   ink);
+        p.FillRect({s.x + s.w * 0.48f, s.y + s.h * 0.6f, s.w * 0.26f, w}, ink);
+      },
+      kIconSize);
+}
+
 engine::ui::SpriteRef SpinnerIcon() {
   static const engine::ui::SpriteRef spinner = [] {
     constexpr int kSide = 128;

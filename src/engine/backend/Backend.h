@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 class World;
@@ -16,6 +18,8 @@ class Backend {
   virtual double Now() = 0;
   virtual void Render(World& world) = 0;
   virtual bool QuitRequested() const = 0;
+  // Puts the text on the system clipboard; false when the platform refused it.
+  virtual bool SetClipboardText(const std::string& text) = 0;
 };
 
 }  // namespace engine

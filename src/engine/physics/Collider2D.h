@@ -23,8 +23,10 @@ class Collider2D : public Component {
   bool ContainsPoint(glm::vec2 point) const;
   bool OverlapsCircle(glm::vec2 center, float radius) const;
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  protected:
   explicit Collider2D(Shape shape) : shape_(shape) {}

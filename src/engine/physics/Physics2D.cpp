@@ -71,11 +71,28 @@ bool Collider2D::OverlapsCircle(glm::vec2 center, float radius) const {
   return e.x * e.x + e.y * e.y <= radius * radius;
 }
 
+void Collider2D::Awake() {
+  world().physics().ColliderCreated();
+}
+void Collider2D::OnDestroy() {
+  world().physics().ColliderRemoved();
+}
+
 void Collider2D::OnEnable() {
   world().physics().Register(this);
 }
 void Collider2D::OnDisable() {
   world().physics().Unregister(this);
+}
+
+void PhysicsWorld2D::ColliderCreated() {
+  ++existing_;
+  if (colliders_.capacity() < existing_) colliders_.reserve(existing_ * 2);
+  if (results_.capacity() < existing_) results_.reserve(existing_ * 2);
+}
+
+void PhysicsWorld2D::ColliderRemoved() {
+  if (existing_ > 0) --existing_;
 }
 
 void PhysicsWorld2D::Register(Collider2D* collider) {

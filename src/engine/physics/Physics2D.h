@@ -19,6 +19,10 @@ class PhysicsWorld2D {
  public:
   void Register(Collider2D* collider);
   void Unregister(Collider2D* collider);
+  // Every collider that exists, switched on or not, is counted, so the lists keep room for all
+  // of them: a collider switched on or a query made in a frame allocates nothing.
+  void ColliderCreated();
+  void ColliderRemoved();
 
   const std::vector<Collider2D*>& OverlapCircleAll(glm::vec2 center, float radius,
                                                    LayerMask mask = kAllLayers);
@@ -30,6 +34,7 @@ class PhysicsWorld2D {
  private:
   std::vector<Collider2D*> colliders_;  // not owning: unregistered on disable, before removal
   std::vector<Collider2D*> results_;
+  std::size_t existing_ = 0;
 };
 
 // Static access to the current thread's world physics.

@@ -9,6 +9,19 @@
 
 namespace game::economy {
 
+namespace {
+// Resumes once the request has ended; the client moves it on each time the condition is
+// checked, which is once per frame. (Built outside the routine, so no lambda lives in a
+// temporary of the co_await expression.)
+engine::WaitUntil WaitForRequest(std::shared_ptr<web::WebClient> client,
+                                 std::shared_ptr<web::WebOperation> request) {
+  return engine::WaitUntil([client = std::move(client), request = std::move(request)] {
+    client->Step();
+    return request->IsDone();
+  });
+}
+}  // namespace
+
 void TimeZoneManager::Awake() {
   if (instance.Get() && instance.Get().Get() != this) {
     world().Destroy(&gameObject());
@@ -33,13 +46,8 @@ DateTime TimeZoneManager::GetCurrentDateTime() const {
 }
 
 engine::Routine TimeZoneManager::FetchTime() {
-  const std::shared_ptr<web::WebClient> client = client_;
-  const auto request = client->Get(url);
-  // The request moves on once per frame, while this routine waits for it.
-  co_await engine::WaitUntil([client, request] {
-    client->Step();
-    return request->IsDone();
-  });
+  const auto request = client_->Get(url);
+  co_await WaitForRequest(client_, request);
   if (request->result().Succeeded()) ReadAnswer(request->result().body);
 }
 

@@ -17,6 +17,12 @@ class HeadlessBackend : public Backend {
   double Now() override;
   void Render(World& world) override { (void)world; }
   bool QuitRequested() const override { return false; }
+  // Keeps the text, for tests to read.
+  bool SetClipboardText(const std::string& text) override {
+    clipboard_ = text;
+    return true;
+  }
+  const std::string& clipboardText() const { return clipboard_; }
 
   void QueueTap(glm::vec2 screen);
   void QueueKey(Key key);
@@ -34,6 +40,7 @@ class HeadlessBackend : public Backend {
   bool releasePending_ = false;
   Key heldKey_ = Key::Count;
   glm::vec2 lastPointer_{0.0f};
+  std::string clipboard_;
 };
 
 }  // namespace engine

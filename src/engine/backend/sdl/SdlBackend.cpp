@@ -99,6 +99,12 @@ std::string SdlBackend::RendererName() const {
   return info.name != nullptr ? info.name : "unknown";
 }
 
+bool SdlBackend::SetClipboardText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+  Debug::LogWarning("Cannot set the clipboard: {}", SDL_GetError());
+  return false;
+}
+
 bool SdlBackend::Accelerated() const {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);

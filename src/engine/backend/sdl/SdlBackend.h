@@ -50,6 +50,7 @@ class SdlBackend : public Backend {
   double Now() override;
   void Render(World& world) override;
   bool QuitRequested() const override { return quit_; }
+  bool SetClipboardText(const std::string& text) override;
 
   // The last drawn frame.
   Image ReadPixels() const;

@@ -1,0 +1,341 @@
+#include "content/economy/EconomyScenes.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "content/economy/ShopCatalogue.h"
+#include "content/match/CoinDefinition.h"
+#include "content/theme/Theme.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "game/ads/RewardedAds.h"
+#include "game/economy/CurrencyManager.h"
+#include "game/economy/TimeZoneManager.h"
+#include "game/rewards/ChallengeSystem.h"
+#include "game/rewards/DailyRewardSystem.h"
+#include "game/rewards/PrizeMachineSystem.h"
+#include "game/shop/ShopItem.h"
+#include "game/shop/ShopMenuManager.h"
+
+namespace content::economy {
+
+using namespace engine::ui;
+
+namespace {
+
+constexpr glm::vec4 kBackground{0.07f, 0.09f, 0.16f, 1.0f};
+constexpr glm::vec4 kCard{0.15f, 0.19f, 0.31f, 1.0f};
+constexpr glm::vec4 kGold{0.98f, 0.78f, 0.22f, 1.0f};
+
+// Shows a coin account's balance in a widget label, refreshed every frame.
+class BalanceLabel : public engine::Component {
+ public:
+  engine::Ref<game::economy::CurrencyManager> coins;
+  engine::Ref<Text> label;
+  void Update(float) override {
+    if (coins && label) label->text = coins->FormattedAmount();
+  }
+};
+
+Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
+            float size, glm::vec4 color, glm::vec2 anchor, glm::vec2 at, glm::vec2 box,
+            bool bold = false, TextAnchor align = TextAnchor::MiddleLeft) {
+  Text& label = CreateLabel(parent, name, text, size, color, align);
+  label.bold = bold;
+  label.raycastTarget = false;
+  label.GetComponent<RectTransform>()->Place(anchor, at, box);
+  return label;
+}
+
+Image& Box(engine::GameObject& parent, const std::string& name, glm::vec4 color, float radius,
+           glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+  Image& box = CreatePanel(parent, name, color, radius);
+  box.GetComponent<RectTransform>()->Place(anchor, at, size);
+  return box;
+}
+
+Button& SmallButton(engine::GameObject& parent, const std::string& name, const std::string& text,
+                    glm::vec4 color, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+  WidgetStyle style = theme::kWidgets;
+  style.accent = color;
+  style.buttonHeight = size.y;
+  style.labelSize = 44.0f;
+  Button& button = CreateButton(parent, name, text, style);
+  button.GetComponent<RectTransform>()->Place(anchor, at, size);
+  return button;
+}
+
+// The place of a card just made from a template among the cards of its container.
+float CardIndex(engine::GameObject& card) {
+  const engine::Transform* container = card.transform().Parent();
+  return container != nullptr ? static_cast<float>(container->Children().size() - 1) : 0.0f;
+}
+
+// Pictures drawn in code: a chest closed or opened, a key available or used.
+SpriteRef ChestPicture(bool open) {
+  return Sprite::FromDrawing(
+      open ? "OpenChest" : "Chest",
+      [open](engine::Painter& painter, const engine::Rect& r, glm::vec4) {
+        const glm::vec4 wood =
+            open ? glm::vec4(0.36f, 0.24f, 0.14f, 1.0f) : glm::vec4(0.62f, 0.40f, 0.20f, 1.0f);
+        painter.FillRoundedRect({r.x, r.y + r.h * 0.2f, r.w, r.h * 0.8f}, r.w * 0.1f, wood);
+        painter.FillRoundedRect(
+            {r.x, r.y, r.w, r.h * (open ? 0.14f : 0.34f)}, r.w * 0.1f,
+            open ? glm::vec4(0.45f, 0.30f, 0.17f, 1.0f) : glm::vec4(0.70f, 0.46f, 0.24f, 1.0f));
+        painter.FillRect({r.x, r.y + r.h * 0.34f, r.w, r.h * 0.06f}, kGold);
+        if (!open)
+          painter.FillRoundedRect({r.x + r.w * 0.42f, r.y + r.h * 0.3f, r.w * 0.16f, r.h * 0.2f},
+                                  r.w * 0.03f, kGold);
+      },
+      {260.0f, 260.0f});
+}
+
+SpriteRef KeyPicture(glm::vec4 color) {
+  return Sprite::FromDrawing(
+      "Key",
+      [color](engine::Painter& painter, const engine::Rect& r, glm::vec4) {
+        const float ring = r.h * 0.28f;
+        painter.FillCircle({r.x + ring + r.w * 0.05f, r.y + r.h * 0.5f}, ring, color);
+        painter.FillRect({r.x + ring * 2.0f, r.y + r.h * 0.44f, r.w * 0.5f, r.h * 0.12f}, color);
+        painter.FillRect({r.x + r.w * 0.78f, r.y + r.h * 0.5f, r.w * 0.08f, r.h * 0.2f}, color);
+      },
+      {80.0f, 80.0f});
+}
+
+Text& ButtonLabel(Button& button) {
+  return *button.gameObject().transform().Find("Label")->gameObject().GetComponent<Text>();
+}
+
+// The camera, the canvas with the screen's title and the coin balance, and the coin account.
+struct Screen {
+  engine::GameObject* root = nullptr;
+  game::economy::CurrencyManager* coins = nullptr;
+};
+
+Screen OpenScreen(engine::World& world, const std::string& title) {
+  engine::GameObject& cam = world.CreateGameObject("Main Camera");
+  cam.transform().SetPosition({0.0f, 0.0f, -10.0f});
+  cam.AddComponent<engine::Camera>().backgroundColor = glm::vec3(kBackground);
+  AddTrustedClock(world);
+  Canvas& canvas = CreateCanvas(world, title + "Canvas", 10);
+  engine::GameObject& root = canvas.gameObject();
+  Box(root, "Background", kBackground, 0.0f, {0.5f, 0.5f}, {0, 0}, {4000, 4000});
+  Button& back =
+      SmallButton(root, "Back", "Back", theme::kNeutral, {0.0f, 0.0f}, {40, 60}, {220, 100});
+  back.onClick.AddListener([] { engine::World::Current().RequestSceneLoad(kMenuSceneIndex); });
+  Label(root, "Title", title, theme::kTitleSize, theme::kText, {0.5f, 0.0f}, {0, 120}, {900, 110},
+        true, TextAnchor::MiddleCenter);
+  Image& pill = Box(root, "Balance", kCard, 44.0f, {0.5f, 0.0f}, {0, 250}, {520, 88});
+  Box(pill.gameObject(), "Coin", kGold, 26.0f, {0.0f, 0.5f}, {28, 0}, {52, 52});
+  Text& amount =
+      Label(pill.gameObject(), "Amount", "", 48, kGold, {0.0f, 0.5f}, {100, 0}, {400, 80}, true);
+  auto& coins = world.CreateGameObject("Coins").AddComponent<game::economy::CurrencyManager>(
+      match::CoinDefinition());
+  auto& balance = root.AddComponent<BalanceLabel>();
+  balance.coins = coins;
+  balance.label = amount;
+  return {&root, &coins};
+}
+
+// The screen's rewarded ads, as the panels ask for them: the action runs once an ad completes.
+game::rewards::RewardedAd RewardedAdOf(engine::World& world,
+                                       game::economy::CurrencyManager& coins) {
+  auto& ads = world.CreateGameObject("RewardedAds").AddComponent<game::ads::RewardedAds>();
+  ads.moneyManager = coins;
+  return [ads = engine::Ref<game::ads::RewardedAds>(ads)](std::function<void()> onCompleted) {
+    if (ads) ads->LoadRewardedAd(std::move(onCompleted));
+  };
+}
+
+}  // namespace
+
+void AddTrustedClock(engine::World& world) {
+  if (game::economy::TimeZoneManager::instance.Get()) return;
+  engine::GameObject& object = world.CreateGameObject("TrustedClock");
+  object.SetActive(false);
+  auto& clock = object.AddComponent<game::economy::TimeZoneManager>();
+  if (const char* url = std::getenv("LUDO_TIME_URL")) clock.url = url;
+  object.SetActive(true);
+}
+
+void BuildShopScene(engine::World& world) {
+  SeedClassicItems();
+  world.CreateGameObject("ShopMenuManager").AddComponent<game::shop::ShopMenuManager>();
+  Screen screen = OpenScreen(world, "Board Themes");
+  float y = 400.0f;
+  for (const BoardTheme& theme : BoardThemes()) {
+    engine::GameObject& card = Box(*screen.root, theme.item->Item_Name + "Card", kCard, 40,
+                                   {0.5f, 0.0f}, {0, y}, {960, 280})
+                                   .gameObject();
+    card.SetActive(false);
+    // A small board in the theme's colours: frame, grid and a track square.
+    Image& frame = Box(card, "Swatch", theme.frame, 28, {0.0f, 0.5f}, {40, 0}, {200, 200});
+    Box(frame.gameObject(), "Grid", theme.gridLines, 8, {0.5f, 0.5f}, {0, 0}, {150, 150});
+    Box(frame.gameObject(), "Track", theme.track, 6, {0.5f, 0.5f}, {0, 0}, {130, 130});
+    Label(card, "Title", theme.item->Item_Title, 60, theme::kText, {0.0f, 0.0f}, {280, 50},
+          {330, 80}, true);
+    auto& item = card.AddComponent<game::shop::ShopItem>(theme.item);
+    item.currentType = screen.coins->CurrencyName();
+    item.shopItemTitleText = *card.transform().Find("Title")->gameObject().GetComponent<Text>();
+    item.shopItemPriceText =
+        Label(card, "Price", "", 42, theme::kMutedText, {0.0f, 0.0f}, {280, 150}, {360, 70});
+    Button& buy = SmallButton(card, "Buy", "", theme::kSuccess, {1.0f, 0.0f}, {-36, 40}, {290, 96});
+    item.shopItemBuyingButton = buy;
+    item.shopItemStatusText = ButtonLabel(buy);
+    Button& select =
+        SmallButton(card, "Select", "", theme::kPrimary, {1.0f, 1.0f}, {-36, -40}, {290, 96});
+    item.shopItemSelectionButton = select;
+    item.shopItemSelectionStatusText = ButtonLabel(select);
+    card.SetActive(true);
+    y += 320.0f;
+  }
+}
+
+void BuildDailyRewardsScene(engine::World& world, bool debug) {
+  Screen screen = OpenScreen(world, "Daily Rewards");
+  engine::GameObject& object = world.CreateGameObject("DailyRewardSystem");
+  object.SetActive(false);
+  auto& panel = object.AddComponent<game::rewards::DailyRewardSystem>();
+  // Four groups of three days; the amounts rise along the ladder.
+  for (int group = 0; group < 4; ++group) {
+    game::rewards::RewardReplacer rewards;
+    for (int day = 0; day < 3; ++day) {
+      const int number = group * 3 + day + 1;
+      game::rewards::Rewards reward;
+      reward.RewardID = "Day " + std::to_string(number);
+      reward.hour = 24;
+      reward.PriceAmount = 250 * number + (day == 2 ? 500 : 0);
+      reward.currency = *screen.coins;
+      rewards.rewards.push_back(reward);
+    }
+    panel.rewardReplacer.push_back(rewards);
+  }
+  panel.rewards.front().hour = 0;  // the first day is ready on a first run
+  panel.cardContainer =
+      Box(*screen.root, "Cards", {0, 0, 0, 0}, 0, {0.5f, 0.0f}, {0, 420}, {1000, 560}).gameObject();
+  panel.cardTemplate = [](engine::GameObject& root) {
+    auto& rect = root.AddComponent<RectTransform>();
+    rect.Place({0.0f, 0.0f}, {CardIndex(root) * 340.0f, 0}, {320, 540});
+    Image& face = root.AddComponent<Image>();
+    face.color = kCard;
+    face.cornerRadius = 40.0f;
+    auto& view = root.AddComponent<game::rewards::RewardView>();
+    view.dayText = Label(root, "Day", "", 52, theme::kText, {0.5f, 0.0f}, {0, 40}, {300, 70}, true,
+                         TextAnchor::MiddleCenter);
+    Box(root, "Coin", kGold, 60, {0.5f, 0.0f}, {0, 140}, {120, 120});
+    view.amountText = Label(root, "Amount", "", 56, kGold, {0.5f, 0.0f}, {0, 290}, {300, 80}, true,
+                            TextAnchor::MiddleCenter);
+    Button& claim =
+        SmallButton(root, "Claim", "Claim", theme::kSuccess, {0.5f, 1.0f}, {0, -40}, {260, 100});
+    view.claimButton = claim;
+  };
+  panel.remainingTimeText = Label(*screen.root, "Remaining", "", 64, theme::kText, {0.5f, 0.0f},
+                                  {0, 1040}, {900, 100}, true, TextAnchor::MiddleCenter);
+  panel.debug = debug;
+  if (debug) {
+    panel.AdvanceADayButton = SmallButton(*screen.root, "AdvanceADay", "+1 day", theme::kNeutral,
+                                          {0.5f, 0.0f}, {-170, 1200}, {300, 100});
+    panel.AdvanceAHourButton = SmallButton(*screen.root, "AdvanceAHour", "+1 hour", theme::kNeutral,
+                                           {0.5f, 0.0f}, {170, 1200}, {300, 100});
+  }
+  object.SetActive(true);
+}
+
+void BuildChallengesScene(engine::World& world) {
+  Screen screen = OpenScreen(world, "Challenges");
+  engine::GameObject& object = world.CreateGameObject("ChallengeSystem");
+  object.SetActive(false);
+  auto& panel = object.AddComponent<game::rewards::ChallengeSystem>();
+  panel.rewardedAds = RewardedAdOf(world, *screen.coins);
+  using game::rewards::ChallengeType;
+  panel.challengeProperties = {
+      {false, false, "Play your first match", 1, ChallengeType::PlayedGame, "ChallengePlay1"},
+      {false, false, "Win a match", 1, ChallengeType::Score, "ChallengeWin1"},
+      {false, false, "Bring all four tokens home", 1, ChallengeType::ReachingDistance,
+       "ChallengeHome1"},
+      {false, false, "Play 5 matches", 5, ChallengeType::PlayedGame, "ChallengePlay5"},
+      {false, false, "Win 3 matches", 3, ChallengeType::Score, "ChallengeWin3"},
+      {false, false, "Bring every token home 3 times", 3, ChallengeType::ReachingDistance,
+       "ChallengeHome3"},
+      {false, false, "Play 20 matches", 20, ChallengeType::PlayedGame, "ChallengePlay20"},
+  };
+  panel.cardContainer =
+      Box(*screen.root, "Cards", {0, 0, 0, 0}, 0, {0.5f, 0.0f}, {0, 400}, {960, 900}).gameObject();
+  panel.cardTemplate = [](engine::GameObject& root) {
+    auto& rect = root.AddComponent<RectTransform>();
+    rect.Place({0.5f, 0.0f}, {0, CardIndex(root) * 300.0f}, {960, 270});
+    Image& face = root.AddComponent<Image>();
+    face.color = kCard;
+    face.cornerRadius = 40.0f;
+    auto& view = root.AddComponent<game::rewards::ChallengeView>();
+    view.challengeText =
+        Label(root, "Message", "", 46, theme::kText, {0.0f, 0.0f}, {40, 36}, {600, 80}, true);
+    Box(root, "Track", theme::kTrack, 18, {0.0f, 0.0f}, {40, 160}, {580, 40});
+    Image& bar = Box(root, "Bar", theme::kSuccess, 0, {0.0f, 0.0f}, {40, 160}, {580, 40});
+    bar.type = Image::Type::Filled;
+    view.sliderImage = bar;
+    Button& claim =
+        SmallButton(root, "Claim", "Claim", theme::kPrimary, {1.0f, 0.5f}, {-36, 0}, {260, 100});
+    view.claimButton = claim;
+  };
+  object.SetActive(true);
+}
+
+void BuildPrizeMachineScene(engine::World& world) {
+  Screen screen = OpenScreen(world, "Prize Machine");
+  engine::GameObject& object = world.CreateGameObject("PrizeMachineSystem");
+  object.SetActive(false);
+  auto& panel = object.AddComponent<game::rewards::PrizeMachineSystem>();
+  panel.rewardedAds = RewardedAdOf(world, *screen.coins);
+  for (int i = 0; i < 9; ++i) {
+    const glm::vec2 at{static_cast<float>(i % 3 - 1) * 300.0f,
+                       420.0f + static_cast<float>(i / 3) * 300.0f};
+    RectTransform& rect = CreateRect(*screen.root, "Chest");
+    rect.Place({0.5f, 0.0f}, at, {240, 220});
+    Image& picture = rect.gameObject().AddComponent<Image>();
+    Button& chest = rect.gameObject().AddComponent<Button>();
+    chest.targetGraphic = &picture;
+    Image& loot = Box(rect.gameObject(), "Loot", kGold, 50, {0.5f, 0.5f}, {0, 30}, {100, 100});
+    loot.raycastTarget = false;
+    panel.Chests.push_back({chest, picture, loot, {}, false});
+  }
+  game::rewards::Prizes coins;
+  coins.ID = "Coins";
+  coins.currency = *screen.coins;
+  coins.currencyPrizeAmount = {100, 150, 250, 400, 750};
+  panel.prizes = {coins};
+  panel.chestBGIcon = ChestPicture(false);
+  panel.emptyChestBGIcon = ChestPicture(true);
+  panel.goldenKey = KeyPicture(kGold);
+  panel.greyKey = KeyPicture(theme::kNeutral);
+  // Special prizes unlock board themes of the shop.
+  for (const BoardTheme& theme : BoardThemes()) {
+    if (theme.classic) continue;
+    game::rewards::Prizes prize;
+    prize.ID = theme.item->Item_Title;
+    prize.prizePrefs = theme.item->Item_Prefs_Name;
+    panel.specialPrizes.push_back(prize);
+  }
+  for (int i = 0; i < 3; ++i) {
+    panel.keys.emplace_back(Box(*screen.root, "Key", glm::vec4(1.0f), 0, {0.5f, 0.0f},
+                                {static_cast<float>(i - 1) * 110.0f, 1360}, {80, 80}));
+  }
+  Button& more = SmallButton(*screen.root, "AddMoreAttempts", "3 more keys", theme::kSuccess,
+                             {0.5f, 0.0f}, {0, 1480}, {560, 110});
+  panel.addMoreAttemptsButton = more.gameObject();
+  more.onClick.AddListener([machine = engine::Ref<game::rewards::PrizeMachineSystem>(panel)] {
+    if (machine) machine->AddMoreAttempts();
+  });
+  Button& noThanks = SmallButton(*screen.root, "NoThanks", "No thanks", theme::kNeutral,
+                                 {0.5f, 0.0f}, {0, 1620}, {560, 110});
+  panel.noThanksButton = noThanks.gameObject();
+  object.SetActive(true);
+}
+
+}  // namespace content::economy

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/World.h"
+
+namespace content::economy {
+
+// Build indices of the economy's screens (the menu is 0) and the start gift's key.
+inline constexpr int kMenuSceneIndex = 0;
+inline constexpr int kShopSceneIndex = 110;
+inline constexpr int kDailyRewardsSceneIndex = 111;
+inline constexpr int kChallengesSceneIndex = 112;
+inline constexpr int kPrizeMachineSceneIndex = 113;
+inline constexpr const char* kStartGiftKey = "StartGiftGiven";
+
+// The run's trusted clock, kept across scene loads; its time service's address comes from the
+// setting $LUDO_TIME_URL (empty: the device clock). Does nothing when the clock exists.
+void AddTrustedClock(engine::World& world);
+
+// Screens of the economy, each on its own canvas with the coin balance at the top: the shop of
+// board themes, the daily-reward ladder (with the time-skip buttons only when `debug`), the
+// challenge list and the prize machine. The menu opens them; the front end can show each alone.
+void BuildShopScene(engine::World& world);
+void BuildDailyRewardsScene(engine::World& world, bool debug);
+void BuildChallengesScene(engine::World& world);
+void BuildPrizeMachineScene(engine::World& world);
+
+}  // namespace content::economy
