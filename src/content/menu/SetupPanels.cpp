@@ -2,10 +2,10 @@
 #include <string>
 
 #include "content/match/MatchScene.h"
+#include "content/menu/ChoiceHighlight.h"
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
-#include "content/menu/SeatCountHighlight.h"
 #include "content/menu/SeatLayout.h"
 #include "content/menu/VariantLabel.h"
 #include "content/panels/Icons.h"
@@ -28,6 +28,9 @@ namespace {
 
 constexpr int kMatchScene = content::match::kMatchSceneIndex;
 constexpr float kSeatAreaTop = 420.0f;
+// The computer panel fits its level row between the seat count and the seats.
+constexpr float kLevelRowTop = 390.0f;
+constexpr float kComputerSeatAreaTop = 530.0f;
 
 void BackToStart(const Menu& menu) {
   if (MainMenuManager* m = menu.Get()) m->OpenMainMenu(false);
@@ -70,11 +73,42 @@ std::array<Button*, 3> SeatCountRow(engine::GameObject& body) {
         {1.0f, 0.5f}, {-static_cast<float>(2 - i) * 210.0f, 0.0f}, {180.0f, 132.0f});
     buttons[static_cast<std::size_t>(i)] = &b;
   }
-  auto& highlight = row.gameObject().AddComponent<SeatCountHighlight>();
-  for (std::size_t i = 0; i < 3; ++i) highlight.faces[i] = buttons[i]->GetComponent<Image>();
+  auto& highlight = row.gameObject().AddComponent<ChoiceHighlight>();
+  for (Button* b : buttons) highlight.faces.emplace_back(b->GetComponent<Image>());
+  highlight.key = keys::PlayerPlaying.text;
+  highlight.readerDefault = keys::PlayerPlaying.readerDefault;
+  highlight.firstValue = 2;
   highlight.chosen = theme::kPrimary;
   highlight.other = colors::kCardLight;
   return buttons;
+}
+
+// The computer's level under the seat count: two pills, Easy and Hard, the stored one lit.
+void LevelRow(engine::GameObject& body, const Menu& menu) {
+  RectTransform& row =
+      PlaceRect(body, "ComputerLevel", {0.5f, 0.0f}, {-480.0f, kLevelRowTop}, {960.0f, 120.0f});
+  Text& caption = CreateLabel(row.gameObject(), "Caption", "Computer", 50.0f, theme::kText,
+                              TextAnchor::MiddleLeft);
+  caption.bold = true;
+  caption.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {0.0f, 0.0f}, {300.0f, 100.0f});
+  auto& highlight = row.gameObject().AddComponent<ChoiceHighlight>();
+  highlight.key = keys::ComputerLevel.text;
+  highlight.readerDefault = keys::ComputerLevel.readerDefault;
+  highlight.chosen = theme::kPrimary;
+  highlight.other = colors::kCardLight;
+  const std::array<const char*, 2> labels{"Easy", "Hard"};
+  for (int level = 0; level < 2; ++level) {
+    const char* label = labels[static_cast<std::size_t>(level)];
+    Button& b = CreateButton(row.gameObject(), label, label, Style(colors::kCardLight));
+    b.GetComponent<RectTransform>()->Place(
+        {1.0f, 0.5f}, {-static_cast<float>(1 - level) * 315.0f, 0.0f}, {285.0f, 104.0f});
+    Image* face = b.GetComponent<Image>();
+    face->cornerRadius = 52.0f;
+    highlight.faces.emplace_back(face);
+    b.onClick.AddListener([menu, level] {
+      if (MainMenuManager* m = menu.Get()) m->SetComputerLevel(level);
+    });
+  }
 }
 
 // The names and start buttons at the bottom of a set-up panel.
@@ -111,10 +145,12 @@ SetupPanel BuildSetupPanel(MenuContext& context, const char* name, const char* t
   VariantRow(*parts.body, menu);
   out.countButtons = SeatCountRow(*parts.body);
   Button& nameButton = BottomButtons(*parts.body, menu);
+  if (computer) LevelRow(*parts.body, menu);
+  const float seatTop = computer ? kComputerSeatAreaTop : kSeatAreaTop;
   RectTransform& seats = CreateRect(*parts.body, "SeatArea");
   seats.Stretch();
-  seats.anchoredPosition = {0.0f, kSeatAreaTop * 0.5f};
-  seats.sizeDelta = {0.0f, -kSeatAreaTop};
+  seats.anchoredPosition = {0.0f, seatTop * 0.5f};
+  seats.sizeDelta = {0.0f, -seatTop};
   for (int count = 2; count <= 4; ++count) {
     SeatPlan plan;
     plan.canChangeType = computer;

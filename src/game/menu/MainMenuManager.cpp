@@ -163,7 +163,28 @@ void MainMenuManager::SetGameMode(int gameMode) {
   }
 }
 
+void MainMenuManager::SetComputerLevel(int level) {
+  QVPrefs::SetInt(keys::ComputerLevel.text, level == 1 ? 1 : 0);
+  QVPrefs::Save();
+}
+
+void MainMenuManager::WriteSeatLevels() {
+  const int chosen =
+      QVPrefs::GetInt(keys::ComputerLevel.text, keys::ComputerLevel.readerDefault) == 1 ? 1 : 0;
+  const bool computerMatch =
+      QVPrefs::GetInt(keys::ComputerPlays.text, keys::ComputerPlays.readerDefault) == 1;
+  for (game::match::GotiColor color : game::match::kPlayingColors) {
+    const std::string_view name = game::match::getGotiNameFromColor(color);
+    const auto token = keys::TokenKey(name);
+    const bool computerSeat =
+        computerMatch && QVPrefs::GetInt(token.text, token.readerDefault) == 1;
+    QVPrefs::SetInt(keys::TokenLevelKey(name).text, computerSeat ? chosen : 0);
+  }
+  QVPrefs::Save();
+}
+
 void MainMenuManager::SceneLoader(int SceneIndex) {
+  WriteSeatLevels();
   engine::SceneManager::LoadScene(SceneIndex);
   const int stake = QVPrefs::GetInt(keys::BettingAmount.text, keys::BettingAmount.readerDefault);
   if (economy::CurrencyManager* coins = goldCoin.Get()) coins->SubCurrency(stake);

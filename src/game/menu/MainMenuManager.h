@@ -41,6 +41,8 @@ class MainMenuManager : public engine::Component {
   void OpenNameSelectionMenu(bool overlay);
   void OpenIAPShopMenu(bool overlay);
   void SetGameMode(int gameMode);
+  // Stores how the computer seats of the next menu match play: 0 Easy, 1 Hard.
+  void SetComputerLevel(int level);
   void SceneLoader(int SceneIndex);
   void QuitGame();
 
@@ -58,6 +60,9 @@ class MainMenuManager : public engine::Component {
   void ChooseSeatCount(int count, const std::array<engine::Ref<engine::GameObject>, 3>& objects);
   void ShowSeatObjects(int count, const std::array<engine::Ref<engine::GameObject>, 3>& objects);
   void WriteAllComputerFlags(int value);
+  // Writes every seat's level for the match about to load: the stored level for the computer
+  // seats, Easy for the others, so no level left by an earlier match carries over.
+  void WriteSeatLevels();
 };
 
 }  // namespace game::menu
