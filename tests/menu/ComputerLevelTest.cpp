@@ -34,9 +34,9 @@ void LeaveStaleHardLevels() {
 struct LevelCase {
   const char* name;
   bool staleHard;
-  std::vector<std::string> taps;   // from the start panel to the start button
-  int storedLevel;                 // "ComputerLevel" once the match is loaded
-  std::array<Level, 4> expected;   // Red, Green, Yellow, Blue as the match reads them
+  std::vector<std::string> taps;  // from the start panel to the start button
+  int storedLevel;                // "ComputerLevel" once the match is loaded
+  std::array<Level, 4> expected;  // Red, Green, Yellow, Blue as the match reads them
 };
 
 TEST(ComputerLevel, TheMenuChoiceReachesTheComputerSeatsAndOnlyThem) {
