@@ -30,7 +30,7 @@ InputField& LabelledField(engine::GameObject& card, const char* name, const char
 
 engine::GameObject& BuildFeedbackPanel(MenuContext& context) {
   Overlay overlay = BuildOverlay(context.root, "FeedbackMenu", "Feedback", 920.0f);
-  Text& hint = CreateLabel(*overlay.card, "Hint", "Tell us what you like and what to mend.", 40.0f,
+  Text& hint = CreateLabel(*overlay.card, "Hint", "Tell us what you think of the game.", 40.0f,
                            theme::kMutedText);
   hint.gameObject().AddComponent<LayoutElement>().preferredHeight = 60.0f;
 
