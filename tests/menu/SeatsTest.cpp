@@ -8,6 +8,7 @@
 #include "game/menu/Property_PlayerSwitcher.h"
 #include "game/menu/Property_Token.h"
 #include "game/menu/Property_TokenCollector.h"
+#include "game/menu/Property_TokenNameInputField.h"
 
 namespace menutest {
 namespace {
@@ -196,7 +197,7 @@ TEST(NamePanel, OneLinePerHumanSeatAndEditsStoreTheColoursName) {
   EXPECT_TRUE(m.Shown("PlayWithComputerMenu/3Seats"));
   std::size_t lines = 0;
   for (const auto& o : m.world().Objects())
-    lines += o->GetComponent<InputField>() != nullptr ? 1 : 0;
+    lines += o->GetComponent<game::menu::Property_TokenNameInputField>() != nullptr ? 1 : 0;
   EXPECT_EQ(lines, 0u) << "the lines go with the panel";
 }
 

@@ -15,24 +15,7 @@ namespace {
 
 using game::services::FeedbackSystem;
 namespace ui = engine::ui;
-
-// The form value of a URL-encoded body "name=value".
-std::string DecodeForm(const std::string& body, const std::string& field) {
-  const std::string prefix = field + "=";
-  if (body.rfind(prefix, 0) != 0 || body.find('&') != std::string::npos) return "<bad body>";
-  std::string out;
-  for (std::size_t i = prefix.size(); i < body.size(); ++i) {
-    if (body[i] == '+') {
-      out += ' ';
-    } else if (body[i] == '%' && i + 2 < body.size()) {
-      out += static_cast<char>(std::stoi(body.substr(i + 1, 2), nullptr, 16));
-      i += 2;
-    } else {
-      out += body[i];
-    }
-  }
-  return out;
-}
+using servicestest::DecodeForm;
 
 struct FeedbackWorld {
   FeedbackWorld() {

@@ -93,4 +93,22 @@ class RecordingServer {
   std::vector<std::string> bodies_;
 };
 
+// The form value of a URL-encoded body "name=value".
+inline std::string DecodeForm(const std::string& body, const std::string& field) {
+  const std::string prefix = field + "=";
+  if (body.rfind(prefix, 0) != 0 || body.find('&') != std::string::npos) return "<bad body>";
+  std::string out;
+  for (std::size_t i = prefix.size(); i < body.size(); ++i) {
+    if (body[i] == '+') {
+      out += ' ';
+    } else if (body[i] == '%' && i + 2 < body.size()) {
+      out += static_cast<char>(std::stoi(body.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += body[i];
+    }
+  }
+  return out;
+}
+
 }  // namespace servicestest

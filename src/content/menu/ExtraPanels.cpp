@@ -36,30 +36,6 @@ void BackToStart(const Menu& menu) {
   if (MainMenuManager* m = menu.Get()) m->OpenMainMenu(false);
 }
 
-// A full-screen dim with a card in the middle, for what opens over the current panel.
-struct Overlay {
-  engine::GameObject* panel = nullptr;
-  engine::GameObject* card = nullptr;
-};
-
-Overlay BuildOverlay(engine::GameObject& root, const char* name, const char* title, float width) {
-  Image& dim = CreatePanel(root, name, theme::kDim, 0.0f);
-  dim.GetComponent<RectTransform>()->Stretch();
-  Image& card = CreatePanel(dim.gameObject(), "Card", theme::kPanel, 56.0f);
-  card.gameObject().AddComponent<Shadow>().offset = {0.0f, 16.0f};
-  card.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {width, 0.0f});
-  auto& column = card.gameObject().AddComponent<VerticalLayoutGroup>();
-  column.padding = {72.0f, 72.0f, 64.0f, 72.0f};
-  column.spacing = 32.0f;
-  column.childForceExpandWidth = true;
-  card.gameObject().AddComponent<ContentSizeFitter>().verticalFit =
-      ContentSizeFitter::FitMode::PreferredSize;
-  Text& heading = CreateLabel(card.gameObject(), "Title", title, 68.0f, theme::kText);
-  heading.bold = true;
-  heading.gameObject().AddComponent<LayoutElement>().preferredHeight = 110.0f;
-  return {&dim.gameObject(), &card.gameObject()};
-}
-
 // One name entry line: the seat's token and its field.
 void NameLine(engine::GameObject& line) {
   RectTransform& rt = line.AddComponent<RectTransform>();
@@ -135,6 +111,15 @@ void BuildNetworkRow(engine::GameObject& list) {
                          return value ? std::optional<std::string>(value) : std::nullopt;
                        }).settings;
   }
+}
+
+// The feedback row opens the feedback menu over the settings panel.
+void BuildFeedbackRow(engine::GameObject& list, engine::GameObject& feedbackMenu) {
+  RectTransform& row = SettingsRow(list, "FeedbackRow", "Feedback", art::PencilIcon());
+  const engine::Ref<engine::GameObject> panel = &feedbackMenu;
+  RowButton(row.gameObject(), "OpenFeedback", "Write", theme::kPrimary, 40.0f, [panel] {
+    if (engine::GameObject* p = panel.Get()) p->SetActive(true);
+  });
 }
 
 }  // namespace
@@ -259,6 +244,7 @@ void BuildSettingsPanel(MenuContext& context) {
 
   BuildShareRow(list.gameObject());
   BuildNetworkRow(list.gameObject());
+  BuildFeedbackRow(list.gameObject(), BuildFeedbackPanel(context));
 }
 
 void BuildShopPanel(MenuContext& context) {

@@ -13,6 +13,7 @@
 #include "game/ads/RewardedAds.h"
 #include "game/popups/PopUpSystem.h"
 #include "game/popups/StoreNotice.h"
+#include "game/services/FeedbackSystem.h"
 
 namespace content::menu {
 
@@ -98,6 +99,10 @@ void BuildMenuNoticesAndAds(MenuContext& context) {
   bannerFollower.banner = Ref<game::ads::BannerAds>(banner);
   bannerFollower.startPanel = context.manager.MainMenu;
   adsObject.AddComponent<game::popups::StoreNotice>();
+  // The open feedback menu holds the periodic interstitial back.
+  if (auto* feedback = world.FindObjectOfType<game::services::FeedbackSystem>()) {
+    feedback->interstitialAds = Ref<game::ads::InterstitialAds>(interstitial);
+  }
 
   if (GameObject* start = context.manager.MainMenu.Get()) {
     if (engine::Transform* pill = start->transform().Find("CoinBalance")) {

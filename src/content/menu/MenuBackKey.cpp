@@ -25,6 +25,11 @@ void MenuBackKey::Back() {
     namePanel->SetActive(false);
     return;
   }
+  // The feedback menu opens over the settings panel, which stays.
+  if (IsShown(feedbackPanel)) {
+    feedbackPanel->SetActive(false);
+    return;
+  }
   const auto panels = manager->Panels();
   bool otherShown = false;
   for (std::size_t i = 1; i < panels.size(); ++i) otherShown = otherShown || IsShown(panels[i]);

@@ -4,7 +4,9 @@
 #include "content/menu/MenuArt.h"
 #include "content/panels/PanelKit.h"
 #include "content/theme/Theme.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Widgets.h"
 
 namespace content::menu {
@@ -167,6 +169,24 @@ Text& SectionLabel(engine::GameObject& parent, std::string name, std::string tex
   label.bold = true;
   label.gameObject().AddComponent<LayoutElement>().preferredHeight = height;
   return label;
+}
+
+Overlay BuildOverlay(engine::GameObject& root, const char* name, const char* title, float width) {
+  Image& dim = CreatePanel(root, name, theme::kDim, 0.0f);
+  dim.GetComponent<RectTransform>()->Stretch();
+  Image& card = CreatePanel(dim.gameObject(), "Card", theme::kPanel, 56.0f);
+  card.gameObject().AddComponent<Shadow>().offset = {0.0f, 16.0f};
+  card.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {width, 0.0f});
+  auto& column = card.gameObject().AddComponent<VerticalLayoutGroup>();
+  column.padding = {72.0f, 72.0f, 64.0f, 72.0f};
+  column.spacing = 32.0f;
+  column.childForceExpandWidth = true;
+  card.gameObject().AddComponent<ContentSizeFitter>().verticalFit =
+      ContentSizeFitter::FitMode::PreferredSize;
+  Text& heading = CreateLabel(card.gameObject(), "Title", title, 68.0f, theme::kText);
+  heading.bold = true;
+  heading.gameObject().AddComponent<LayoutElement>().preferredHeight = 110.0f;
+  return {&dim.gameObject(), &card.gameObject()};
 }
 
 }  // namespace content::menu

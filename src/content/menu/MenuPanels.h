@@ -33,6 +33,8 @@ void BuildBlitzPanel(MenuContext& context);
 engine::GameObject& BuildNamePanel(MenuContext& context);
 void BuildAvatarPanel(MenuContext& context);
 void BuildSettingsPanel(MenuContext& context);
+// The feedback menu (hidden), opened over the settings panel by its feedback row.
+engine::GameObject& BuildFeedbackPanel(MenuContext& context);
 void BuildShopPanel(MenuContext& context);
 // "Leave the game?" with Yes and No, over everything.
 engine::GameObject& BuildQuitQuestion(MenuContext& context);

@@ -19,6 +19,7 @@
 #include "game/menu/AvatarSelectionSystem.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/SettingMenu.h"
+#include "game/services/FeedbackSystem.h"
 
 namespace content::menu {
 
@@ -102,6 +103,9 @@ void BuildMenuScene(engine::World& world) {
   back.menu = &manager;
   back.quitQuestion = &quit;
   back.namePanel = &names;
+  if (auto* feedback = root.world().FindObjectOfType<game::services::FeedbackSystem>()) {
+    back.feedbackPanel = feedback->FeedbackMenu;
+  }
 
   auto& music = root.AddComponent<engine::audio::AudioSource>();
   music.clip = content::sound::SoundBank::Shared().musicLoop;
@@ -115,8 +119,9 @@ void RegisterMenuScene(engine::SceneRegistry& scenes) {
 }
 
 const std::vector<std::string>& MenuPanelNames() {
-  static const std::vector<std::string> names{"start", "variant", "quick",    "computer", "blitz",
-                                              "names", "avatar",  "settings", "shop",     "quit"};
+  static const std::vector<std::string> names{"start", "variant", "quick",   "computer",
+                                              "blitz", "names",   "avatar",  "settings",
+                                              "shop",  "quit",    "feedback"};
   return names;
 }
 
@@ -140,6 +145,11 @@ bool OpenMenuPanel(engine::World& world, const std::string& name) {
     manager->OpenAvatarMenu(false);
   } else if (name == "settings") {
     manager->OpenSettingsMenu(false);
+  } else if (name == "feedback") {
+    auto* feedback = world.FindObjectOfType<game::services::FeedbackSystem>();
+    if (feedback == nullptr || feedback->FeedbackMenu.Get() == nullptr) return false;
+    manager->OpenSettingsMenu(false);
+    feedback->FeedbackMenu->SetActive(true);
   } else if (name == "shop") {
     manager->OpenIAPShopMenu(false);
   } else if (name == "quit") {
