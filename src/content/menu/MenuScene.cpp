@@ -19,6 +19,7 @@
 #include "game/menu/AvatarSelectionSystem.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/SettingMenu.h"
+#include "game/services/InAppReviewSystem.h"
 
 namespace content::menu {
 
@@ -97,6 +98,7 @@ void BuildMenuScene(engine::World& world) {
   names.transform().SetAsLastSibling();
   engine::GameObject& quit = BuildQuitQuestion(context);
   BuildMenuNoticesAndAds(context);
+  BuildStorePanels(context);
 
   auto& back = controller.AddComponent<MenuBackKey>();
   back.menu = &manager;
@@ -115,8 +117,9 @@ void RegisterMenuScene(engine::SceneRegistry& scenes) {
 }
 
 const std::vector<std::string>& MenuPanelNames() {
-  static const std::vector<std::string> names{"start", "variant", "quick",    "computer", "blitz",
-                                              "names", "avatar",  "settings", "shop",     "quit"};
+  static const std::vector<std::string> names{"start", "variant", "quick",  "computer",
+                                              "blitz", "names",   "avatar", "settings",
+                                              "shop",  "quit",    "review"};
   return names;
 }
 
@@ -147,6 +150,10 @@ bool OpenMenuPanel(engine::World& world, const std::string& name) {
     if (back == nullptr) return false;
     manager->OpenMainMenu(false);
     back->Back();
+  } else if (name == "review") {
+    auto* review = world.FindObjectOfType<game::services::InAppReviewSystem>();
+    if (review == nullptr) return false;
+    review->RequestTheReview();
   } else {
     return false;
   }
