@@ -20,6 +20,7 @@
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/SettingMenu.h"
 #include "game/services/FeedbackSystem.h"
+#include "game/services/InAppReviewSystem.h"
 
 namespace content::menu {
 
@@ -98,6 +99,7 @@ void BuildMenuScene(engine::World& world) {
   names.transform().SetAsLastSibling();
   engine::GameObject& quit = BuildQuitQuestion(context);
   BuildMenuNoticesAndAds(context);
+  BuildStorePanels(context);
 
   auto& back = controller.AddComponent<MenuBackKey>();
   back.menu = &manager;
@@ -119,9 +121,9 @@ void RegisterMenuScene(engine::SceneRegistry& scenes) {
 }
 
 const std::vector<std::string>& MenuPanelNames() {
-  static const std::vector<std::string> names{"start", "variant", "quick",   "computer",
-                                              "blitz", "names",   "avatar",  "settings",
-                                              "shop",  "quit",    "feedback"};
+  static const std::vector<std::string> names{"start", "variant", "quick",    "computer",
+                                              "blitz", "names",   "avatar",   "settings",
+                                              "shop",  "quit",    "feedback", "review"};
   return names;
 }
 
@@ -157,6 +159,10 @@ bool OpenMenuPanel(engine::World& world, const std::string& name) {
     if (back == nullptr) return false;
     manager->OpenMainMenu(false);
     back->Back();
+  } else if (name == "review") {
+    auto* review = world.FindObjectOfType<game::services::InAppReviewSystem>();
+    if (review == nullptr) return false;
+    review->RequestTheReview();
   } else {
     return false;
   }

@@ -9,11 +9,12 @@ namespace {
 StoreAccess LocalStore() {
   StoreAccess access;
   access.createReviewClient = [] {
-    return std::shared_ptr<store::ReviewClient>(store::CreateLocalReviewClient({}));
+    return std::shared_ptr<store::ReviewClient>(store::CreateLocalReviewClient(Store().presenter));
   };
   access.createUpdateClient = [] {
     return store::CreateLocalUpdateClient(
-        store::LocalStoreSettingsFromEnvironment(engine::Application::version()), {});
+        store::LocalStoreSettingsFromEnvironment(engine::Application::version()),
+        Store().presenter);
   };
   return access;
 }

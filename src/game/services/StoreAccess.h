@@ -13,10 +13,12 @@ namespace game::services {
 struct StoreAccess {
   std::function<std::shared_ptr<store::ReviewClient>()> createReviewClient;
   std::function<store::UpdateClientCreation()> createUpdateClient;
+  // What the local store draws: the menu scene fills it with its review card and update panel.
+  store::StorePresenter presenter;
 };
 
-// The world's store access; by default the local store from the environment, drawing nothing
-// (the card counts as dismissed, no update panel starts).
+// The world's store access; by default the local store from the environment, drawing through
+// `presenter` (while that is empty the card counts as dismissed and no update panel starts).
 StoreAccess& Store();
 
 }  // namespace game::services
