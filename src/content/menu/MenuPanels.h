@@ -39,13 +39,6 @@ void BuildShopPanel(MenuContext& context);
 // "Leave the game?" with Yes and No, over everything.
 engine::GameObject& BuildQuitQuestion(MenuContext& context);
 
-// A full-screen dim with a card in the middle, for what opens over the current panel.
-struct Overlay {
-  engine::GameObject* panel = nullptr;
-  engine::GameObject* card = nullptr;  // a column: the title, then what the builder adds
-};
-Overlay BuildOverlay(engine::GameObject& root, const char* name, const char* title, float width);
-
 // The store's review card and immediate-update panel over everything, hidden until the store
 // shows them; fills the world's store presenter.
 void BuildStorePanels(MenuContext& context);
