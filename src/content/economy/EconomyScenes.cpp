@@ -127,11 +127,11 @@ Screen OpenScreen(engine::World& world, const std::string& title) {
   engine::GameObject& root = canvas.gameObject();
   Box(root, "Background", kBackground, 0.0f, {0.5f, 0.5f}, {0, 0}, {4000, 4000});
   Button& back =
-      SmallButton(root, "Back", "Back", theme::kNeutral, {0.0f, 0.0f}, {40, 60}, {220, 100});
+      SmallButton(root, "Back", "Back", theme::kNeutral, {0.0f, 0.0f}, {40, 36}, {220, 100});
   back.onClick.AddListener([] { engine::World::Current().RequestSceneLoad(kMenuSceneIndex); });
-  Label(root, "Title", title, theme::kTitleSize, theme::kText, {0.5f, 0.0f}, {0, 120}, {900, 110},
+  Label(root, "Title", title, theme::kTitleSize, theme::kText, {0.5f, 0.0f}, {0, 146}, {900, 110},
         true, TextAnchor::MiddleCenter);
-  Image& pill = Box(root, "Balance", kCard, 44.0f, {0.5f, 0.0f}, {0, 250}, {520, 88});
+  Image& pill = Box(root, "Balance", kCard, 44.0f, {0.5f, 0.0f}, {0, 270}, {520, 88});
   Box(pill.gameObject(), "Coin", kGold, 26.0f, {0.0f, 0.5f}, {28, 0}, {52, 52});
   Text& amount =
       Label(pill.gameObject(), "Amount", "", 48, kGold, {0.0f, 0.5f}, {100, 0}, {400, 80}, true);
