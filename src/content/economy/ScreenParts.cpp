@@ -28,8 +28,8 @@ class BalanceLabel : public engine::Component {
 }  // namespace
 
 Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
-            float size, glm::vec4 color, glm::vec2 anchor, glm::vec2 at, glm::vec2 box,
-            bool bold, TextAnchor align) {
+            float size, glm::vec4 color, glm::vec2 anchor, glm::vec2 at, glm::vec2 box, bool bold,
+            TextAnchor align) {
   Text& label = CreateLabel(parent, name, text, size, color, align);
   label.bold = bold;
   label.raycastTarget = false;

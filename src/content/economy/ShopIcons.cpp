@@ -31,7 +31,9 @@ void PaintBoard(engine::Painter& painter, const engine::Rect& r, const BoardColo
     GotiColor color;
     float col;
     float row;
-  } yards[] = {{GotiColor::Red, 0, 9}, {GotiColor::Green, 0, 0}, {GotiColor::Yellow, 9, 0},
+  } yards[] = {{GotiColor::Red, 0, 9},
+               {GotiColor::Green, 0, 0},
+               {GotiColor::Yellow, 9, 0},
                {GotiColor::Blue, 9, 9}};
   for (const auto& y : yards) {
     const engine::Rect square{grid.x + y.col * cell, grid.y + y.row * cell, yard, yard};

@@ -51,8 +51,8 @@ void BuildCard(engine::GameObject& root, const ShopOffer& offer, float y,
   card.SetActive(false);
   Image& icon = Box(card, "Icon", glm::vec4(1.0f), 0, {0.0f, 0.5f}, {40, 0}, {200, 200});
   icon.raycastTarget = false;
-  Label(card, "Title", offer.item->Item_Title, 60, theme::kText, {0.0f, 0.0f}, {280, 50},
-        {330, 80}, true);
+  Label(card, "Title", offer.item->Item_Title, 60, theme::kText, {0.0f, 0.0f}, {280, 50}, {330, 80},
+        true);
   auto& item = card.AddComponent<game::shop::ShopItem>(offer.item);
   item.currentType = coins.CurrencyName();
   item.shopItemIcon = icon;

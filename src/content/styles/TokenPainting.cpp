@@ -47,7 +47,8 @@ void PaintGem(engine::Painter& painter, glm::vec2 c, float r, glm::vec4 color) {
     const glm::vec2 facet[4] = {rim[k], rim[next], table[next], table[k]};
     const glm::vec2 middle = (rim[k] + rim[next]) * 0.5f - c;
     const float lit = glm::dot(glm::normalize(middle), light);
-    painter.FillPolygon(facet, lit > 0.0f ? Lighter(color, 0.45f * lit) : Darker(color, -0.4f * lit));
+    painter.FillPolygon(facet,
+                        lit > 0.0f ? Lighter(color, 0.45f * lit) : Darker(color, -0.4f * lit));
   }
   painter.FillPolygon(table, Lighter(color, 0.18f));
   painter.FillCircle(c - glm::vec2(r * 0.22f, r * 0.24f), r * 0.12f,
@@ -62,7 +63,8 @@ void PaintRing(engine::Painter& painter, glm::vec2 c, float r, glm::vec4 color) 
   painter.FillCircle(c - glm::vec2(r * 0.30f, r * 0.34f), r * 0.22f,
                      WithAlpha(Lighter(color, 0.75f), 0.5f));
   painter.FillCircle(c, r * 0.46f, Darker(color, 0.35f));
-  painter.FillCircle(c + glm::vec2(r * 0.02f, r * 0.03f), r * 0.40f, glm::vec4(0.97f, 0.97f, 0.98f, 1.0f));
+  painter.FillCircle(c + glm::vec2(r * 0.02f, r * 0.03f), r * 0.40f,
+                     glm::vec4(0.97f, 0.97f, 0.98f, 1.0f));
   painter.FillCircle(c, r * 0.18f, color);
   painter.FillCircle(c - glm::vec2(r * 0.05f, r * 0.05f), r * 0.08f, Lighter(color, 0.6f));
 }
