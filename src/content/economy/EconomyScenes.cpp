@@ -22,6 +22,8 @@ using namespace engine::ui;
 
 namespace {
 
+constexpr int kFirstRewardHours = 0;  // the first day is ready on a first run
+
 // Pictures drawn in code: a chest closed or opened, a key available or used.
 SpriteRef ChestPicture(bool open) {
   return Sprite::FromDrawing(
@@ -74,6 +76,10 @@ void AddTrustedClock(engine::World& world) {
   object.SetActive(true);
 }
 
+game::rewards::TimeSpan FirstDailyRewardWait() {
+  return game::rewards::TimeSpan::FromHms(kFirstRewardHours, 0, 0);
+}
+
 void BuildDailyRewardsScene(engine::World& world, bool debug) {
   Screen screen = OpenScreen(world, "Daily Rewards");
   engine::GameObject& object = world.CreateGameObject("DailyRewardSystem");
@@ -93,7 +99,8 @@ void BuildDailyRewardsScene(engine::World& world, bool debug) {
     }
     panel.rewardReplacer.push_back(rewards);
   }
-  panel.rewards.front().hour = 0;  // the first day is ready on a first run
+  // The list a first run takes its wait from, before a group is chosen.
+  panel.rewards.front().hour = kFirstRewardHours;
   panel.cardContainer =
       Box(*screen.root, "Cards", {0, 0, 0, 0}, 0, {0.5f, 0.0f}, {0, 420}, {1000, 560}).gameObject();
   panel.cardTemplate = [](engine::GameObject& root) {

@@ -2,6 +2,7 @@
 
 #include "content/economy/ShopCatalogue.h"
 #include "engine/core/World.h"
+#include "game/rewards/TimeSpan.h"
 
 namespace content::economy {
 
@@ -19,6 +20,9 @@ inline constexpr const char* kStartGiftKey = "StartGiftGiven";
 // The run's trusted clock, kept across scene loads; its time service's address comes from the
 // setting $LUDO_TIME_URL (empty: the device clock). Does nothing when the clock exists.
 void AddTrustedClock(engine::World& world);
+
+// The wait that the daily rewards' first opening sets: the first day's, which is ready at once.
+game::rewards::TimeSpan FirstDailyRewardWait();
 
 // Screens of the economy, each on its own canvas with the coin balance at the top: a shelf of
 // the shop (tabs lead to the other shelves), the daily-reward ladder (with the time-skip buttons
