@@ -153,6 +153,45 @@ TEST(CellLayout, TheCurrentSeatsUsableTokenIsFullSizeAndTheOtherSeatsIsHalfSize)
   EXPECT_TRUE(red.isMoving);
 }
 
+// Nothing moves here: the layout must follow the roll and the chance alone.
+TEST(CellLayout, TokensAtRestFollowTheRollAndTheChance) {
+  MatchWorld match(Seats({Person(GotiColor::Red), Person(GotiColor::Blue)}));
+  match.Load();
+  match.Step();
+  match.StopAutomaticMover();
+  Goti& red = match.Token(GotiColor::Red, 0);
+  Goti& blue = match.Token(GotiColor::Blue, 0);
+  match.Place(red, PointOn(GotiColor::Red, 9));
+  match.Place(blue, PointOn(GotiColor::Blue, 9));
+  match.Step(3);
+  const auto scale = [](const Goti& t) { return t.gotiMesh->transform().LocalScale().x; };
+  const auto tappable = [](const Goti& t) { return t.boxCollider->Enabled(); };
+  // No roll: two tokens side by side at the two-token size.
+  EXPECT_FLOAT_EQ(scale(red), 0.6f);
+  EXPECT_FLOAT_EQ(scale(blue), 0.6f);
+  EXPECT_NE(red.gotiMesh->transform().LocalPosition(), blue.gotiMesh->transform().LocalPosition());
+
+  match.Settle(3);
+  match.Step(2);
+  EXPECT_FLOAT_EQ(scale(red), 1.0f) << "Red's chance: its usable token comes to the front";
+  EXPECT_FLOAT_EQ(scale(blue), 0.5f);
+  EXPECT_TRUE(tappable(red));
+  EXPECT_FALSE(tappable(blue));
+
+  match.GiveChance(GotiColor::Blue);
+  match.Settle(3);
+  match.Step(2);
+  EXPECT_FLOAT_EQ(scale(blue), 1.0f) << "the chance passed to Blue";
+  EXPECT_FLOAT_EQ(scale(red), 0.5f);
+  EXPECT_TRUE(tappable(blue));
+  EXPECT_FALSE(tappable(red));
+
+  match.dice().isRolled = false;
+  match.Step(2);
+  EXPECT_FLOAT_EQ(scale(red), 0.6f) << "the roll was used up";
+  EXPECT_FLOAT_EQ(scale(blue), 0.6f);
+}
+
 TEST(CellLayout, TwoTokensOfOneColourNeverCaptureEachOther) {
   MatchWorld match(Seats({Person(GotiColor::Red), Person(GotiColor::Blue)}));
   match.Load();

@@ -88,6 +88,18 @@ void StackingSystem::LayOutTokens() {
   }
 }
 
+std::uint64_t StackingSystem::LayoutKey() const {
+  const GameManager* gm = GameManager::Instance();
+  std::uint64_t key = gm != nullptr ? static_cast<std::uint64_t>(gm->currentGotiColor) + 1 : 0;
+  for (const engine::Ref<Goti>& ref : gotis) {
+    const Goti* goti = OnTheBoard(ref);
+    const std::uint64_t state =
+        goti == nullptr ? 0 : 1u | (goti->isMoving ? 2u : 0u) | (goti->canMove ? 4u : 0u);
+    key = key << 3 | state;  // a cell holds at most the 16 tokens of a board: 3 x 16 + 3 bits
+  }
+  return key;
+}
+
 void StackingSystem::RefreshTokens() {
   TokenMotionLog& motion = *motion_;
   const engine::Transform& t = *transform_;
@@ -111,6 +123,7 @@ void StackingSystem::FindTokens() {
   queried_ = true;
   queriedStamp_ = motion_->Observe();
   queriedVersion_ = transform_->WorldVersion();
+  layoutStale_ = true;
   gotis.clear();
   const glm::vec3 here = transform_->Position();
   const auto& found =

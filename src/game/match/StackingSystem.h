@@ -42,12 +42,18 @@ class StackingSystem : public engine::Component {
   void Update(float) override { UpdateStacking(); }
 
   void CalculateNodeIndex();
-  // Lays out the tokens found last frame, then finds the tokens on the cell again. Most cells
-  // are empty and see no token move: they only check that here.
+  // Lays out the tokens found last frame if the list or anything the layout reads has changed
+  // since the last layout, then finds the tokens on the cell again. Most cells are empty and
+  // see no token move: they only check that here.
   // An empty cell then sleeps until a token moves within its reach.
   void UpdateStacking() {
-    ApplyLayoutSettings();
-    if (!gotis.empty()) LayOutTokens();
+    const std::uint64_t key = LayoutKey();
+    if (layoutStale_ || key != laidOutKey_) {
+      layoutStale_ = false;
+      laidOutKey_ = key;
+      ApplyLayoutSettings();
+      if (!gotis.empty()) LayOutTokens();
+    }
     if (!queried_ || queriedStamp_ != motion_->Stamp() ||
         queriedVersion_ != transform_->WorldVersion()) {
       RefreshTokens();
@@ -67,6 +73,9 @@ class StackingSystem : public engine::Component {
     }
   }
   void LayOutTokens();
+  // What the layout reads besides the list itself: the chance and, per token, whether it is on
+  // the board, moving or movable with the roll. A change of the list marks the layout stale.
+  std::uint64_t LayoutKey() const;
   void LayOut(Goti& goti, int position, GotiColor currentColor);
   void FindTokens();
 
@@ -82,6 +91,8 @@ class StackingSystem : public engine::Component {
   std::uint64_t queriedStamp_ = 0;
   std::uint32_t queriedVersion_ = 0;
   std::uint32_t watch_ = TokenMotionLog::kNoWatch;
+  bool layoutStale_ = true;
+  std::uint64_t laidOutKey_ = 0;
 };
 
 }  // namespace game::match
