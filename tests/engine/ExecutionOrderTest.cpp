@@ -76,4 +76,76 @@ TEST(ExecutionOrder, ASleepingComponentKeepsItsPlaceInTheOrder) {
   EXPECT_EQ(Order(), (std::vector<std::string>{"first", "sleeper", "last"}));
 }
 
+// Wakes or puts to sleep another component from its own Update, as a board cell woken by a
+// token's move is.
+class Waker : public engine::Component {
+ public:
+  Waker(std::string label, bool asleep) : label_(std::move(label)), asleep_(asleep) {}
+  void Update(float) override {
+    Order().push_back(label_);
+    if (engine::Component* t = target.Get()) t->SetUpdateAsleep(asleep_);
+  }
+  engine::Ref<engine::Component> target;
+
+ private:
+  std::string label_;
+  bool asleep_;
+};
+
+// A change of sleep during the pass counts from the changed component's own place on: later in
+// the order it applies in this frame, earlier it applies from the next one.
+TEST(ExecutionOrder, SleepChangedDuringThePassAppliesAtTheComponentsOwnPlace) {
+  Order().clear();
+  engine::HeadlessRunner runner;
+  engine::World& world = runner.world();
+  auto& wakeLater = world.CreateGameObject("a").AddComponent<Waker>("wakeLater", false);
+  auto& later = world.CreateGameObject("b").AddComponent<Unordered>("later");
+  auto& sleepLast = world.CreateGameObject("c").AddComponent<Waker>("sleepLast", true);
+  auto& last = world.CreateGameObject("d").AddComponent<Unordered>("last");
+  auto& wakeEarlier = world.CreateGameObject("e").AddComponent<Waker>("wakeEarlier", false);
+  runner.Step();
+  later.SetUpdateAsleep(true);
+  Order().clear();
+  wakeLater.target = engine::Ref<engine::Component>(later);
+  sleepLast.target = engine::Ref<engine::Component>(last);
+  runner.Step();
+  EXPECT_EQ(Order(), (std::vector<std::string>{"wakeLater", "later", "sleepLast", "wakeEarlier"}));
+
+  // "wakeEarlier" wakes "last" after its turn: it updates again from the next frame on.
+  wakeLater.target = {};
+  sleepLast.target = {};
+  wakeEarlier.target = engine::Ref<engine::Component>(last);
+  Order().clear();
+  runner.Step();
+  EXPECT_EQ(Order(), (std::vector<std::string>{"wakeLater", "later", "sleepLast", "wakeEarlier"}));
+  Order().clear();
+  runner.Step();
+  EXPECT_EQ(Order(),
+            (std::vector<std::string>{"wakeLater", "later", "sleepLast", "last", "wakeEarlier"}));
+}
+
+// A component removed at once by an earlier one in the same pass is not updated.
+TEST(ExecutionOrder, AComponentRemovedDuringThePassIsSkipped) {
+  Order().clear();
+  engine::HeadlessRunner runner;
+  engine::World& world = runner.world();
+  engine::GameObject& victim = world.CreateGameObject("v");
+  struct Remover : engine::Component {
+    engine::Ref<engine::GameObject> victim;
+    void Update(float) override {
+      Order().push_back("remover");
+      engine::DestroyImmediate(victim.Get());
+    }
+  };
+  auto& remover = world.CreateGameObject("r").AddComponent<Remover>();
+  victim.AddComponent<Unordered>("removed");
+  world.CreateGameObject("l").AddComponent<Unordered>("last");
+  runner.Step();
+  EXPECT_EQ(Order(), (std::vector<std::string>{"remover", "removed", "last"}));
+  Order().clear();
+  remover.victim = engine::Ref<engine::GameObject>(victim);
+  runner.Step();
+  EXPECT_EQ(Order(), (std::vector<std::string>{"remover", "last"}));
+}
+
 }  // namespace

@@ -19,6 +19,11 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
+void Component::ChangeUpdateSleep(bool asleep) {
+  updateAsleep_ = asleep;
+  if (updateScheduled_) world().SetUpdateAwake(*this, !asleep);
+}
+
 RoutineId Component::StartCoroutine(Routine routine) {
   // Like the engine it stands for, an inactive object cannot start routines.
   if (!owner_->ActiveInHierarchy() || IsDestroyPending()) return 0;

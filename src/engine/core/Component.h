@@ -27,8 +27,11 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
   // A component with nothing to do can let its Update sleep until something wakes it; asleep,
-  // it costs the frame nothing and keeps its place in the update order.
-  void SetUpdateAsleep(bool asleep) { updateAsleep_ = asleep; }
+  // it costs the frame nothing (the update pass never visits it) and keeps its place in the
+  // update order.
+  void SetUpdateAsleep(bool asleep) {
+    if (updateAsleep_ != asleep) ChangeUpdateSleep(asleep);
+  }
   bool UpdateAsleep() const { return updateAsleep_; }
 
   // Starts a routine owned by this component: it runs at once up to its first wait, then is
@@ -63,11 +66,16 @@ class Component : public Object {
 
   enum Hooks : std::uint8_t { kUpdate = 1, kMouseDown = 2, kMouseOver = 4 };
 
+  void ChangeUpdateSleep(bool asleep);
+
   GameObject* owner_ = nullptr;  // the owning object outlives its components
   // Update order between component types: lower values update earlier in the frame; equal
   // values update in the order they started. A type sets it with
   // `static constexpr int kExecutionOrder = -100;` (0 when absent).
   int executionOrder_ = 0;
+  // Place among the components of the same execution order: the world's count of updating
+  // components started before this one.
+  std::uint64_t startSerial_ = 0;
   std::uint8_t hooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -75,6 +83,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool updateAsleep_ = false;
+  bool updateScheduled_ = false;  // started with an Update and not yet removed
 };
 
 }  // namespace engine

@@ -126,6 +126,10 @@ class World {
   void DispatchPointer();
   void RunUpdates();
   void AddUpdatable(Component* component);
+  void SetUpdateAwake(Component& component, bool awake);
+  void RemoveUpdatable(Component& component);
+  void EmptyUpdateEntry(Component& component, std::uint64_t place);
+  void DropEmptyUpdateEntries(std::size_t atLeast);
   void ApplyPendingSceneLoad();
   void FlushRemovals();
 
@@ -157,8 +161,20 @@ class World {
   std::optional<int> pendingScene_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  // Not owning; entries are cleared when a component is freed and compacted after the pass.
-  std::vector<Component*> updatables_;
+  // The components whose Update is due: started, with an Update, awake; in update order
+  // (execution order, then start order). A component that sleeps leaves the list and comes
+  // back to the same place when woken, so the update pass never visits sleeping components.
+  // Not owning; the entry of a component that sleeps or is freed is emptied in place, and the
+  // empty entries are dropped after the removals and once they are a quarter of the list.
+  struct UpdateEntry {
+    std::uint64_t place;  // the execution order above, the start serial below (UpdatePlace)
+    Component* component;
+  };
+  std::vector<UpdateEntry> awakeUpdates_;
+  static constexpr std::size_t kNoUpdatePass = SIZE_MAX;
+  std::size_t updateCursor_ = kNoUpdatePass;  // the entry updating now, during the pass
+  std::size_t emptyUpdateEntries_ = 0;
+  std::uint64_t nextStartSerial_ = 0;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Component>> startBatch_;  // the queue being started; kept for its capacity
   std::vector<Ref<GameObject>> batchObjects_;
@@ -168,7 +184,6 @@ class World {
   std::vector<PointerOverlay*> overlays_;
   Ref<GameObject> hovered_;
   int batchDepth_ = 0;
-  bool updatesNeedCompaction_ = false;
 };
 
 // Removal and template copies in the game's vocabulary.
