@@ -12,6 +12,7 @@
 #include "app/FrontEnd.h"
 #include "app/MatchConfig.h"
 #include "app/Scenes.h"
+#include "content/menu/MenuScene.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
 
-void FrameTime(benchmark::State& state, int scene) {
+// `panel` names the menu panel to show (with the menu scene).
+void FrameTime(benchmark::State& state, int scene, const char* panel = nullptr) {
   const auto dir = std::filesystem::temp_directory_path() / "ludo-frontend-bench";
   engine::ApplicationSettings settings;
   settings.persistentDataPath = dir;
@@ -46,6 +48,10 @@ void FrameTime(benchmark::State& state, int scene) {
     content::match::WriteMatchConfiguration(*app::ParseMatchArgs(args).config);
   }
   frontEnd.world().LoadSceneNow(scene);
+  if (panel != nullptr && !content::menu::OpenMenuPanel(frontEnd.world(), panel)) {
+    state.SkipWithError("no such menu panel");
+    return;
+  }
   frontEnd.Run(std::nullopt, 60);  // settle the camera and warm the text cache
   std::vector<double> frames;
   frames.reserve(4096);
@@ -80,6 +86,12 @@ void BM_FrameMenu(benchmark::State& state) {
   FrameTime(state, app::kMenuScene);
 }
 BENCHMARK(BM_FrameMenu)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// A busy panel: the variant, seat count and seat layouts, the board preview and the start card.
+void BM_FrameMenuComputerSetUp(benchmark::State& state) {
+  FrameTime(state, app::kMenuScene, "computer");
+}
+BENCHMARK(BM_FrameMenuComputerSetUp)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_FrameShowcaseWithEffects(benchmark::State& state) {
   FrameTime(state, app::kShowcaseScene);
