@@ -87,11 +87,18 @@ void BM_FrameMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameMenu)->Unit(benchmark::kMillisecond)->Iterations(600);
 
-// A busy panel: the variant, seat count and seat layouts, the board preview and the start card.
+// A busy panel: the variant row, the seat count, the level, the small board with its seats and
+// the names and start buttons.
 void BM_FrameMenuComputerSetUp(benchmark::State& state) {
   FrameTime(state, app::kMenuScene, "computer");
 }
 BENCHMARK(BM_FrameMenuComputerSetUp)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// A panel with a drawing that changes every frame: the pulsing icon of the Blitz start button.
+void BM_FrameMenuBlitz(benchmark::State& state) {
+  FrameTime(state, app::kMenuScene, "blitz");
+}
+BENCHMARK(BM_FrameMenuBlitz)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_FrameShowcaseWithEffects(benchmark::State& state) {
   FrameTime(state, app::kShowcaseScene);
