@@ -72,11 +72,10 @@ TEST(StillCanvasTest, AStillCanvasBecomesOnePictureThatStartsFromTheClearedScree
 TEST(StillCanvasTest, WhatChangesEveryFrameIsPaintedOverThePictureOfWhatComesBefore) {
   struct Case {
     const char* name;
-    int changing;          // 0 the first card, 1 the second, 2 the label
-    std::size_t painted;   // drawings painted after the picture each frame
+    int changing;         // 0 the first card, 1 the second, 2 the label
+    std::size_t painted;  // drawings painted after the picture each frame
   };
-  for (const Case& c : {Case{"first card", 0, 3}, Case{"second card", 1, 2},
-                        Case{"label", 2, 1}}) {
+  for (const Case& c : {Case{"first card", 0, 3}, Case{"second card", 1, 2}, Case{"label", 2, 1}}) {
     StillScene s;
     Graphic* moving = c.changing == 0   ? static_cast<Graphic*>(&s.first)
                       : c.changing == 1 ? static_cast<Graphic*>(&s.second)

@@ -115,8 +115,7 @@ void PaintRecorder::DrawText(const std::string& text, glm::vec2 position, float 
   c.bold = bold;
 }
 
-void PaintRecorder::DrawTexture(TextureId id, const Rect& dst, glm::vec4 tint,
-                                float angleDegrees) {
+void PaintRecorder::DrawTexture(TextureId id, const Rect& dst, glm::vec4 tint, float angleDegrees) {
   if (InLayer()) return target_.DrawTexture(id, dst, tint, angleDegrees);
   PaintCommand& c = Add(PaintCommand::Kind::DrawTexture);
   c.texture = id;

@@ -23,7 +23,7 @@ struct PaintCommand {
     PopClip
   };
   Kind kind = Kind::FillRect;
-  Rect rect;             // rectangles, texture destinations, clips
+  Rect rect;              // rectangles, texture destinations, clips
   glm::vec4 color{0.0f};  // fill colour, text colour, texture tint
   float value = 0.0f;     // corner radius, circle radius, line width, text size, texture angle
   glm::vec2 a{0.0f};      // circle centre, line start, text position
@@ -41,8 +41,7 @@ struct PaintCommand {
 using PaintRecording = std::vector<PaintCommand>;
 
 // Paints the commands [first, last) of the recording with the painter.
-void Replay(const PaintRecording& recording, std::size_t first, std::size_t last,
-            Painter& painter);
+void Replay(const PaintRecording& recording, std::size_t first, std::size_t last, Painter& painter);
 // How many commands the two recordings share from their start.
 std::size_t CommonStart(const PaintRecording& a, const PaintRecording& b);
 

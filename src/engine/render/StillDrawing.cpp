@@ -42,8 +42,8 @@ void StillDrawing::Paint(Painter& painter, PaintRecording&& frame, glm::vec3 cle
   }
   std::size_t from = 0;
   if (fits) {
-    painter.DrawTexture(picture_, {0.0f, 0.0f, static_cast<float>(size_.x),
-                                   static_cast<float>(size_.y)});
+    painter.DrawTexture(picture_,
+                        {0.0f, 0.0f, static_cast<float>(size_.x), static_cast<float>(size_.y)});
     from = kept_.size();
   }
   Replay(frame, from, frame.size(), painter);
