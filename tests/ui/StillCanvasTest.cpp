@@ -31,6 +31,10 @@ struct StillScene : UiTestScene {
     second.GetComponent<RectTransform>()->Place({0, 0}, {40, 300}, {400, 120});
     label.GetComponent<RectTransform>()->Place({0, 0}, {40, 500}, {400, 60});
   }
+  // The canvas and its pictures go while the painter is still there, as in the game.
+  ~StillScene() { engine::DestroyImmediate(&canvas.gameObject()); }
+  StillScene(const StillScene&) = delete;
+  StillScene& operator=(const StillScene&) = delete;
   // Draws one frame and returns what reached the screen.
   std::vector<RecordingPainter::Call> Draw() {
     painter.calls.clear();
