@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "content/economy/ChallengeCardLook.h"
 #include "content/economy/ShopCatalogue.h"
 #include "content/match/CoinDefinition.h"
 #include "content/theme/Theme.h"
@@ -275,16 +276,22 @@ void BuildChallengesScene(engine::World& world) {
     face.cornerRadius = 40.0f;
     auto& view = root.AddComponent<game::rewards::ChallengeView>();
     view.challengeText =
-        Label(root, "Message", "", 46, theme::kText, {0.0f, 0.0f}, {40, 36}, {600, 80}, true);
-    Box(root, "Track", theme::kTrack, 18, {0.0f, 0.0f}, {40, 160}, {580, 40});
-    Image& bar = Box(root, "Bar", theme::kSuccess, 0, {0.0f, 0.0f}, {40, 160}, {580, 40});
+        Label(root, "Message", "", 46, theme::kText, {0.0f, 0.0f}, {40, 36}, {540, 80}, true);
+    Box(root, "Track", theme::kTrack, 18, {0.0f, 0.0f}, {40, 160}, {540, 40});
+    Image& bar = Box(root, "Bar", theme::kSuccess, 0, {0.0f, 0.0f}, {40, 160}, {540, 40});
     bar.type = Image::Type::Filled;
     view.sliderImage = bar;
     Button& claim =
-        SmallButton(root, "Claim", "Claim", theme::kPrimary, {1.0f, 0.5f}, {-36, 0}, {260, 100});
+        SmallButton(root, "Claim", "Claim", theme::kPrimary, {1.0f, 0.5f}, {-36, 0}, {330, 100});
     view.claimButton = claim;
+    DressClaimButton(view, claim);
   };
+  panel._normalClaimButton = ClaimButtonPicture();
+  panel._claimAdsButton = WatchAdButtonPicture();
   object.SetActive(true);
+  for (const auto& view : panel.views) {
+    if (auto* label = view ? view->GetComponent<ChallengeButtonLabel>() : nullptr) label->Refresh();
+  }
 }
 
 void BuildPrizeMachineScene(engine::World& world) {

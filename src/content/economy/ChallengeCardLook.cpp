@@ -1,0 +1,105 @@
+#include "content/economy/ChallengeCardLook.h"
+
+#include <array>
+
+#include "content/theme/Theme.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace content::economy {
+
+using engine::ui::Sprite;
+using engine::ui::SpriteRef;
+
+namespace {
+
+constexpr glm::vec4 kAmber{0.96f, 0.62f, 0.13f, 1.0f};
+constexpr glm::vec4 kMarkDisc{1.0f, 1.0f, 1.0f, 1.0f};
+// Canvas units kept free at the button's left for the picture's mark.
+constexpr float kMarkSpace = 84.0f;
+// Small enough that "Watch ad" fits beside the mark with a margin.
+constexpr float kLabelSize = 40.0f;
+
+// The two pictures share their shape: a pill in the state's colour with a white disc at its
+// left end, and the state's mark on the disc. Every colour is multiplied by the tint, so the
+// button's pressed and disabled looks (and its shadow) apply to the whole picture.
+struct MarkedPill {
+  glm::vec2 center;
+  float radius;
+};
+
+MarkedPill PaintPill(engine::Painter& painter, const engine::Rect& r, glm::vec4 color,
+                     glm::vec4 tint) {
+  painter.FillRoundedRect(r, r.h * 0.45f, color * tint);
+  const MarkedPill disc{{r.x + r.h * 0.5f, r.y + r.h * 0.5f}, r.h * 0.32f};
+  painter.FillCircle(disc.center, disc.radius, kMarkDisc * tint);
+  return disc;
+}
+
+glm::vec2 On(const MarkedPill& disc, float x, float y) {
+  return disc.center + glm::vec2(x, y) * disc.radius;
+}
+
+}  // namespace
+
+SpriteRef ClaimButtonPicture() {
+  return Sprite::FromDrawing(
+      "ClaimButton",
+      [](engine::Painter& painter, const engine::Rect& r, glm::vec4 tint) {
+        const glm::vec4 green = theme::kSuccess;
+        const MarkedPill disc = PaintPill(painter, r, green, tint);
+        const float width = disc.radius * 0.26f;
+        const glm::vec2 elbow = On(disc, -0.12f, 0.42f);
+        painter.DrawLine(On(disc, -0.5f, 0.02f), elbow, width, green * tint);
+        painter.DrawLine(elbow, On(disc, 0.52f, -0.38f), width, green * tint);
+      },
+      {300.0f, 100.0f});
+}
+
+SpriteRef WatchAdButtonPicture() {
+  return Sprite::FromDrawing(
+      "WatchAdButton",
+      [](engine::Painter& painter, const engine::Rect& r, glm::vec4 tint) {
+        const MarkedPill disc = PaintPill(painter, r, kAmber, tint);
+        const std::array<glm::vec2, 3> play{On(disc, -0.3f, -0.5f), On(disc, -0.3f, 0.5f),
+                                            On(disc, 0.55f, 0.0f)};
+        painter.FillPolygon(play, kAmber * tint);
+      },
+      {300.0f, 100.0f});
+}
+
+void ChallengeButtonLabel::Refresh() {
+  const game::rewards::ChallengeView* card = view.Get();
+  engine::ui::Text* text = label.Get();
+  if (card == nullptr || text == nullptr) return;
+  const engine::ui::Button* button = card->claimButton.Get();
+  const bool done = button != nullptr && !button->interactable;
+  const char* wanted = done ? "Done" : card->canClaimChallenge ? "Claim" : "Watch ad";
+  if (wanted == shown_) return;
+  shown_ = wanted;
+  text->text = wanted;
+  text->color = done ? theme::kMutedText : theme::kText;
+}
+
+void DressClaimButton(game::rewards::ChallengeView& view, engine::ui::Button& button) {
+  auto* face = button.GetComponent<engine::ui::Image>();
+  if (face != nullptr) {
+    face->color = glm::vec4(1.0f);
+    face->cacheDrawing = true;
+    view.claimButtonImage = *face;
+  }
+  engine::Transform* labelObject = button.gameObject().transform().Find("Label");
+  if (labelObject == nullptr) return;
+  auto* text = labelObject->gameObject().GetComponent<engine::ui::Text>();
+  if (auto* rect = labelObject->gameObject().GetComponent<engine::ui::RectTransform>()) {
+    rect->sizeDelta = {-kMarkSpace, 0.0f};
+    rect->anchoredPosition = {kMarkSpace * 0.5f, 0.0f};
+  }
+  auto& keeper = view.gameObject().AddComponent<ChallengeButtonLabel>();
+  keeper.view = view;
+  if (text == nullptr) return;
+  text->fontSize = kLabelSize;
+  keeper.label = *text;
+}
+
+}  // namespace content::economy
