@@ -40,32 +40,34 @@ glm::vec2 On(const MarkedPill& disc, float x, float y) {
   return disc.center + glm::vec2(x, y) * disc.radius;
 }
 
+// Green, with a check mark.
+void PaintClaim(engine::Painter& painter, const engine::Rect& r, glm::vec4 tint) {
+  const glm::vec4 green = theme::kSuccess * tint;
+  const MarkedPill disc = PaintPill(painter, r, theme::kSuccess, tint);
+  const float width = disc.radius * 0.26f;
+  const glm::vec2 elbow = On(disc, -0.12f, 0.42f);
+  painter.DrawLine(On(disc, -0.5f, 0.02f), elbow, width, green);
+  painter.DrawLine(elbow, On(disc, 0.52f, -0.38f), width, green);
+}
+
+// Amber, with a play triangle.
+void PaintWatchAd(engine::Painter& painter, const engine::Rect& r, glm::vec4 tint) {
+  const MarkedPill disc = PaintPill(painter, r, kAmber, tint);
+  const std::array<glm::vec2, 3> play{On(disc, -0.3f, -0.5f), On(disc, -0.3f, 0.5f),
+                                      On(disc, 0.55f, 0.0f)};
+  painter.FillPolygon(play, kAmber * tint);
+}
+
+constexpr glm::vec2 kPictureSize{300.0f, 100.0f};
+
 }  // namespace
 
 SpriteRef ClaimButtonPicture() {
-  return Sprite::FromDrawing(
-      "ClaimButton",
-      [](engine::Painter& painter, const engine::Rect& r, glm::vec4 tint) {
-        const glm::vec4 green = theme::kSuccess;
-        const MarkedPill disc = PaintPill(painter, r, green, tint);
-        const float width = disc.radius * 0.26f;
-        const glm::vec2 elbow = On(disc, -0.12f, 0.42f);
-        painter.DrawLine(On(disc, -0.5f, 0.02f), elbow, width, green * tint);
-        painter.DrawLine(elbow, On(disc, 0.52f, -0.38f), width, green * tint);
-      },
-      {300.0f, 100.0f});
+  return Sprite::FromDrawing("ClaimButton", PaintClaim, kPictureSize);
 }
 
 SpriteRef WatchAdButtonPicture() {
-  return Sprite::FromDrawing(
-      "WatchAdButton",
-      [](engine::Painter& painter, const engine::Rect& r, glm::vec4 tint) {
-        const MarkedPill disc = PaintPill(painter, r, kAmber, tint);
-        const std::array<glm::vec2, 3> play{On(disc, -0.3f, -0.5f), On(disc, -0.3f, 0.5f),
-                                            On(disc, 0.55f, 0.0f)};
-        painter.FillPolygon(play, kAmber * tint);
-      },
-      {300.0f, 100.0f});
+  return Sprite::FromDrawing("WatchAdButton", PaintWatchAd, kPictureSize);
 }
 
 void ChallengeButtonLabel::Refresh() {
