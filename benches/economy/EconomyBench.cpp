@@ -31,9 +31,8 @@ void BM_AmountInWords(benchmark::State& state) {
   constexpr std::array<double, 6> kBalances{7.0, 2500.0, 1.25e6, 3.5e9, 4.75e12, 9.99e27};
   std::size_t i = 0;
   for (auto _ : state) {
-    std::string text = game::economy::FormatAmount(kBalances[i], coins.Currency_Title,
-                                                   coins.currencyInWords, true,
-                                                   coins.Currency_Sign);
+    std::string text = game::economy::FormatAmount(
+        kBalances[i], coins.Currency_Title, coins.currencyInWords, true, coins.Currency_Sign);
     benchmark::DoNotOptimize(text);
     i = (i + 1) % kBalances.size();
   }
@@ -64,7 +63,13 @@ void BM_DailyRewardClaimable(benchmark::State& state) {
     state.SkipWithError("the reward screen has no cards");
     return;
   }
-  cards->transform().Children().front()->Find("Claim")->gameObject().GetComponent<engine::ui::Button>()->Press();
+  cards->transform()
+      .Children()
+      .front()
+      ->Find("Claim")
+      ->gameObject()
+      .GetComponent<engine::ui::Button>()
+      ->Press();
   const game::economy::DateTime now = game::rewards::DailyRewardNow();
   for (auto _ : state) {
     benchmark::DoNotOptimize(game::rewards::DailyRewardClaimable(now));

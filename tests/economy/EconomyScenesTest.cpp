@@ -19,10 +19,10 @@ using qv::QVPrefs;
 class EconomyScreen : public ::testing::Test {
  protected:
   EconomyScreen() { QVPrefs::UseFileOps(std::make_shared<files::MemoryFileOps>()); }
-  void Open(const std::function<void(engine::World&)>& build) {
+  void Open(const std::function<void(engine::World&)>& build, int frames = 2) {
     runner.RegisterScene(0, "screen", build);
     ASSERT_TRUE(runner.LoadScene(0));
-    runner.Step(2);
+    runner.Step(frames);
   }
   engine::ui::Button& ButtonIn(const std::string& card, const std::string& name) {
     engine::GameObject* object = runner.world().Find(card);
@@ -133,7 +133,7 @@ TEST_F(ChallengeScreen, EachCardShowsWhetherItCanBeClaimedNeedsAnAdOrIsDone) {
   }
   QVPrefs::SetInt("PlayedGame", 1);
   QVPrefs::SetInt("Score", 1);
-  Open(content::economy::BuildChallengesScene);
+  Open(content::economy::BuildChallengesScene, 0);  // as the first frame draws it
   EXPECT_EQ(Message(0), "Play 5 matches");
   EXPECT_EQ(Look(0), (ClaimLook{"WatchAdButton", "Watch ad", true})) << "1 of 5";
   EXPECT_EQ(Message(1), "Win a match");

@@ -70,38 +70,40 @@ SpriteRef WatchAdButtonPicture() {
   return Sprite::FromDrawing("WatchAdButton", PaintWatchAd, kPictureSize);
 }
 
-void ChallengeButtonLabel::Refresh() {
-  const game::rewards::ChallengeView* card = view.Get();
-  engine::ui::Text* text = label.Get();
-  if (card == nullptr || text == nullptr) return;
-  const engine::ui::Button* button = card->claimButton.Get();
-  const bool done = button != nullptr && !button->interactable;
-  const char* wanted = done ? "Done" : card->canClaimChallenge ? "Claim" : "Watch ad";
-  if (wanted == shown_) return;
-  shown_ = wanted;
-  text->text = wanted;
-  text->color = done ? theme::kMutedText : theme::kText;
+void ChallengeButtonLabels::Refresh() {
+  const game::rewards::ChallengeSystem* cards = panel.Get();
+  if (cards == nullptr) return;
+  for (const auto& ref : cards->views) {
+    const game::rewards::ChallengeView* card = ref.Get();
+    const engine::ui::Button* button = card != nullptr ? card->claimButton.Get() : nullptr;
+    engine::Transform* labelObject =
+        button != nullptr ? button->gameObject().transform().Find("Label") : nullptr;
+    auto* text = labelObject != nullptr ? labelObject->gameObject().GetComponent<engine::ui::Text>()
+                                        : nullptr;
+    if (text == nullptr) continue;
+    const bool done = !button->interactable;
+    const char* wanted = done ? "Done" : card->canClaimChallenge ? "Claim" : "Watch ad";
+    if (text->text == wanted) continue;
+    text->text = wanted;
+    text->color = done ? theme::kMutedText : theme::kText;
+  }
 }
 
 void DressClaimButton(game::rewards::ChallengeView& view, engine::ui::Button& button) {
-  auto* face = button.GetComponent<engine::ui::Image>();
-  if (face != nullptr) {
+  if (auto* face = button.GetComponent<engine::ui::Image>()) {
     face->color = glm::vec4(1.0f);
     face->cacheDrawing = true;
     view.claimButtonImage = *face;
   }
   engine::Transform* labelObject = button.gameObject().transform().Find("Label");
   if (labelObject == nullptr) return;
-  auto* text = labelObject->gameObject().GetComponent<engine::ui::Text>();
   if (auto* rect = labelObject->gameObject().GetComponent<engine::ui::RectTransform>()) {
     rect->sizeDelta = {-kMarkSpace, 0.0f};
     rect->anchoredPosition = {kMarkSpace * 0.5f, 0.0f};
   }
-  auto& keeper = view.gameObject().AddComponent<ChallengeButtonLabel>();
-  keeper.view = view;
-  if (text == nullptr) return;
-  text->fontSize = kLabelSize;
-  keeper.label = *text;
+  if (auto* text = labelObject->gameObject().GetComponent<engine::ui::Text>()) {
+    text->fontSize = kLabelSize;
+  }
 }
 
 }  // namespace content::economy

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/rewards/ChallengeSystem.h"
 #include "game/rewards/ChallengeView.h"
 
 namespace content::economy {
@@ -13,23 +14,22 @@ namespace content::economy {
 engine::ui::SpriteRef ClaimButtonPicture();
 engine::ui::SpriteRef WatchAdButtonPicture();
 
-// Keeps a challenge card's button label in step with the card: "Claim", "Watch ad", or "Done"
-// (muted) once the button can no longer be pressed. Sits on the card's root.
-class ChallengeButtonLabel : public engine::Component {
+// Keeps the challenge cards' button labels in step with the cards: "Claim", "Watch ad", or
+// "Done" (muted) once a button can no longer be pressed. Added to the panel's object after the
+// panel, it wakes once the panel has made its cards, so the first drawn frame is right too.
+class ChallengeButtonLabels : public engine::Component {
  public:
-  engine::Ref<game::rewards::ChallengeView> view;
-  engine::Ref<engine::ui::Text> label;
+  engine::Ref<game::rewards::ChallengeSystem> panel;
 
-  void Refresh();
+  void Awake() override { Refresh(); }
   void Update(float) override { Refresh(); }
 
  private:
-  const char* shown_ = nullptr;
+  void Refresh();
 };
 
 // Makes a card's claim button ready for the two pictures: a white face (so the pressed and
-// disabled tints still apply to the picture), the label clear of the picture's mark, and the
-// label kept in step with the card.
+// disabled tints still apply to the picture) and the label clear of the picture's mark.
 void DressClaimButton(game::rewards::ChallengeView& view, engine::ui::Button& button);
 
 }  // namespace content::economy

@@ -288,10 +288,8 @@ void BuildChallengesScene(engine::World& world) {
   };
   panel._normalClaimButton = ClaimButtonPicture();
   panel._claimAdsButton = WatchAdButtonPicture();
+  object.AddComponent<ChallengeButtonLabels>().panel = panel;
   object.SetActive(true);
-  for (const auto& view : panel.views) {
-    if (auto* label = view ? view->GetComponent<ChallengeButtonLabel>() : nullptr) label->Refresh();
-  }
 }
 
 void BuildPrizeMachineScene(engine::World& world) {
