@@ -70,17 +70,29 @@ SpriteRef WatchAdButtonPicture() {
   return Sprite::FromDrawing("WatchAdButton", PaintWatchAd, kPictureSize);
 }
 
+void ChallengeButtonLabels::Awake() {
+  if (const game::rewards::ChallengeSystem* cards = panel.Get()) {
+    for (const auto& ref : cards->views) {
+      const engine::ui::Button* button = ref ? ref->claimButton.Get() : nullptr;
+      engine::Transform* label =
+          button != nullptr ? button->gameObject().transform().Find("Label") : nullptr;
+      auto* text =
+          label != nullptr ? label->gameObject().GetComponent<engine::ui::Text>() : nullptr;
+      labels_.push_back(text != nullptr ? engine::Ref<engine::ui::Text>(*text)
+                                        : engine::Ref<engine::ui::Text>());
+    }
+  }
+  Refresh();
+}
+
 void ChallengeButtonLabels::Refresh() {
   const game::rewards::ChallengeSystem* cards = panel.Get();
   if (cards == nullptr) return;
-  for (const auto& ref : cards->views) {
-    const game::rewards::ChallengeView* card = ref.Get();
+  for (std::size_t i = 0; i < labels_.size() && i < cards->views.size(); ++i) {
+    const game::rewards::ChallengeView* card = cards->views[i].Get();
+    engine::ui::Text* text = labels_[i].Get();
     const engine::ui::Button* button = card != nullptr ? card->claimButton.Get() : nullptr;
-    engine::Transform* labelObject =
-        button != nullptr ? button->gameObject().transform().Find("Label") : nullptr;
-    auto* text = labelObject != nullptr ? labelObject->gameObject().GetComponent<engine::ui::Text>()
-                                        : nullptr;
-    if (text == nullptr) continue;
+    if (text == nullptr || button == nullptr) continue;
     const bool done = !button->interactable;
     const char* wanted = done ? "Done" : card->canClaimChallenge ? "Claim" : "Watch ad";
     if (text->text == wanted) continue;

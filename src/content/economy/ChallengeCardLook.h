@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
@@ -21,11 +23,12 @@ class ChallengeButtonLabels : public engine::Component {
  public:
   engine::Ref<game::rewards::ChallengeSystem> panel;
 
-  void Awake() override { Refresh(); }
+  void Awake() override;
   void Update(float) override { Refresh(); }
 
  private:
   void Refresh();
+  std::vector<engine::Ref<engine::ui::Text>> labels_;  // one per card of the panel, in order
 };
 
 // Makes a card's claim button ready for the two pictures: a white face (so the pressed and
