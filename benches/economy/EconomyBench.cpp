@@ -71,8 +71,9 @@ void BM_DailyRewardClaimable(benchmark::State& state) {
       .GetComponent<engine::ui::Button>()
       ->Press();
   const game::economy::DateTime now = game::rewards::DailyRewardNow();
+  const game::rewards::TimeSpan firstWait = content::economy::FirstDailyRewardWait();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(game::rewards::DailyRewardClaimable(now));
+    benchmark::DoNotOptimize(game::rewards::DailyRewardClaimable(now, firstWait));
   }
 }
 BENCHMARK(BM_DailyRewardClaimable);
@@ -100,8 +101,11 @@ void ScreenFrame(benchmark::State& state, const std::function<void(engine::World
       static_cast<double>(allocations) / static_cast<double>(micros.size());
 }
 
+// The shop on its board themes, the shelf it opens on.
 void BM_ShopFrame(benchmark::State& state) {
-  ScreenFrame(state, content::economy::BuildShopScene);
+  ScreenFrame(state, [](engine::World& w) {
+    content::economy::BuildShopScene(w, content::economy::Shelf::Boards);
+  });
 }
 void BM_DailyRewardsFrame(benchmark::State& state) {
   ScreenFrame(state, [](engine::World& w) { content::economy::BuildDailyRewardsScene(w, false); });

@@ -14,7 +14,12 @@ void RegisterGameScenes(engine::World& world, bool debug) {
   world.scenes().Register(kShowcaseScene, "Showcase", look::BuildShowcaseScene);
   world.scenes().Register(kBoardScene, "Board", look::BuildBoardScene);
   world.scenes().Register(kPopUpScene, "PopUps", content::popups::BuildPopUpShowcaseScene);
-  world.scenes().Register(kShopScene, "Shop", content::economy::BuildShopScene);
+  for (content::economy::Shelf shelf : content::economy::kShelves) {
+    world.scenes().Register(
+        content::economy::ShopSceneIndex(shelf),
+        std::string("Shop") + content::economy::ShelfTitle(shelf),
+        [shelf](engine::World& w) { content::economy::BuildShopScene(w, shelf); });
+  }
   world.scenes().Register(kDailyRewardsScene, "DailyRewards", [debug](engine::World& w) {
     content::economy::BuildDailyRewardsScene(w, debug);
   });
@@ -23,16 +28,39 @@ void RegisterGameScenes(engine::World& world, bool debug) {
                           content::economy::BuildPrizeMachineScene);
 }
 
+namespace {
+
+struct NamedScene {
+  const char* name;
+  int index;
+};
+
+constexpr NamedScene kNamedScenes[] = {
+    {"menu", kMenuScene},
+    {"match", kMatchScene},
+    {"board", kBoardScene},
+    {"showcase", kShowcaseScene},
+    {"popups", kPopUpScene},
+    {"shop", kShopScene},
+    {"shop-dice", content::economy::ShopSceneIndex(content::economy::Shelf::Dice)},
+    {"shop-tokens", content::economy::ShopSceneIndex(content::economy::Shelf::Tokens)},
+    {"rewards", kDailyRewardsScene},
+    {"challenges", kChallengesScene},
+    {"prizes", kPrizeMachineScene},
+};
+
+}  // namespace
+
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  for (const NamedScene& scene : kNamedScenes) names.emplace_back(scene.name);
+  return names;
+}
+
 std::optional<int> SceneIndexByName(const std::string& name) {
-  if (name == "menu") return kMenuScene;
-  if (name == "match") return kMatchScene;
-  if (name == "showcase") return kShowcaseScene;
-  if (name == "board") return kBoardScene;
-  if (name == "popups") return kPopUpScene;
-  if (name == "shop") return kShopScene;
-  if (name == "rewards") return kDailyRewardsScene;
-  if (name == "challenges") return kChallengesScene;
-  if (name == "prizes") return kPrizeMachineScene;
+  for (const NamedScene& scene : kNamedScenes) {
+    if (name == scene.name) return scene.index;
+  }
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/economy/EconomyScenes.h"
 #include "content/match/MatchScene.h"
@@ -24,8 +25,10 @@ inline constexpr int kPrizeMachineScene = content::economy::kPrizeMachineSceneIn
 // Registers every scene of the game (and the look showcase) with the world. With `debug`, the
 // daily rewards show their time-skip buttons.
 void RegisterGameScenes(engine::World& world, bool debug = false);
-// The build index of a scene by the name used on the command line ("menu", "match", "board",
-// "showcase", "popups", "shop", "rewards", "challenges", "prizes").
+// The names of the scenes on the command line, and a scene's build index by its name: "menu",
+// "match", "board", "showcase", "popups", "shop" (its boards), "shop-dice", "shop-tokens",
+// "rewards", "challenges", "prizes".
+std::vector<std::string> SceneNames();
 std::optional<int> SceneIndexByName(const std::string& name);
 
 }  // namespace app

@@ -30,11 +30,7 @@ CommandRunner AddScreenshotCommand(CLI::App& parent, const GlobalOptions& global
       "file is read, never written");
   auto args = std::make_shared<ScreenshotArgs>();
   args->common.seed = 1;
-  cmd->add_option("--scene", args->scene,
-                  "Scene to draw: menu, match, board, showcase, popups, shop, rewards, "
-                  "challenges or prizes")
-      ->check(CLI::IsMember({"menu", "match", "board", "showcase", "popups", "shop", "rewards",
-                             "challenges", "prizes"}));
+  cmd->add_option("--scene", args->scene, "Scene to draw")->check(CLI::IsMember(SceneNames()));
   cmd->add_option("--panel", args->panel, "Menu panel to draw (with --scene menu)")
       ->check(CLI::IsMember(content::menu::MenuPanelNames()))
       ->capture_default_str();

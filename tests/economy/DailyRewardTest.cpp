@@ -327,7 +327,8 @@ namespace {
 TEST_F(DailyRewards, TheStoredTimerAnswersWhetherARewardIsClaimableAsThePanelDoes) {
   using game::rewards::DailyRewardClaimable;
   const DateTime start = At(2024, 5, 14, 23, 0, 0);
-  EXPECT_FALSE(DailyRewardClaimable(start));  // no timer set yet
+  const TimeSpan twoHours = TimeSpan::FromHms(2, 0, 0);
+  EXPECT_FALSE(DailyRewardClaimable(start, twoHours)) << "no timer set yet: the first run's wait";
   economy.SetNow(start);
   DailyRewardSystem& panel = OpenPanel(2, 2);
   economy.runner.Step();
@@ -335,14 +336,16 @@ TEST_F(DailyRewards, TheStoredTimerAnswersWhetherARewardIsClaimableAsThePanelDoe
     SCOPED_TRACE(hours);
     economy.SetNow(start + hours * 3600.0);
     economy.runner.Step(2);
-    EXPECT_EQ(DailyRewardClaimable(economy.Now()), panel.isTimeCompleted);
-    EXPECT_EQ(DailyRewardClaimable(economy.Now()), hours > 2.0);
+    EXPECT_EQ(DailyRewardClaimable(economy.Now(), twoHours), panel.isTimeCompleted);
+    EXPECT_EQ(DailyRewardClaimable(economy.Now(), twoHours), hours > 2.0);
   }
   panel.TakeReward();  // a claim starts the next wait
-  EXPECT_FALSE(DailyRewardClaimable(economy.Now()));
+  EXPECT_FALSE(DailyRewardClaimable(economy.Now(), twoHours));
 }
 
-TEST_F(DailyRewards, AStoredTimerThatIsMissingOrUnreadableIsNotClaimable) {
+// Without a readable stored wait the answer is the first run's: the wait the panel sets when it
+// opens.
+TEST_F(DailyRewards, WithoutAReadableStoredTimerTheFirstRunsWaitAnswers) {
   using game::rewards::DailyRewardClaimable;
   const DateTime now = At(2024, 5, 15, 9, 0, 0);
   const struct {
@@ -361,6 +364,7 @@ TEST_F(DailyRewards, AStoredTimerThatIsMissingOrUnreadableIsNotClaimable) {
       {"unreadable start", 1, "soon", "2024-05-15", "02:00:00", false},
       {"unreadable wait", 1, "06:00:00", "2024-05-15", "", false},
   };
+  const TimeSpan firstRunWait = TimeSpan::FromHms(24, 0, 0);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QVPrefs::DeleteAll();
@@ -368,7 +372,10 @@ TEST_F(DailyRewards, AStoredTimerThatIsMissingOrUnreadableIsNotClaimable) {
     QVPrefs::SetString("startingTime", c.startingTime);
     if (*c.startingDate != '\0') QVPrefs::SetString("startingDate", c.startingDate);
     QVPrefs::SetString("endingTime", c.endingTime);
-    EXPECT_EQ(DailyRewardClaimable(now), c.claimable);
+    EXPECT_EQ(DailyRewardClaimable(now, firstRunWait), c.claimable);
+    if (c.timerSet == 0 || std::string(c.name).rfind("unreadable", 0) == 0) {
+      EXPECT_TRUE(DailyRewardClaimable(now, TimeSpan{})) << "a first reward ready at once";
+    }
   }
 }
 

@@ -138,6 +138,79 @@ TEST_F(MatchShot, ABoughtAndSelectedThemeRepaintsTheBoard) {
   }
 }
 
+// The pixels of the square of half side `half` (world units) round `center`.
+engine::Rect ScreenSquare(glm::vec3 center, float half) {
+  const glm::vec2 low =
+      engine::Camera::main()->WorldToScreenPoint(center - glm::vec3(half, -half, 0.0f));
+  const glm::vec2 high =
+      engine::Camera::main()->WorldToScreenPoint(center + glm::vec3(half, -half, 0.0f));
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The share of the pixels of `box` that differ clearly between two frames.
+double ChangedShare(const engine::Image& a, const engine::Image& b, const engine::Rect& box) {
+  int changed = 0;
+  int all = 0;
+  for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.h); ++y) {
+    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.w); ++x) {
+      const glm::ivec4 d = glm::ivec4(a.At(x, y)) - glm::ivec4(b.At(x, y));
+      changed += std::max({std::abs(d.r), std::abs(d.g), std::abs(d.b)}) > 30 ? 1 : 0;
+      ++all;
+    }
+  }
+  return all > 0 ? static_cast<double>(changed) / all : 0.0;
+}
+
+// A die finish or a token cut bought and selected in the shop repaints the die or the tokens
+// in the next match, and leaves the board as it was.
+TEST_F(MatchShot, ABoughtAndSelectedStyleRepaintsTheDieOrTheTokens) {
+  struct Shot {
+    engine::Image frame;
+    engine::Rect die;
+    std::vector<engine::Rect> tokens;  // Blue's: Red's first spot may be under the die
+    glm::u8vec4 frameSpot;
+  };
+  auto shot = [this](const std::string& item) {
+    EXPECT_NO_FATAL_FAILURE(Open("Red,Blue", "", 5, false, [&item] {
+      if (item.empty()) return;
+      qv::QVPrefs::SetInt(item, 1);
+      qv::QVPrefs::SetInt(item + "Select", 1);
+      qv::QVPrefs::Save();
+    }));
+    Run(60);
+    Shot taken{
+        Frame(), ScreenSquare(game::match::Dice::Instance()->transform().Position(), 0.4f), {}, {}};
+    for (const glm::vec3& spot : content::match::YardSpots(GotiColor::Blue)) {
+      taken.tokens.push_back(ScreenSquare(spot, 0.3f));
+    }
+    taken.frameSpot = At(taken.frame, kFrameSpot);
+    TearDown();
+    return taken;
+  };
+  const Shot classic = shot("");
+  const struct {
+    const char* item;
+    bool die;
+  } cases[] = {{"MarbleDie", true}, {"GoldDie", true}, {"RingTokens", false}, {"GemTokens", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    const Shot styled = shot(c.item);
+    const double dieChange = ChangedShare(classic.frame, styled.frame, classic.die);
+    double tokenChange = 0.0;
+    for (const engine::Rect& token : classic.tokens) {
+      tokenChange = std::max(tokenChange, ChangedShare(classic.frame, styled.frame, token));
+    }
+    EXPECT_GT(c.die ? dieChange : tokenChange, 0.25) << "the styled piece is repainted";
+    EXPECT_LT(c.die ? tokenChange : dieChange, 0.01) << "the other piece keeps its look";
+    EXPECT_EQ(styled.frameSpot, classic.frameSpot) << "the board keeps its theme";
+    if (const char* dir = std::getenv("LUDO_STYLE_SHOTS")) {
+      std::string error;
+      ASSERT_TRUE(engine::WritePng(std::string(dir) + "/" + c.item + ".png", styled.frame, error))
+          << error;
+    }
+  }
+}
+
 // The die waits on the yard of the seat that has the chance, in that seat's colour, and moves
 // on with the chance.
 TEST_F(MatchShot, DieSitsOnTheSeatThatHasTheChanceInItsColour) {

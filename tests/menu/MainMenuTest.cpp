@@ -23,7 +23,8 @@ TEST(MainMenu, TheDailyButtonShowsTheNewRewardBadgeWhileARewardCanBeClaimed) {
   auto* badge = m.world().FindObjectOfType<content::menu::NewRewardBadge>();
   ASSERT_NE(badge, nullptr);
   ASSERT_TRUE(badge->badge);
-  EXPECT_FALSE(badge->badge->ActiveSelf()) << "no timer yet";
+  m.Step();
+  EXPECT_TRUE(badge->badge->ActiveSelf()) << "no timer yet: a first run's first day is ready";
   const struct {
     const char* startingDate;
     bool shown;

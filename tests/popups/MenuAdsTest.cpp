@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../menu/MenuFixture.h"
+#include "content/menu/MenuScene.h"
 #include "content/popups/HouseAdPresenter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/CurrencyManager.h"
 
 namespace {
@@ -76,6 +79,43 @@ TEST(MenuAds, NoAdIsShownOnceTheMatchHasStarted) {
   menu.Step(120);
   EXPECT_FALSE(menu.Shown("HouseAd"));
   EXPECT_FALSE(menu.Shown("HouseBanner"));
+}
+
+}  // namespace
+
+namespace {
+
+// The canvas whose widget a tap at `point` reaches: the top sort order first, as the pointer
+// goes.
+std::string CanvasUnder(MenuWorld& menu, glm::vec2 point) {
+  const engine::ui::Canvas* top = nullptr;
+  for (const auto& object : menu.world().Objects()) {
+    const auto* canvas = object->GetComponent<engine::ui::Canvas>();
+    if (canvas == nullptr || !object->ActiveInHierarchy() || canvas->RaycastAt(point) == nullptr) {
+      continue;
+    }
+    if (top == nullptr || canvas->sortingOrder() > top->sortingOrder()) top = canvas;
+  }
+  return top != nullptr ? top->gameObject().Name() : "";
+}
+
+// The store's update panel stands for the phone store's own screen: it covers the banner.
+TEST(MenuAds, TheStoresUpdatePanelCoversTheBanner) {
+  MenuWorld menu;
+  InstallAds(menu);
+  menu.Load();
+  menu.Step(2);
+  engine::GameObject* strip = menu.Find("HouseBanner/Strip");
+  ASSERT_NE(strip, nullptr);
+  menu.LayOut();
+  const engine::Rect shown = strip->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+  EXPECT_EQ(CanvasUnder(menu, {shown.x + shown.w * 0.5f, shown.y + shown.h * 0.5f}), "HouseBanner");
+  ASSERT_TRUE(content::menu::OpenMenuPanel(menu.world(), "update"));
+  menu.Step(2);
+  menu.LayOut();
+  ASSERT_TRUE(menu.Shown("UpdatePanel"));
+  const engine::Rect r = strip->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+  EXPECT_EQ(CanvasUnder(menu, {r.x + r.w * 0.5f, r.y + r.h * 0.5f}), "StoreCanvas");
 }
 
 }  // namespace

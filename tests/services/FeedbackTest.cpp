@@ -39,7 +39,7 @@ struct FeedbackWorld {
   }
   // Frames until the server has seen `count` posts (each waits on a loopback answer).
   std::vector<std::string> AwaitBodies(std::size_t count) {
-    runner.StepUntil([&] { return server.Bodies().size() >= count; }, 3000);
+    servicestest::StepUntilAnswered(runner, [&] { return server.Bodies().size() >= count; });
     runner.Step(5);
     return server.Bodies();
   }

@@ -210,7 +210,7 @@ TEST(LocalStore, AManifestWithANewerVersionOffersTheImmediateUpdatePanel) {
     return store::CreateLocalUpdateClient(settings, presenter);
   };
   w.runner.world().CreateGameObject("Update").AddComponent<InAppUpdateSystem>();
-  ASSERT_TRUE(w.runner.StepUntil([&] { return shown.has_value(); }, 3000));
+  ASSERT_TRUE(servicestest::StepUntilAnswered(w.runner, [&] { return shown.has_value(); }));
   EXPECT_EQ(shown->latestVersion, "2.1.0");
   EXPECT_EQ(shown->downloadPage, "https://example.org/ludo");
   EXPECT_TRUE(w.log.Contains("Update Available"));

@@ -4,16 +4,11 @@
 #include <string>
 
 #include "content/economy/ChallengeCardLook.h"
+#include "content/economy/ScreenParts.h"
 #include "content/economy/ShopCatalogue.h"
-#include "content/match/CoinDefinition.h"
 #include "content/theme/Theme.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/ads/RewardedAds.h"
 #include "game/economy/CurrencyManager.h"
@@ -21,8 +16,6 @@
 #include "game/rewards/ChallengeSystem.h"
 #include "game/rewards/DailyRewardSystem.h"
 #include "game/rewards/PrizeMachineSystem.h"
-#include "game/shop/ShopItem.h"
-#include "game/shop/ShopMenuManager.h"
 
 namespace content::economy {
 
@@ -30,53 +23,7 @@ using namespace engine::ui;
 
 namespace {
 
-constexpr glm::vec4 kBackground{0.07f, 0.09f, 0.16f, 1.0f};
-constexpr glm::vec4 kCard{0.15f, 0.19f, 0.31f, 1.0f};
-constexpr glm::vec4 kGold{0.98f, 0.78f, 0.22f, 1.0f};
-
-// Shows a coin account's balance in a widget label, refreshed every frame.
-class BalanceLabel : public engine::Component {
- public:
-  engine::Ref<game::economy::CurrencyManager> coins;
-  engine::Ref<Text> label;
-  void Update(float) override {
-    if (coins && label) label->text = coins->FormattedAmount();
-  }
-};
-
-Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
-            float size, glm::vec4 color, glm::vec2 anchor, glm::vec2 at, glm::vec2 box,
-            bool bold = false, TextAnchor align = TextAnchor::MiddleLeft) {
-  Text& label = CreateLabel(parent, name, text, size, color, align);
-  label.bold = bold;
-  label.raycastTarget = false;
-  label.GetComponent<RectTransform>()->Place(anchor, at, box);
-  return label;
-}
-
-Image& Box(engine::GameObject& parent, const std::string& name, glm::vec4 color, float radius,
-           glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
-  Image& box = CreatePanel(parent, name, color, radius);
-  box.GetComponent<RectTransform>()->Place(anchor, at, size);
-  return box;
-}
-
-Button& SmallButton(engine::GameObject& parent, const std::string& name, const std::string& text,
-                    glm::vec4 color, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
-  WidgetStyle style = theme::kWidgets;
-  style.accent = color;
-  style.buttonHeight = size.y;
-  style.labelSize = 44.0f;
-  Button& button = CreateButton(parent, name, text, style);
-  button.GetComponent<RectTransform>()->Place(anchor, at, size);
-  return button;
-}
-
-// The place of a card just made from a template among the cards of its container.
-float CardIndex(engine::GameObject& card) {
-  const engine::Transform* container = card.transform().Parent();
-  return container != nullptr ? static_cast<float>(container->Children().size() - 1) : 0.0f;
-}
+constexpr int kFirstRewardHours = 0;  // the first day is ready on a first run
 
 // Pictures drawn in code: a chest closed or opened, a key available or used.
 SpriteRef ChestPicture(bool open) {
@@ -109,41 +56,6 @@ SpriteRef KeyPicture(glm::vec4 color) {
       {80.0f, 80.0f});
 }
 
-Text& ButtonLabel(Button& button) {
-  return *button.gameObject().transform().Find("Label")->gameObject().GetComponent<Text>();
-}
-
-// The camera, the canvas with the screen's title and the coin balance, and the coin account.
-struct Screen {
-  engine::GameObject* root = nullptr;
-  game::economy::CurrencyManager* coins = nullptr;
-};
-
-Screen OpenScreen(engine::World& world, const std::string& title) {
-  engine::GameObject& cam = world.CreateGameObject("Main Camera");
-  cam.transform().SetPosition({0.0f, 0.0f, -10.0f});
-  cam.AddComponent<engine::Camera>().backgroundColor = glm::vec3(kBackground);
-  AddTrustedClock(world);
-  Canvas& canvas = CreateCanvas(world, title + "Canvas", 10);
-  engine::GameObject& root = canvas.gameObject();
-  Box(root, "Background", kBackground, 0.0f, {0.5f, 0.5f}, {0, 0}, {4000, 4000});
-  Button& back =
-      SmallButton(root, "Back", "Back", theme::kNeutral, {0.0f, 0.0f}, {40, 36}, {220, 100});
-  back.onClick.AddListener([] { engine::World::Current().RequestSceneLoad(kMenuSceneIndex); });
-  Label(root, "Title", title, theme::kTitleSize, theme::kText, {0.5f, 0.0f}, {0, 146}, {900, 110},
-        true, TextAnchor::MiddleCenter);
-  Image& pill = Box(root, "Balance", kCard, 44.0f, {0.5f, 0.0f}, {0, 270}, {520, 88});
-  Box(pill.gameObject(), "Coin", kGold, 26.0f, {0.0f, 0.5f}, {28, 0}, {52, 52});
-  Text& amount =
-      Label(pill.gameObject(), "Amount", "", 48, kGold, {0.0f, 0.5f}, {100, 0}, {400, 80}, true);
-  auto& coins = world.CreateGameObject("Coins").AddComponent<game::economy::CurrencyManager>(
-      match::CoinDefinition());
-  auto& balance = root.AddComponent<BalanceLabel>();
-  balance.coins = coins;
-  balance.label = amount;
-  return {&root, &coins};
-}
-
 // The screen's rewarded ads, as the panels ask for them: the action runs once an ad completes.
 game::rewards::RewardedAd RewardedAdOf(engine::World& world,
                                        game::economy::CurrencyManager& coins) {
@@ -165,37 +77,8 @@ void AddTrustedClock(engine::World& world) {
   object.SetActive(true);
 }
 
-void BuildShopScene(engine::World& world) {
-  SeedClassicItems();
-  world.CreateGameObject("ShopMenuManager").AddComponent<game::shop::ShopMenuManager>();
-  Screen screen = OpenScreen(world, "Board Themes");
-  float y = 400.0f;
-  for (const BoardTheme& theme : BoardThemes()) {
-    engine::GameObject& card = Box(*screen.root, theme.item->Item_Name + "Card", kCard, 40,
-                                   {0.5f, 0.0f}, {0, y}, {960, 280})
-                                   .gameObject();
-    card.SetActive(false);
-    // A small board in the theme's colours: frame, grid and a track square.
-    Image& frame = Box(card, "Swatch", theme.frame, 28, {0.0f, 0.5f}, {40, 0}, {200, 200});
-    Box(frame.gameObject(), "Grid", theme.gridLines, 8, {0.5f, 0.5f}, {0, 0}, {150, 150});
-    Box(frame.gameObject(), "Track", theme.track, 6, {0.5f, 0.5f}, {0, 0}, {130, 130});
-    Label(card, "Title", theme.item->Item_Title, 60, theme::kText, {0.0f, 0.0f}, {280, 50},
-          {330, 80}, true);
-    auto& item = card.AddComponent<game::shop::ShopItem>(theme.item);
-    item.currentType = screen.coins->CurrencyName();
-    item.shopItemTitleText = *card.transform().Find("Title")->gameObject().GetComponent<Text>();
-    item.shopItemPriceText =
-        Label(card, "Price", "", 42, theme::kMutedText, {0.0f, 0.0f}, {280, 150}, {360, 70});
-    Button& buy = SmallButton(card, "Buy", "", theme::kSuccess, {1.0f, 0.0f}, {-36, 40}, {290, 96});
-    item.shopItemBuyingButton = buy;
-    item.shopItemStatusText = ButtonLabel(buy);
-    Button& select =
-        SmallButton(card, "Select", "", theme::kPrimary, {1.0f, 1.0f}, {-36, -40}, {290, 96});
-    item.shopItemSelectionButton = select;
-    item.shopItemSelectionStatusText = ButtonLabel(select);
-    card.SetActive(true);
-    y += 320.0f;
-  }
+game::rewards::TimeSpan FirstDailyRewardWait() {
+  return game::rewards::TimeSpan::FromHms(kFirstRewardHours, 0, 0);
 }
 
 void BuildDailyRewardsScene(engine::World& world, bool debug) {
@@ -217,7 +100,8 @@ void BuildDailyRewardsScene(engine::World& world, bool debug) {
     }
     panel.rewardReplacer.push_back(rewards);
   }
-  panel.rewards.front().hour = 0;  // the first day is ready on a first run
+  // The list a first run takes its wait from, before a group is chosen.
+  panel.rewards.front().hour = kFirstRewardHours;
   panel.cardContainer =
       Box(*screen.root, "Cards", {0, 0, 0, 0}, 0, {0.5f, 0.0f}, {0, 420}, {1000, 560}).gameObject();
   panel.cardTemplate = [](engine::GameObject& root) {
@@ -319,13 +203,17 @@ void BuildPrizeMachineScene(engine::World& world) {
   panel.emptyChestBGIcon = ChestPicture(true);
   panel.goldenKey = KeyPicture(kGold);
   panel.greyKey = KeyPicture(theme::kNeutral);
-  // Special prizes unlock board themes of the shop.
-  for (const BoardTheme& theme : BoardThemes()) {
-    if (theme.classic) continue;
-    game::rewards::Prizes prize;
-    prize.ID = theme.item->Item_Title;
-    prize.prizePrefs = theme.item->Item_Prefs_Name;
-    panel.specialPrizes.push_back(prize);
+  // Special prizes unlock the first item for sale on each shelf of the shop.
+  for (Shelf shelf : kShelves) {
+    for (const ShopOffer* offer : OffersOn(shelf)) {
+      if (offer->classic) continue;
+      game::rewards::Prizes prize;
+      prize.ID = offer->item->Item_Title;
+      prize.prizeIcon = offer->item->ItemIcon;
+      prize.prizePrefs = offer->item->Item_Prefs_Name;
+      panel.specialPrizes.push_back(prize);
+      break;
+    }
   }
   for (int i = 0; i < 3; ++i) {
     panel.keys.emplace_back(Box(*screen.root, "Key", glm::vec4(1.0f), 0, {0.5f, 0.0f},

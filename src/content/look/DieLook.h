@@ -5,18 +5,19 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "content/styles/DiePainting.h"
+#include "content/styles/StyleCarrier.h"
 #include "engine/render/Drawable.h"
-
-namespace engine {
-class WorldView;
-}
 
 namespace look {
 
+// A scene object carrying the die's finish (the shop switches these on and off).
+using DieStyleCarrier = styles::StyleCarrier<styles::DieStyle>;
+
 // The die as a cube with pips, drawn from its object's rotation and scale: whatever orientation
 // the roll gives it, the faces turned toward the viewer are painted, shaded by a light from the
-// upper left. Its body takes the colour of the object's MeshRenderer material (a seat's plain
-// colour becomes the palette's).
+// upper left, in the finish of the active DieStyleCarrier. It serves the seat whose colour the
+// object's MeshRenderer material holds (a seat's plain colour becomes the palette's).
 class DieLook : public engine::Drawable {
  public:
   float edge = 0.9f;  // world units at scale 1
@@ -32,12 +33,6 @@ class DieLook : public engine::Drawable {
 
   void Awake() override;
   void Draw(engine::Painter& painter, const engine::Camera& camera) override;
-
- private:
-  // Paints the die round `center` (world) with the half edge `half` (world units), in screen
-  // pixels less `shift`.
-  void Paint(engine::Painter& painter, const engine::WorldView& view, glm::vec2 center, float half,
-             const glm::quat& turn, glm::vec2 shift) const;
 };
 
 }  // namespace look

@@ -2,7 +2,6 @@
 
 #include "content/look/BackdropLook.h"
 #include "content/look/BoardLook.h"
-#include "content/look/BoardThemes.h"
 #include "content/look/DieLook.h"
 #include "content/look/Effects.h"
 #include "content/look/IndicatorLook.h"
@@ -12,6 +11,7 @@
 #include "content/look/PlaceMarkerLook.h"
 #include "content/look/ResultPanelLook.h"
 #include "content/look/SeatColors.h"
+#include "content/look/ShopLooks.h"
 #include "content/look/TokenLook.h"
 #include "content/panels/PausePanel.h"
 #include "content/panels/ResultButtons.h"
@@ -149,7 +149,7 @@ void DressMatchScene(engine::World& world) {
   engine::GameObject* board = world.Find("Board");
   engine::GameObject* cameraObject = world.Find("Main Camera");
   if (board == nullptr || cameraObject == nullptr) return;
-  BoardLook& art = AddBoardThemes(world, *board);
+  BoardLook& art = AddShopLooks(world, *board);
   auto* camera = cameraObject->GetComponent<engine::Camera>();
   if (camera == nullptr) return;
   camera->backgroundColor = glm::vec3(kTableColor);

@@ -2,12 +2,18 @@
 
 #include <glm/vec4.hpp>
 
+#include "content/styles/StyleCarrier.h"
+#include "content/styles/TokenPainting.h"
 #include "engine/render/Drawable.h"
 #include "game/match/MatchTypes.h"
 
 namespace look {
 
-// A playing token: a shaded, anti-aliased disc in its colour with a white rim and a soft shadow.
+// A scene object carrying the tokens' cut (the shop switches these on and off).
+using TokenStyleCarrier = styles::StyleCarrier<styles::TokenStyle>;
+
+// A playing token in the cut of the active TokenStyleCarrier (the classic one: a shaded disc in
+// its colour with a white rim), with a soft shadow.
 // Its size follows the object's scale (the hop and the cell layout). Its colour is its seat's
 // palette colour; without a seat it follows the object's MeshRenderer material. Its order within
 // the token layer follows the MeshRenderer's sorting order.

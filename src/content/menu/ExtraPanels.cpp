@@ -263,15 +263,20 @@ void BuildShopPanel(MenuContext& context) {
   face.raycastTarget = false;
   Picture(shelf.gameObject(), "Icon", art::ShopIcon(), glm::vec4(1.0f, 1.0f, 1.0f, 0.25f))
       .GetComponent<RectTransform>()
-      ->Place({0.5f, 0.5f}, {0.0f, -80.0f}, {240.0f, 240.0f});
-  Text& soon = CreateLabel(shelf.gameObject(), "Empty", "New boards for your matches.", 44.0f,
+      ->Place({0.5f, 0.5f}, {0.0f, -330.0f}, {240.0f, 240.0f});
+  Text& line = CreateLabel(shelf.gameObject(), "Line", "New looks for your matches.", 44.0f,
                            theme::kMutedText);
-  soon.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 120.0f}, {860.0f, 80.0f});
-  Button& themes =
-      CreateButton(shelf.gameObject(), "BoardThemesButton", "Board themes", theme::kWidgets);
-  themes.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 280.0f}, {560.0f, 132.0f});
-  themes.onClick.AddListener(
-      [] { engine::World::Current().RequestSceneLoad(economy::kShopSceneIndex); });
+  line.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, -140.0f}, {880.0f, 80.0f});
+  float y = 20.0f;
+  for (economy::Shelf each : economy::kShelves) {
+    Button& open =
+        CreateButton(shelf.gameObject(), std::string(economy::ShelfTitle(each)) + "Button",
+                     economy::ShelfTitle(each), theme::kWidgets);
+    open.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, y}, {560.0f, 132.0f});
+    open.onClick.AddListener(
+        [each] { engine::World::Current().RequestSceneLoad(economy::ShopSceneIndex(each)); });
+    y += 170.0f;
+  }
 }
 
 engine::GameObject& BuildQuitQuestion(MenuContext& context) {

@@ -10,6 +10,7 @@
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
 #include "content/sound/SoundBank.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
@@ -21,6 +22,7 @@
 #include "game/menu/SettingMenu.h"
 #include "game/services/FeedbackSystem.h"
 #include "game/services/InAppReviewSystem.h"
+#include "game/services/StoreAccess.h"
 
 namespace content::menu {
 
@@ -121,9 +123,9 @@ void RegisterMenuScene(engine::SceneRegistry& scenes) {
 }
 
 const std::vector<std::string>& MenuPanelNames() {
-  static const std::vector<std::string> names{"start", "variant", "quick",    "computer",
-                                              "blitz", "names",   "avatar",   "settings",
-                                              "shop",  "quit",    "feedback", "review"};
+  static const std::vector<std::string> names{
+      "start",    "variant", "quick", "computer", "blitz",  "names", "avatar",
+      "settings", "shop",    "quit",  "feedback", "review", "update"};
   return names;
 }
 
@@ -163,6 +165,12 @@ bool OpenMenuPanel(engine::World& world, const std::string& name) {
     auto* review = world.FindObjectOfType<game::services::InAppReviewSystem>();
     if (review == nullptr) return false;
     review->RequestTheReview();
+  } else if (name == "update") {
+    const auto& show = game::services::Store().presenter.showUpdatePanel;
+    if (!show) return false;
+    store::AppUpdateInfo info;
+    info.latestVersion = engine::Application::version();
+    show(info, [] {});
   } else {
     return false;
   }

@@ -9,8 +9,10 @@
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
 #include "content/panels/PanelKit.h"
+#include "content/popups/HouseAdPresenter.h"
 #include "content/theme/Theme.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Widgets.h"
@@ -144,8 +146,12 @@ void BuildUpdatePanel(engine::GameObject& root, store::StorePresenter& presenter
 
 void BuildStorePanels(MenuContext& context) {
   store::StorePresenter& presenter = game::services::Store().presenter;
-  BuildReviewCard(context.root, presenter);
-  BuildUpdatePanel(context.root, presenter);
+  // The card and the panel stand for the phone store's own screens, which cover the game and its
+  // ad banner: they have a canvas of their own above the banner's.
+  Canvas& canvas =
+      CreateCanvas(context.root.world(), "StoreCanvas", popups::kBannerCanvasOrder + 1);
+  BuildReviewCard(canvas.gameObject(), presenter);
+  BuildUpdatePanel(canvas.gameObject(), presenter);
   context.manager.gameObject().AddComponent<game::services::InAppReviewSystem>();
   context.manager.gameObject().AddComponent<game::services::InAppUpdateSystem>();
 }

@@ -43,9 +43,9 @@ std::optional<DailyRewardTimer> ReadDailyRewardTimer(economy::DateTime now) {
   return timer;
 }
 
-bool DailyRewardClaimable(economy::DateTime now) {
+bool DailyRewardClaimable(economy::DateTime now, const TimeSpan& firstRunWait) {
   const auto timer = ReadDailyRewardTimer(now);
-  return timer && WaitIsOver(timer->Remaining(now));
+  return WaitIsOver(timer ? timer->Remaining(now) : firstRunWait);
 }
 
 }  // namespace game::rewards

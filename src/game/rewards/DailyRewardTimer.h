@@ -29,7 +29,9 @@ inline bool WaitIsOver(const TimeSpan& remaining) {
   return !remaining.HasWholePositivePart();
 }
 
-// True when the stored wait has run out, so the next daily reward can be claimed now.
-bool DailyRewardClaimable(economy::DateTime now);
+// True when the next daily reward can be claimed now: the stored wait has run out or, with no
+// readable wait stored, the wait that the panel's next opening sets (`firstRunWait`, the
+// current reward's) is nothing.
+bool DailyRewardClaimable(economy::DateTime now, const TimeSpan& firstRunWait);
 
 }  // namespace game::rewards
