@@ -69,6 +69,13 @@ void WatchAdFromPill(GameObject& pill, const Ref<game::ads::RewardedAds>& reward
   play.sprite = panels::PlayIcon();
   play.raycastTarget = false;
   play.GetComponent<engine::ui::RectTransform>()->Place({0.5f, 0.5f}, {2.0f, 0.0f}, {34.0f, 34.0f});
+  // The amount keeps to the room between the coin and the badge.
+  if (engine::Transform* amount = pill.transform().Find("Amount")) {
+    if (auto* rect = amount->gameObject().GetComponent<engine::ui::RectTransform>()) {
+      rect->sizeDelta.x -= 60.0f;
+      rect->anchoredPosition.x -= 30.0f;
+    }
+  }
   button.onClick.AddListener([rewarded, popUps] {
     game::ads::RewardedAds* ads = rewarded.Get();
     if (ads == nullptr) return;

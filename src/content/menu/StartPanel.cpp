@@ -32,7 +32,7 @@ engine::GameObject& CoinPill(MenuContext& context, engine::GameObject& parent, c
       .GetComponent<RectTransform>()
       ->Place({0.0f, 0.5f}, {10.0f, 0.0f}, {92.0f, 92.0f});
   Text& amount =
-      CreateLabel(pill.gameObject(), "Amount", "", 56.0f, colors::kGold, TextAnchor::MiddleCenter);
+      CreateLabel(pill.gameObject(), "Amount", "", 52.0f, colors::kGold, TextAnchor::MiddleCenter);
   amount.bold = true;
   RectTransform& amountRect = *amount.GetComponent<RectTransform>();
   amountRect.Stretch();
@@ -90,7 +90,7 @@ void TopBar(MenuContext& context, engine::GameObject& panel) {
 
   RectTransform& pill =
       *CoinPill(context, bar.gameObject(), "CoinBalance").GetComponent<RectTransform>();
-  pill.Place({1.0f, 0.5f}, {0.0f, 0.0f}, {360.0f, 112.0f});
+  pill.Place({1.0f, 0.5f}, {0.0f, 0.0f}, {400.0f, 112.0f});
 }
 
 // The new-reward badge: a red dot with "!" at the top right of the slot's round button, shown
