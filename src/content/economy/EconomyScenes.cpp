@@ -188,10 +188,12 @@ void BuildPrizeMachineScene(engine::World& world) {
     RectTransform& rect = CreateRect(*screen.root, "Chest");
     rect.Place({0.5f, 0.0f}, at, {240, 220});
     Image& picture = rect.gameObject().AddComponent<Image>();
+    picture.cacheDrawing = true;  // the chest pictures are still drawings
     Button& chest = rect.gameObject().AddComponent<Button>();
     chest.targetGraphic = &picture;
     Image& loot = Box(rect.gameObject(), "Loot", kGold, 50, {0.5f, 0.5f}, {0, 30}, {100, 100});
     loot.raycastTarget = false;
+    loot.cacheDrawing = true;
     panel.Chests.push_back({chest, picture, loot, {}, false});
   }
   game::rewards::Prizes coins;
@@ -216,8 +218,10 @@ void BuildPrizeMachineScene(engine::World& world) {
     }
   }
   for (int i = 0; i < 3; ++i) {
-    panel.keys.emplace_back(Box(*screen.root, "Key", glm::vec4(1.0f), 0, {0.5f, 0.0f},
-                                {static_cast<float>(i - 1) * 110.0f, 1360}, {80, 80}));
+    Image& key = Box(*screen.root, "Key", glm::vec4(1.0f), 0, {0.5f, 0.0f},
+                     {static_cast<float>(i - 1) * 110.0f, 1360}, {80, 80});
+    key.cacheDrawing = true;
+    panel.keys.emplace_back(key);
   }
   Button& more = SmallButton(*screen.root, "AddMoreAttempts", "3 more keys", theme::kSuccess,
                              {0.5f, 0.0f}, {0, 1480}, {560, 110});
