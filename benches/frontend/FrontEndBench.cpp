@@ -100,6 +100,24 @@ void BM_FrameMenuBlitz(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameMenuBlitz)->Unit(benchmark::kMillisecond)->Iterations(600);
 
+// The economy's screens at rest, each on its own: the shop, the daily rewards, the challenges
+// and the prize machine.
+void BM_FrameEconomyScreen(benchmark::State& state, int scene) {
+  FrameTime(state, scene);
+}
+BENCHMARK_CAPTURE(BM_FrameEconomyScreen, shop, app::kShopScene)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(BM_FrameEconomyScreen, daily_rewards, app::kDailyRewardsScene)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(BM_FrameEconomyScreen, challenges, app::kChallengesScene)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(BM_FrameEconomyScreen, prize_machine, app::kPrizeMachineScene)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+
 void BM_FrameShowcaseWithEffects(benchmark::State& state) {
   FrameTime(state, app::kShowcaseScene);
 }
