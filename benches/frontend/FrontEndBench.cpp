@@ -12,6 +12,7 @@
 #include "app/FrontEnd.h"
 #include "app/MatchConfig.h"
 #include "app/Scenes.h"
+#include "content/menu/MenuScene.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
 
-void FrameTime(benchmark::State& state, int scene) {
+// `panel` names the menu panel to show (with the menu scene).
+void FrameTime(benchmark::State& state, int scene, const char* panel = nullptr) {
   const auto dir = std::filesystem::temp_directory_path() / "ludo-frontend-bench";
   engine::ApplicationSettings settings;
   settings.persistentDataPath = dir;
@@ -46,6 +48,10 @@ void FrameTime(benchmark::State& state, int scene) {
     content::match::WriteMatchConfiguration(*app::ParseMatchArgs(args).config);
   }
   frontEnd.world().LoadSceneNow(scene);
+  if (panel != nullptr && !content::menu::OpenMenuPanel(frontEnd.world(), panel)) {
+    state.SkipWithError("no such menu panel");
+    return;
+  }
   frontEnd.Run(std::nullopt, 60);  // settle the camera and warm the text cache
   std::vector<double> frames;
   frames.reserve(4096);
@@ -80,6 +86,37 @@ void BM_FrameMenu(benchmark::State& state) {
   FrameTime(state, app::kMenuScene);
 }
 BENCHMARK(BM_FrameMenu)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// A busy panel: the variant row, the seat count, the level, the small board with its seats and
+// the names and start buttons.
+void BM_FrameMenuComputerSetUp(benchmark::State& state) {
+  FrameTime(state, app::kMenuScene, "computer");
+}
+BENCHMARK(BM_FrameMenuComputerSetUp)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// A panel with a drawing that changes every frame: the pulsing icon of the Blitz start button.
+void BM_FrameMenuBlitz(benchmark::State& state) {
+  FrameTime(state, app::kMenuScene, "blitz");
+}
+BENCHMARK(BM_FrameMenuBlitz)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The economy's screens at rest, each on its own: the shop, the daily rewards, the challenges
+// and the prize machine.
+void BM_FrameEconomyScreen(benchmark::State& state, int scene) {
+  FrameTime(state, scene);
+}
+BENCHMARK_CAPTURE(BM_FrameEconomyScreen, shop, app::kShopScene)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(BM_FrameEconomyScreen, daily_rewards, app::kDailyRewardsScene)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(BM_FrameEconomyScreen, challenges, app::kChallengesScene)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(BM_FrameEconomyScreen, prize_machine, app::kPrizeMachineScene)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 void BM_FrameShowcaseWithEffects(benchmark::State& state) {
   FrameTime(state, app::kShowcaseScene);

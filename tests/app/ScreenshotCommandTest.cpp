@@ -131,3 +131,21 @@ TEST(ScreenshotCommandTest, AFontThatCannotBeOpenedFailsTheCommand) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every scene the command line names is registered and draws, the shop's three shelves too.
+TEST(ScreenshotCommandTest, EveryNamedSceneDraws) {
+  for (const char* scene : {"menu", "match", "board", "showcase", "popups", "shop", "shop-dice",
+                            "shop-tokens", "rewards", "challenges", "prizes"}) {
+    SCOPED_TRACE(scene);
+    LudoProcess ludo;
+    const fs::path out = ludo.scratch() / "shot.png";
+    const LudoRun run = ludo.Run({"--data-dir", (ludo.scratch() / "data").string(), "screenshot",
+                                  "--scene", scene, "--frames", "2", "--out", out.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(IsPng(out));
+  }
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "MenuFixture.h"
 #include "engine/core/Time.h"
@@ -212,6 +213,75 @@ TEST(MenuLayout, TheStartPanelFollowsTheScreensShape) {
   m.world().input().screenSize = {450, 800};
   m.Step();
   EXPECT_EQ(anchorOf("Hero"), glm::vec2(0.5f, 0.0f));
+}
+
+// In landscape the set-up panels put the seats beside the choices, inside the screen, and
+// turning back to portrait puts every widget where it was.
+TEST(MenuLayout, SetUpPanelsPutTheSeatsBesideTheChoicesInLandscape) {
+  struct Case {
+    const char* panel;
+    const char* choice;  // the topmost choice, left of the seats in landscape
+    const char* bottom;  // the lowest widget at the left
+  };
+  for (const Case& c : {Case{"QuickGameMenu", "VariantButton", "BottomRow"},
+                        Case{"PlayWithComputerMenu", "VariantButton", "BottomRow"},
+                        Case{"LudoBlitZMenu", "Intro", "BetCard"}}) {
+    MenuWorld m;
+    m.Load();
+    const std::string panel = c.panel;
+    if (panel == "QuickGameMenu") m.menu().OpenQuickGameMenu(false);
+    if (panel == "PlayWithComputerMenu") m.menu().OpenPlayWithComputerMenu(false);
+    if (panel == "LudoBlitZMenu") m.menu().OpenBlitZLudoMenu(false);
+    m.Step();
+    const auto rectOf = [&](const std::string& name) {
+      engine::GameObject* object = m.Find(panel + "/" + name);
+      EXPECT_NE(object, nullptr) << panel << "/" << name;
+      return object != nullptr ? object->GetComponent<engine::ui::RectTransform>()->ScreenRect()
+                               : engine::Rect{};
+    };
+    const std::vector<std::string> names{"SeatArea", c.choice, c.bottom, "BackButton"};
+    const glm::ivec2 portraitSize = m.world().input().screenSize;
+    m.LayOut();
+    std::vector<engine::Rect> portrait;
+    for (const std::string& name : names) portrait.push_back(rectOf(name));
+
+    m.world().input().screenSize = {1280, 720};
+    m.Step();
+    m.LayOut();
+    const engine::Rect seats = rectOf("SeatArea");
+    const engine::Rect choice = rectOf(c.choice);
+    const engine::Rect bottom = rectOf(c.bottom);
+    EXPECT_LE(choice.x + choice.w, seats.x) << panel << ": side by side";
+    EXPECT_LT(seats.y, choice.y + choice.h) << panel << ": at the same height";
+    for (const engine::Rect& r : {seats, choice, bottom, rectOf("BackButton")}) {
+      EXPECT_GE(r.x, 0.0f) << panel;
+      EXPECT_GE(r.y, 0.0f) << panel;
+      EXPECT_LE(r.x + r.w, 1280.0f) << panel;
+      EXPECT_LE(r.y + r.h, 720.0f) << panel;
+    }
+    EXPECT_LE(choice.y + choice.h, bottom.y) << panel << ": the choices above the rest";
+
+    m.world().input().screenSize = portraitSize;
+    m.Step();
+    m.LayOut();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const engine::Rect r = rectOf(names[i]);
+      EXPECT_EQ(r, portrait[i]) << panel << "/" << names[i] << " back in portrait";
+    }
+  }
+}
+
+// The choices answer taps where they are drawn in landscape.
+TEST(MenuLayout, LandscapeChoicesTakeTaps) {
+  MenuWorld m;
+  m.Load();
+  m.world().input().screenSize = {1280, 720};
+  m.menu().OpenPlayWithComputerMenu(false);
+  m.Step();
+  m.Tap("PlayWithComputerMenu/Players3");
+  EXPECT_EQ(Int(keys::PlayerPlaying.text), 3);
+  m.Tap("PlayWithComputerMenu/Hard");
+  EXPECT_EQ(Int(keys::ComputerLevel.text), 1);
 }
 
 }  // namespace

@@ -150,6 +150,7 @@ TEST(InputFieldTest, LongTextSlidesSoTheCaretStaysInView) {
 
 TEST(InputFieldTest, PressPutsTheCaretBetweenTheNearestLetters) {
   FieldScene s;
+  s.field.onFocusSelectAll = false;  // so the focusing press places the caret too
   s.field.SetText("abcdef");
   s.canvas.LayoutNow();
   // Letters are 26 units wide from x 32 (the text area's inset): 32 + 2 * 26 + 5 is nearest
@@ -161,4 +162,69 @@ TEST(InputFieldTest, PressPutsTheCaretBetweenTheNearestLetters) {
   EXPECT_EQ(s.field.text(), "abXcdef");
   s.Tap({590, 60});  // past the end
   EXPECT_EQ(s.field.caretPosition(), s.field.text().size());
+}
+
+// A press on a field with a starting text selects all of it, so typing replaces it; the keys
+// and a second press end the selection in the expected places.
+TEST(InputFieldTest, FocusSelectsTheWholeTextAndTheFirstEditReplacesIt) {
+  const struct {
+    const char* name;
+    std::vector<Key> keys;
+    const char* typed;
+    const char* result;
+  } cases[] = {
+      {"typing replaces it", {}, "Asha", "Asha"},
+      {"backspace clears it", {Key::Backspace}, "", ""},
+      {"delete clears it", {Key::Delete}, "", ""},
+      {"left goes to its start", {Key::Left}, "A ", "A Player 1"},
+      {"right goes to its end", {Key::Right}, "!", "Player 1!"},
+      {"home ends it too", {Key::Home}, "_", "_Player 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FieldScene s;
+    s.field.SetText("Player 1");
+    s.changes.clear();
+    s.Tap({300, 60});
+    ASSERT_TRUE(s.field.isFocused());
+    EXPECT_EQ(s.field.selectionStart(), 0u);
+    EXPECT_EQ(s.field.selectionEnd(), 8u);
+    for (Key key : c.keys) s.Press(key);
+    if (*c.typed != '\0') s.Type(c.typed);
+    EXPECT_EQ(s.field.text(), c.result);
+    EXPECT_FALSE(s.field.HasSelection());
+    if (c.keys.empty()) {
+      EXPECT_EQ(s.changes, (std::vector<std::string>{"Asha"})) << "one change, not two";
+    }
+  }
+}
+
+TEST(InputFieldTest, ASecondPressPlacesTheCaretAndSelectAllCanBeOff) {
+  FieldScene s;
+  s.field.SetText("Player 1");
+  s.Tap({300, 60});
+  ASSERT_TRUE(s.field.HasSelection());
+  s.Tap({2, 60});  // at the text's start
+  EXPECT_FALSE(s.field.HasSelection());
+  s.Type("A");
+  EXPECT_EQ(s.field.text(), "APlayer 1");
+  s.Press(Key::Return);
+
+  FieldScene plain;
+  plain.field.onFocusSelectAll = false;
+  plain.field.SetText("Player 1");
+  plain.Tap({590, 60});
+  EXPECT_FALSE(plain.field.HasSelection());
+  plain.Type("!");
+  EXPECT_EQ(plain.field.text(), "Player 1!");
+}
+
+// The selection's room counts towards the limit: replacing a full field works.
+TEST(InputFieldTest, TypingOverASelectionInAFullFieldReplacesIt) {
+  FieldScene s;
+  s.field.characterLimit = 8;
+  s.field.SetText("Player 1");
+  s.Tap({300, 60});
+  s.Type("Asha the Great");
+  EXPECT_EQ(s.field.text(), "Asha the");
 }

@@ -161,7 +161,8 @@ TEST(PaintTest, ACachedDrawingIsPaintedOnceIntoALayerUntilItsLookChanges) {
   }
 }
 
-TEST(PaintTest, FocusedFieldShowsABlinkingCaretAfterTheText) {
+// Focusing selects the text: a steady band over it; once the selection ends, a blinking caret.
+TEST(PaintTest, FocusedFieldMarksItsSelectionThenShowsABlinkingCaretAfterTheText) {
   PaintScene s;
   InputField& field = CreateInputField(s.root(), "Name", "Name", {.labelSize = 52.0f});
   field.GetComponent<RectTransform>()->Place({0, 0}, {0, 0}, {600, 120});
@@ -170,11 +171,23 @@ TEST(PaintTest, FocusedFieldShowsABlinkingCaretAfterTheText) {
   s.Draw();
   EXPECT_TRUE(s.painter.Of(Kind::Rect).empty());  // not focused: no caret
   field.ActivateInputField();
+  // Text inset 32; "abc" at 52 px measures 3 * 0.6 * 52.
+  const float textEnd = 32.0f + 3 * 0.6f * 52.0f;
+  for (int frames : {0, 40}) {
+    s.runner.Step(frames);
+    s.Draw();
+    const auto band = s.painter.Of(Kind::Rect);
+    ASSERT_EQ(band.size(), 1u) << "the selection does not blink";
+    EXPECT_NEAR(band[0].rect.x, 32.0f, 1e-3f);
+    EXPECT_NEAR(band[0].rect.x + band[0].rect.w, textEnd, 1e-3f);
+  }
+  s.runner.PressKey(Key::End);
+  s.runner.Step(1);
   s.Draw();
   const auto carets = s.painter.Of(Kind::Rect);
   ASSERT_EQ(carets.size(), 1u);
-  // Text inset 32; "abc" at 52 px measures 3 * 0.6 * 52.
-  EXPECT_NEAR(carets[0].rect.x, 32.0f + 3 * 0.6f * 52.0f, 1e-3f);
+  EXPECT_NEAR(carets[0].rect.x, textEnd, 1e-3f);
+  EXPECT_LT(carets[0].rect.w, 10.0f);
   s.runner.Step(40);  // about 0.67 s later the caret is in its dark half
   s.Draw();
   EXPECT_TRUE(s.painter.Of(Kind::Rect).empty());

@@ -15,7 +15,8 @@ class RecordingPainter : public engine::Painter {
     glm::vec4 color{0.0f};
     std::string text;
     float size = 0.0f;
-    float angle = 0.0f;  // textures: degrees clockwise
+    float angle = 0.0f;    // textures: degrees clockwise
+    bool inLayer = false;  // painted into a layer, not onto the screen
   };
   std::vector<Call> calls;
   glm::ivec2 size{1080, 1920};
@@ -35,7 +36,7 @@ class RecordingPainter : public engine::Painter {
   void DrawLine(glm::vec2, glm::vec2, float, glm::vec4) override {}
   void DrawText(const std::string& text, glm::vec2 p, float s, glm::vec4 c, engine::TextAlign,
                 bool) override {
-    calls.push_back({Call::Kind::Text, {p.x, p.y, 0, 0}, c, text, s, 0.0f});
+    calls.push_back({Call::Kind::Text, {p.x, p.y, 0, 0}, c, text, s, 0.0f, inLayer_});
   }
   glm::vec2 MeasureText(const std::string& text, float s, bool) override {
     if (noFont) return glm::vec2(0.0f);
@@ -48,7 +49,7 @@ class RecordingPainter : public engine::Painter {
   void ReleaseTexture(engine::TextureId) override { ++released; }
   void DrawTexture(engine::TextureId, const engine::Rect& dst, glm::vec4 tint,
                    float angle) override {
-    calls.push_back({Call::Kind::Texture, dst, tint, {}, 0.0f, angle});
+    calls.push_back({Call::Kind::Texture, dst, tint, {}, 0.0f, angle, inLayer_});
   }
   void PushClip(const engine::Rect& r) override { Add(Call::Kind::PushClip, r, {}); }
   void PopClip() override { Add(Call::Kind::PopClip, {}, {}); }
@@ -63,12 +64,28 @@ class RecordingPainter : public engine::Painter {
   // Offscreen layers, when enabled: each is a new texture; painting into one is recorded too.
   bool layers = false;
   engine::TextureId CreateLayer(int, int) override { return layers ? ++textures : 0; }
-  bool BeginLayer(engine::TextureId) override { return layers; }
+  bool BeginLayer(engine::TextureId) override {
+    if (!layers) return false;
+    ++layersBegun;
+    inLayer_ = true;
+    return true;
+  }
+  void EndLayer() override { inLayer_ = false; }
+  // What was painted onto the screen, in order.
+  std::vector<Call> OnScreen() const {
+    std::vector<Call> out;
+    for (const Call& c : calls) {
+      if (!c.inLayer) out.push_back(c);
+    }
+    return out;
+  }
   engine::TextureId textures = 0;
   int released = 0;
+  int layersBegun = 0;
 
  private:
   void Add(Call::Kind kind, const engine::Rect& r, glm::vec4 c) {
-    calls.push_back({kind, r, c, {}, 0.0f, 0.0f});
+    calls.push_back({kind, r, c, {}, 0.0f, 0.0f, inLayer_});
   }
+  bool inLayer_ = false;
 };

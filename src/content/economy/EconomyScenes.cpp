@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "content/economy/ChallengeCardLook.h"
 #include "content/economy/ScreenParts.h"
 #include "content/economy/ShopCatalogue.h"
 #include "content/theme/Theme.h"
@@ -159,15 +160,19 @@ void BuildChallengesScene(engine::World& world) {
     face.cornerRadius = 40.0f;
     auto& view = root.AddComponent<game::rewards::ChallengeView>();
     view.challengeText =
-        Label(root, "Message", "", 46, theme::kText, {0.0f, 0.0f}, {40, 36}, {600, 80}, true);
-    Box(root, "Track", theme::kTrack, 18, {0.0f, 0.0f}, {40, 160}, {580, 40});
-    Image& bar = Box(root, "Bar", theme::kSuccess, 0, {0.0f, 0.0f}, {40, 160}, {580, 40});
+        Label(root, "Message", "", 46, theme::kText, {0.0f, 0.0f}, {40, 36}, {540, 80}, true);
+    Box(root, "Track", theme::kTrack, 18, {0.0f, 0.0f}, {40, 160}, {540, 40});
+    Image& bar = Box(root, "Bar", theme::kSuccess, 0, {0.0f, 0.0f}, {40, 160}, {540, 40});
     bar.type = Image::Type::Filled;
     view.sliderImage = bar;
     Button& claim =
-        SmallButton(root, "Claim", "Claim", theme::kPrimary, {1.0f, 0.5f}, {-36, 0}, {260, 100});
+        SmallButton(root, "Claim", "Claim", theme::kPrimary, {1.0f, 0.5f}, {-36, 0}, {330, 100});
     view.claimButton = claim;
+    DressClaimButton(view, claim);
   };
+  panel._normalClaimButton = ClaimButtonPicture();
+  panel._claimAdsButton = WatchAdButtonPicture();
+  object.AddComponent<ChallengeButtonLabels>().panel = panel;
   object.SetActive(true);
 }
 
@@ -183,10 +188,12 @@ void BuildPrizeMachineScene(engine::World& world) {
     RectTransform& rect = CreateRect(*screen.root, "Chest");
     rect.Place({0.5f, 0.0f}, at, {240, 220});
     Image& picture = rect.gameObject().AddComponent<Image>();
+    picture.cacheDrawing = true;  // the chest pictures are still drawings
     Button& chest = rect.gameObject().AddComponent<Button>();
     chest.targetGraphic = &picture;
     Image& loot = Box(rect.gameObject(), "Loot", kGold, 50, {0.5f, 0.5f}, {0, 30}, {100, 100});
     loot.raycastTarget = false;
+    loot.cacheDrawing = true;
     panel.Chests.push_back({chest, picture, loot, {}, false});
   }
   game::rewards::Prizes coins;
@@ -211,8 +218,10 @@ void BuildPrizeMachineScene(engine::World& world) {
     }
   }
   for (int i = 0; i < 3; ++i) {
-    panel.keys.emplace_back(Box(*screen.root, "Key", glm::vec4(1.0f), 0, {0.5f, 0.0f},
-                                {static_cast<float>(i - 1) * 110.0f, 1360}, {80, 80}));
+    Image& key = Box(*screen.root, "Key", glm::vec4(1.0f), 0, {0.5f, 0.0f},
+                     {static_cast<float>(i - 1) * 110.0f, 1360}, {80, 80});
+    key.cacheDrawing = true;
+    panel.keys.emplace_back(key);
   }
   Button& more = SmallButton(*screen.root, "AddMoreAttempts", "3 more keys", theme::kSuccess,
                              {0.5f, 0.0f}, {0, 1480}, {560, 110});

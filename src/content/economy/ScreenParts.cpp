@@ -71,6 +71,7 @@ Screen OpenScreen(engine::World& world, const std::string& title) {
   cam.AddComponent<engine::Camera>().backgroundColor = glm::vec3(kBackground);
   AddTrustedClock(world);
   Canvas& canvas = CreateCanvas(world, title + "Canvas", 10);
+  canvas.keepStillDrawing = true;  // it covers the cleared screen; nothing is drawn under it
   engine::GameObject& root = canvas.gameObject();
   Box(root, "Background", kBackground, 0.0f, {0.5f, 0.5f}, {0, 0}, {4000, 4000});
   Button& back =

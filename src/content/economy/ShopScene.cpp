@@ -51,6 +51,7 @@ void BuildCard(engine::GameObject& root, const ShopOffer& offer, float y,
   card.SetActive(false);
   Image& icon = Box(card, "Icon", glm::vec4(1.0f), 0, {0.0f, 0.5f}, {40, 0}, {200, 200});
   icon.raycastTarget = false;
+  icon.cacheDrawing = true;  // the item's picture is a still drawing
   Label(card, "Title", offer.item->Item_Title, 60, theme::kText, {0.0f, 0.0f}, {280, 50}, {330, 80},
         true);
   auto& item = card.AddComponent<game::shop::ShopItem>(offer.item);

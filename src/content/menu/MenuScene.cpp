@@ -66,6 +66,9 @@ void BuildMenuScene(engine::World& world) {
   cameraObject.AddComponent<engine::Camera>().backgroundColor = {0.05f, 0.06f, 0.14f};
 
   Canvas& canvas = CreateCanvas(world, "MenuCanvas", 0);
+  // Nothing is drawn under the menu's canvas, so its still parts are kept as one picture and
+  // only what changes is painted each frame.
+  canvas.keepStillDrawing = true;
   engine::GameObject& root = canvas.gameObject();
   root.AddComponent<engine::audio::AudioListener>();
 

@@ -23,9 +23,26 @@ void OrientationLayout::Update(float /*deltaTime*/) {
 void OrientationLayout::Apply(bool wide) {
   auto* rt = GetComponent<engine::ui::RectTransform>();
   if (rt == nullptr) return;
-  const Placement& p = wide ? landscape : portrait;
-  rt->Place(p.anchor, p.position, p.size);
+  if (keepBuiltPortrait && !built_) {
+    built_ = Built{rt->anchorMin, rt->anchorMax, rt->pivot, rt->anchoredPosition, rt->sizeDelta};
+  }
+  if (!wide && built_) {
+    rt->anchorMin = built_->anchorMin;
+    rt->anchorMax = built_->anchorMax;
+    rt->pivot = built_->pivot;
+    rt->anchoredPosition = built_->position;
+    rt->sizeDelta = built_->size;
+  } else {
+    const Placement& p = wide ? landscape : portrait;
+    rt->Place(p.anchor, p.position, p.size);
+  }
   applied_ = wide ? 1 : 0;
+}
+
+void PlaceInLandscape(engine::GameObject& widget, const Placement& landscape) {
+  auto& layout = widget.AddComponent<OrientationLayout>();
+  layout.keepBuiltPortrait = true;
+  layout.landscape = landscape;
 }
 
 }  // namespace content::menu

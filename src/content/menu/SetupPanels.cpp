@@ -6,6 +6,7 @@
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
+#include "content/menu/OrientationLayout.h"
 #include "content/menu/SeatLayout.h"
 #include "content/menu/VariantLabel.h"
 #include "content/panels/Icons.h"
@@ -32,6 +33,45 @@ constexpr float kSeatAreaTop = 420.0f;
 constexpr float kLevelRowTop = 390.0f;
 constexpr float kComputerSeatAreaTop = 530.0f;
 
+// In landscape the choices stand left of the column's centre and the seats right of it, each
+// side as wide as the portrait column's content, and both in the middle of the body's height.
+constexpr float kSideOffset = 540.0f;
+constexpr float kSideWidth = 960.0f;
+constexpr float kLandscapeMiddle = 860.0f;  // half the body's height
+constexpr float kSeatsHeight = 830.0f;      // the little board with its chips under it
+constexpr float kLandscapeSeatsTop = kLandscapeMiddle - kSeatsHeight * 0.5f;
+constexpr glm::vec2 kLandscapeSeatArea{kSideWidth, 860.0f};
+// Between the last choice and the buttons under it, in landscape.
+constexpr float kLandscapeGap = 60.0f;
+
+// How far the choices move down in landscape so that the block from `top` to `bottom` stands
+// in the middle of the body's height.
+float LandscapeDrop(float top, float bottom) {
+  return kLandscapeMiddle - (bottom - top) * 0.5f - top;
+}
+
+// A choice's place in landscape: left of the centre, `top` below the body's top edge.
+Placement LeftSide(float top, float height) {
+  return {{0.5f, 0.0f}, {-kSideOffset, top}, {kSideWidth, height}};
+}
+
+constexpr float kVariantRowTop = 20.0f;
+constexpr float kSeatCountTop = 210.0f;
+
+// The back button moves left with the choices, so it stays at their left edge.
+void BackButtonInLandscape(const PanelParts& parts) {
+  const RectTransform& rect = *parts.backButton->GetComponent<RectTransform>();
+  PlaceInLandscape(
+      parts.backButton->gameObject(),
+      {rect.anchorMin, rect.anchoredPosition - glm::vec2(kSideOffset, 0.0f), rect.sizeDelta});
+}
+
+// The seats right of the centre, in the middle of the body's height.
+void SeatsInLandscape(RectTransform& seats) {
+  PlaceInLandscape(seats.gameObject(),
+                   {{0.5f, 0.0f}, {kSideOffset, kLandscapeSeatsTop}, kLandscapeSeatArea});
+}
+
 void BackToStart(const Menu& menu) {
   if (MainMenuManager* m = menu.Get()) m->OpenMainMenu(false);
 }
@@ -44,12 +84,13 @@ void StartUnbetMatch(const Menu& menu) {
 }
 
 // The row that shows the chosen variant; a tap opens the variant panel.
-void VariantRow(engine::GameObject& body, const Menu& menu) {
+void VariantRow(engine::GameObject& body, const Menu& menu, float drop) {
   Button& row = CardButton(body, "VariantButton", "Classic Ludo", "Tap to choose another variant",
                            colors::kCardLight, art::DiceIcon(), {960.0f, 160.0f}, [menu] {
                              if (MainMenuManager* m = menu.Get()) m->OpenGameModeMenu(false);
                            });
-  row.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 20.0f}, {960.0f, 160.0f});
+  row.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, kVariantRowTop}, {960.0f, 160.0f});
+  PlaceInLandscape(row.gameObject(), LeftSide(kVariantRowTop + drop, 160.0f));
   auto& label = row.gameObject().AddComponent<VariantLabel>();
   label.label = row.transform().Find("Label")->gameObject().GetComponent<Text>();
   Picture(row.gameObject(), "Chevron", art::ChevronIcon(true), theme::kMutedText)
@@ -58,9 +99,10 @@ void VariantRow(engine::GameObject& body, const Menu& menu) {
 }
 
 // The seat-count buttons 2, 3 and 4 in a row under the "Players" caption.
-std::array<Button*, 3> SeatCountRow(engine::GameObject& body) {
+std::array<Button*, 3> SeatCountRow(engine::GameObject& body, float drop) {
   RectTransform& row =
-      PlaceRect(body, "SeatCount", {0.5f, 0.0f}, {-480.0f, 210.0f}, {960.0f, 160.0f});
+      PlaceRect(body, "SeatCount", {0.5f, 0.0f}, {-480.0f, kSeatCountTop}, {960.0f, 160.0f});
+  PlaceInLandscape(row.gameObject(), LeftSide(kSeatCountTop + drop, 160.0f));
   Text& caption = CreateLabel(row.gameObject(), "Caption", "Players", 50.0f, theme::kText,
                               TextAnchor::MiddleLeft);
   caption.bold = true;
@@ -84,9 +126,10 @@ std::array<Button*, 3> SeatCountRow(engine::GameObject& body) {
 }
 
 // The computer's level under the seat count: two pills, Easy and Hard, the stored one lit.
-void LevelRow(engine::GameObject& body, const Menu& menu) {
+void LevelRow(engine::GameObject& body, const Menu& menu, float drop) {
   RectTransform& row =
       PlaceRect(body, "ComputerLevel", {0.5f, 0.0f}, {-480.0f, kLevelRowTop}, {960.0f, 120.0f});
+  PlaceInLandscape(row.gameObject(), LeftSide(kLevelRowTop + drop, 120.0f));
   Text& caption = CreateLabel(row.gameObject(), "Caption", "Computer", 50.0f, theme::kText,
                               TextAnchor::MiddleLeft);
   caption.bold = true;
@@ -111,10 +154,12 @@ void LevelRow(engine::GameObject& body, const Menu& menu) {
   }
 }
 
-// The names and start buttons at the bottom of a set-up panel.
-Button& BottomButtons(engine::GameObject& body, const Menu& menu) {
+// The names and start buttons at the bottom of a set-up panel; in landscape they stand
+// `landscapeTop` below the body's top edge.
+Button& BottomButtons(engine::GameObject& body, const Menu& menu, float landscapeTop) {
   RectTransform& row =
       PlaceRect(body, "BottomRow", {0.5f, 1.0f}, {-480.0f, -220.0f}, {960.0f, 170.0f});
+  PlaceInLandscape(row.gameObject(), LeftSide(landscapeTop, 170.0f));
   Button& nameButton = CardButton(row.gameObject(), "NamesButton", "Names", "", colors::kCardLight,
                                   art::PencilIcon(), {420.0f, 170.0f}, [menu] {
                                     if (MainMenuManager* m = menu.Get())
@@ -142,15 +187,20 @@ SetupPanel BuildSetupPanel(MenuContext& context, const char* name, const char* t
   PanelParts parts = BuildPanel(context.root, name, title, [menu] { BackToStart(menu); });
   SetupPanel out;
   out.panel = parts.panel;
-  VariantRow(*parts.body, menu);
-  out.countButtons = SeatCountRow(*parts.body);
-  Button& nameButton = BottomButtons(*parts.body, menu);
-  if (computer) LevelRow(*parts.body, menu);
+  const float choicesBottom = computer ? kLevelRowTop + 120.0f : kSeatCountTop + 160.0f;
+  const float buttonsTop = choicesBottom + kLandscapeGap;
+  const float drop = LandscapeDrop(kVariantRowTop, buttonsTop + 170.0f);
+  VariantRow(*parts.body, menu, drop);
+  out.countButtons = SeatCountRow(*parts.body, drop);
+  Button& nameButton = BottomButtons(*parts.body, menu, buttonsTop + drop);
+  if (computer) LevelRow(*parts.body, menu, drop);
   const float seatTop = computer ? kComputerSeatAreaTop : kSeatAreaTop;
   RectTransform& seats = CreateRect(*parts.body, "SeatArea");
   seats.Stretch();
   seats.anchoredPosition = {0.0f, seatTop * 0.5f};
   seats.sizeDelta = {0.0f, -seatTop};
+  SeatsInLandscape(seats);
+  BackButtonInLandscape(parts);
   for (int count = 2; count <= 4; ++count) {
     SeatPlan plan;
     plan.canChangeType = computer;
@@ -221,17 +271,24 @@ void BuildBlitzPanel(MenuContext& context) {
   context.manager.LudoBlitZMenu = parts.panel;
   engine::GameObject& body = *parts.body;
   RectTransform& intro = PlaceRect(body, "Intro", {0.5f, 0.0f}, {-480.0f, 10.0f}, {960.0f, 120.0f});
+  // In landscape the stake card stands under the line, the two in the middle of the height.
+  const float cardTop = 10.0f + 120.0f + kLandscapeGap;
+  const float drop = LandscapeDrop(10.0f, cardTop + 600.0f);
+  PlaceInLandscape(intro.gameObject(), LeftSide(10.0f + drop, 120.0f));
   Text& line =
       CreateLabel(intro.gameObject(), "Text", "Every seat has a clock. Stake coins and win double!",
                   40.0f, theme::kMutedText);
   line.GetComponent<RectTransform>()->Stretch();
   RectTransform& seats =
       PlaceRect(body, "SeatArea", {0.5f, 0.0f}, {-480.0f, 150.0f}, {960.0f, 860.0f});
+  SeatsInLandscape(seats);
+  BackButtonInLandscape(parts);
   BuildSeatLayout(seats.gameObject(), "2Seats", SeatPlan{{false, true}, false}, nullptr);
 
   // The bet card: the stake, the slider and the start button.
   RectTransform& card =
       PlaceRect(body, "BetCard", {0.5f, 1.0f}, {-480.0f, -660.0f}, {960.0f, 600.0f});
+  PlaceInLandscape(card.gameObject(), LeftSide(cardTop + drop, 600.0f));
   Image& face = card.gameObject().AddComponent<Image>();
   face.color = colors::kCard;
   face.cornerRadius = 48.0f;

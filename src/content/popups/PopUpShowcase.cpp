@@ -1,6 +1,7 @@
 #include "content/popups/PopUpShowcase.h"
 
 #include "content/look/BackdropLook.h"
+#include "content/match/CoinDefinition.h"
 #include "content/popups/ConsolePanel.h"
 #include "content/popups/PopUpCanvas.h"
 #include "content/popups/PopUpIcons.h"
@@ -123,8 +124,8 @@ void BuildPopUpShowcaseScene(engine::World& world) {
 
   game::popups::PopUpSystem& popUps = BuildPopUpSystem(world);
   GameObject& adsObject = world.CreateGameObject("Ads");
-  auto& money = adsObject.AddComponent<game::economy::CurrencyManager>(
-      std::make_shared<game::economy::CurrencyScriptableObject>());
+  auto& money =
+      adsObject.AddComponent<game::economy::CurrencyManager>(content::match::CoinDefinition());
   auto& interstitial = adsObject.AddComponent<game::ads::InterstitialAds>();
   interstitial.AdShowTime = 0.0f;  // on request only
   auto& rewarded = adsObject.AddComponent<game::ads::RewardedAds>();

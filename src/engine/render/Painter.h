@@ -12,6 +12,7 @@ namespace engine {
 struct Rect {
   float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;  // screen pixels, origin top-left
   bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+  bool operator==(const Rect&) const = default;
 };
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };
@@ -61,11 +62,18 @@ class Painter {
     (void)height;
     return 0;
   }
+  // A layer its user paints opaque all over: it is copied without blending, which is cheaper
+  // and gives exactly the pixels painted into it.
+  virtual TextureId CreateOpaqueLayer(int width, int height) { return CreateLayer(width, height); }
   virtual bool BeginLayer(TextureId layer) {
     (void)layer;
     return false;
   }
   virtual void EndLayer() {}
+
+  // The painter that owns the textures and layers made through this one, for releasing them
+  // later (a painter that records passes them on to the one it records for).
+  virtual Painter& TextureOwner() { return *this; }
 
   // A drawing that stays the same from frame to frame (a resting token, the die at rest, a name
   // tag), kept as a picture and copied to `dst` (whole pixels) instead of being painted again.

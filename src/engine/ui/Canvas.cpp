@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PaintRecorder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ComponentsOf.h"
@@ -128,11 +130,16 @@ void Canvas::OnDisable() {
   world().RemoveOverlay(this);
   std::erase_if(EnabledCanvases(), [this](const Ref<Canvas>& c) { return c.Get() == this; });
   registered_ = false;
+  still_.Release();
   Drawable::OnDisable();
   // A press cut short by hiding the canvas leaves no widget looking pressed.
   if (PointerTarget* press = pressed_.Get()) press->pressed_ = false;
   pressed_.Reset();
   dragged_.Reset();
+}
+
+void Canvas::OnDestroy() {
+  still_.Release();
 }
 
 void Canvas::SetSortingOrder(int order) {
@@ -195,13 +202,22 @@ void Canvas::LayoutNode(RectTransform& rt, const Rect& parent, float scale, Text
 }
 
 void Canvas::Draw(Painter& painter, const Camera& camera) {
-  (void)camera;
   const float scale = ScaleFactor();
   metrics_.Attach(painter, scale);
   Layout(metrics_);
   TextureCache& textures = TextureCache::Current();
-  PaintContext context{painter, scale, metrics_, textures, world().time().realtimeSinceStartup};
-  PaintNode(gameObject(), context);
+  const double now = world().time().realtimeSinceStartup;
+  if (keepStillDrawing) {
+    PaintRecording frame;
+    PaintRecorder recorder(painter, frame);
+    PaintContext context{recorder, scale, metrics_, textures, now};
+    PaintNode(gameObject(), context);
+    // The back end clears the screen to the camera's background.
+    still_.Paint(painter, std::move(frame), camera.backgroundColor);
+  } else {
+    PaintContext context{painter, scale, metrics_, textures, now};
+    PaintNode(gameObject(), context);
+  }
   textures.Prune(painter);
   metrics_.Detach();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
+#include "engine/render/StillDrawing.h"
 #include "engine/ui/PaintContext.h"
 #include "engine/ui/PointerTarget.h"
 #include "engine/ui/TextMetrics.h"
@@ -22,6 +23,10 @@ class RectTransform;
 // inside another canvas's tree is laid out, drawn and pressed on its own, over the whole screen.
 class Canvas : public Drawable, public PointerOverlay {
  public:
+  // For a canvas painted straight onto the cleared screen (nothing drawn under it): what stays
+  // the same from frame to frame is kept as one picture and copied.
+  bool keepStillDrawing = false;
+
   void SetSortingOrder(int order);
   int sortingOrder() const { return sortingOrder_; }
   // Canvas units to screen pixels (from the CanvasScaler, 1 without one).
@@ -41,6 +46,7 @@ class Canvas : public Drawable, public PointerOverlay {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Draw(Painter& painter, const Camera& camera) override;
   bool IsOverlay() const override { return true; }
 
@@ -59,6 +65,7 @@ class Canvas : public Drawable, public PointerOverlay {
   int sortingOrder_ = 0;
   bool registered_ = false;  // in the world's overlays, between OnEnable and OnDisable
   MeasureCache metrics_;
+  StillDrawing still_;
   Ref<PointerTarget> pressed_;
   Ref<PointerTarget> dragged_;
   glm::vec2 pressPosition_{0.0f};

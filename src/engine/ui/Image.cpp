@@ -86,7 +86,8 @@ void Image::ReleaseLayer() {
 void Image::PaintCachedDrawing(PaintContext& context, const Rect& area, glm::vec4 paintColor) {
   Painter& painter = context.painter;
   const glm::ivec2 size(static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h)));
-  const bool current = layer_ != 0 && layerPainter_ == &painter && layerSize_ == size &&
+  Painter& owner = painter.TextureOwner();
+  const bool current = layer_ != 0 && layerPainter_ == &owner && layerSize_ == size &&
                        layerColor_ == paintColor && layerSprite_ == sprite.get();
   if (!current) {
     ReleaseLayer();
@@ -101,7 +102,7 @@ void Image::PaintCachedDrawing(PaintContext& context, const Rect& area, glm::vec
     sprite->drawing(painter, {0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)},
                     paintColor);
     painter.EndLayer();
-    layerPainter_ = &painter;
+    layerPainter_ = &owner;
     layer_ = layer;
     layerSize_ = size;
     layerColor_ = paintColor;

@@ -66,6 +66,7 @@ void InputField::SetTextWithoutNotify(std::string text) {
   text_ = std::move(text);
   if (caret_ > text_.size()) caret_ = text_.size();
   while (caret_ > 0 && caret_ < text_.size() && IsContinuation(text_[caret_])) --caret_;
+  anchor_ = caret_;
 }
 
 void InputField::SetText(std::string text) {
@@ -83,24 +84,46 @@ void InputField::Changed() {
   onValueChanged.Invoke(text_);
 }
 
+bool InputField::CutSelection() {
+  if (!HasSelection()) return false;
+  const std::size_t from = selectionStart();
+  text_.erase(from, selectionEnd() - from);
+  caret_ = anchor_ = from;
+  return true;
+}
+
+void InputField::MoveCaret(std::size_t to) {
+  caret_ = anchor_ = to;
+  Touch();
+}
+
 void InputField::Insert(const std::string& typed) {
   std::string piece = Printable(typed);
+  if (piece.empty()) return;
+  const bool cut = CutSelection();
   if (characterLimit > 0) {
     const std::size_t have = CodePointCount(text_);
     const auto limit = static_cast<std::size_t>(characterLimit);
-    if (have >= limit) return;
-    CutToCodePoints(piece, limit - have);
+    CutToCodePoints(piece, have >= limit ? 0 : limit - have);
   }
-  if (piece.empty()) return;
+  if (piece.empty()) {
+    if (cut) Changed();
+    return;
+  }
   text_.insert(caret_, piece);
   caret_ += piece.size();
+  anchor_ = caret_;
   Changed();
 }
 
 void InputField::Erase(std::size_t from, std::size_t to) {
+  if (CutSelection()) {
+    Changed();
+    return;
+  }
   if (from >= to) return;
   text_.erase(from, to - from);
-  caret_ = from;
+  caret_ = anchor_ = from;
   Changed();
 }
 
@@ -116,6 +139,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
+  anchor_ = caret_;
   if (Selected() == this) SetSelected(nullptr);
   onEndEdit.Invoke(text_);
 }
@@ -124,14 +148,18 @@ void InputField::OnSelect() {
   if (!IsInteractable()) return;
   focused_ = true;
   caret_ = text_.size();
+  anchor_ = onFocusSelectAll ? 0 : caret_;
+  focusFrame_ = world().time().frameCount;
   Touch();
 }
 
 void InputField::OnPointerDown(const PointerEvent& event) {
-  // The press that focuses the field (or one inside it) puts the caret where it landed.
+  // A press inside the focused field puts the caret where it landed; so does the press that
+  // focuses it, unless that press selects the whole text.
   const Text* label = textComponent.Get();
   const RectTransform* rt = label != nullptr ? label->GetComponent<RectTransform>() : nullptr;
   if (!focused_ || rt == nullptr) return;
+  if (onFocusSelectAll && focusFrame_ == world().time().frameCount) return;
   Canvas* canvas = GetComponentInParent<Canvas>();
   FallbackTextMetrics estimate;
   TextMetrics& metrics = canvas != nullptr ? canvas->Metrics() : estimate;
@@ -145,7 +173,7 @@ void InputField::OnPointerDown(const PointerEvent& event) {
     }
     if (at >= text_.size()) break;
   }
-  Touch();
+  MoveCaret(caret_);
 }
 
 void InputField::OnDeselect() {
@@ -171,22 +199,15 @@ void InputField::Update(float deltaTime) {
   if (!Input::InputString().empty()) Insert(Input::InputString());
   if (Input::GetKeyDown(Key::Backspace)) Erase(PreviousCodePoint(text_, caret_), caret_);
   if (Input::GetKeyDown(Key::Delete)) Erase(caret_, NextCodePoint(text_, caret_));
+  // With a selection, Left and Right end it at its start or its end.
   if (Input::GetKeyDown(Key::Left)) {
-    caret_ = PreviousCodePoint(text_, caret_);
-    Touch();
+    MoveCaret(HasSelection() ? selectionStart() : PreviousCodePoint(text_, caret_));
   }
   if (Input::GetKeyDown(Key::Right)) {
-    caret_ = NextCodePoint(text_, caret_);
-    Touch();
+    MoveCaret(HasSelection() ? selectionEnd() : NextCodePoint(text_, caret_));
   }
-  if (Input::GetKeyDown(Key::Home)) {
-    caret_ = 0;
-    Touch();
-  }
-  if (Input::GetKeyDown(Key::End)) {
-    caret_ = text_.size();
-    Touch();
-  }
+  if (Input::GetKeyDown(Key::Home)) MoveCaret(0);
+  if (Input::GetKeyDown(Key::End)) MoveCaret(text_.size());
   if (Input::GetKeyDown(Key::Return)) DeactivateInputField();
 }
 
@@ -220,6 +241,15 @@ void InputCaret::PaintShape(PaintContext& context, const Rect& screen, glm::vec4
   const InputField* owner = field.Get();
   const Text* label = GetComponent<Text>();
   if (shadowPass || owner == nullptr || label == nullptr || !owner->isFocused()) return;
+  if (owner->HasSelection()) {
+    // The selection is marked with a band behind the caret's height; it does not blink.
+    const Rect from = label->CaretAt(owner->selectionStart(), context.metrics);
+    const Rect to = label->CaretAt(owner->selectionEnd(), context.metrics);
+    context.painter.FillRect({screen.x + from.x * context.scale, screen.y + from.y * context.scale,
+                              (to.x - from.x) * context.scale, from.h * context.scale},
+                             owner->selectionColor);
+    return;
+  }
   const double sinceEdit = context.realtime - owner->lastEditTime();
   if (std::fmod(sinceEdit, kBlinkPeriod) >= kBlinkPeriod * 0.5) return;
   const Rect at = label->CaretAt(owner->caretPosition(), context.metrics);

@@ -16,16 +16,17 @@ TextureCache& TextureCache::Current() {
 
 TextureId TextureCache::Get(Painter& painter, const std::shared_ptr<const engine::Image>& pixels) {
   if (!pixels || pixels->Empty()) return 0;
-  if (owner_ != &painter) {
+  Painter& owner = painter.TextureOwner();
+  if (owner_ != &owner) {
     entries_.clear();
-    owner_ = &painter;
+    owner_ = &owner;
   }
   for (const Entry& e : entries_) {
     if (e.key == pixels.get() && !e.pixels.expired()) return e.texture;
   }
   std::vector<std::uint32_t> rgba(pixels->bytes.size() / 4u);
   std::memcpy(rgba.data(), pixels->bytes.data(), rgba.size() * sizeof(std::uint32_t));
-  const TextureId id = painter.CreateTexture(pixels->width, pixels->height, rgba);
+  const TextureId id = owner.CreateTexture(pixels->width, pixels->height, rgba);
   entries_.push_back({pixels, pixels.get(), id});
   return id;
 }

@@ -62,6 +62,7 @@ void ChallengeSystem::Awake() {
     views.emplace_back(*view);
   }
   UpdateUIAndStats();
+  ShowClaimPictures();  // the first frame is drawn before the first Update
 }
 
 void ChallengeSystem::UpdateUIAndStats() {
@@ -123,6 +124,10 @@ void ChallengeSystem::ClaimChallenge(ChallengeView& view) {
 }
 
 void ChallengeSystem::Update(float) {
+  ShowClaimPictures();
+}
+
+void ChallengeSystem::ShowClaimPictures() {
   for (const auto& ref : views) {
     ChallengeView* view = ref.Get();
     if (view == nullptr) continue;

@@ -50,6 +50,8 @@ class ChallengeSystem : public engine::Component {
  private:
   int CounterOf(const ChallengeProperty& challenge) const;
   float ProgressOf(const ChallengeProperty& challenge) const;
+  // Each card's button shows the claim picture when it can be claimed, else the ad picture.
+  void ShowClaimPictures();
 };
 
 }  // namespace game::rewards

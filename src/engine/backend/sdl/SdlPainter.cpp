@@ -179,6 +179,12 @@ TextureId SdlPainter::CreateLayer(int width, int height) {
   return id;
 }
 
+TextureId SdlPainter::CreateOpaqueLayer(int width, int height) {
+  const TextureId id = CreateLayer(width, height);
+  if (id != 0) SDL_SetTextureBlendMode(textures_.at(id).get(), SDL_BLENDMODE_NONE);
+  return id;
+}
+
 bool SdlPainter::BeginLayer(TextureId layer) {
   const auto it = textures_.find(layer);
   if (it == textures_.end() || inLayer_) return false;

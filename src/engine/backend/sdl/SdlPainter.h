@@ -35,6 +35,7 @@ class SdlPainter : public Painter {
   void PushClip(const Rect& r) override;
   void PopClip() override;
   TextureId CreateLayer(int width, int height) override;
+  TextureId CreateOpaqueLayer(int width, int height) override;
   bool BeginLayer(TextureId layer) override;
   void EndLayer() override;
   bool DrawPicture(std::uint64_t key, const Rect& dst,
