@@ -143,6 +143,13 @@ void StackingSystem::UpdateKillingCell() {
   if (gm == nullptr) return;
   const LudoGameMode mode = gm->gameMode;
   if (mode != LudoGameMode::AntiLudo && IsSafePoint) return;
+  // Asleep, the cell was empty and no token has moved within its reach since: it still holds
+  // no token, and the query below would only say so. It notes that it has seen the motion so
+  // far, as that query would.
+  if (UpdateAsleep() && queried_ && queriedVersion_ == transform_->WorldVersion()) {
+    queriedStamp_ = motion_->Observe();
+    return;
+  }
   // Resolve against where the tokens stand now: the token that has just arrived may have been
   // beyond the query's reach at the last query when frames are long.
   RefreshTokens();
