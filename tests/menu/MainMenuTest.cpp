@@ -134,3 +134,19 @@ TEST(MainMenu, SceneLoaderTakesTheStoredStakeWhateverItLoads) {
 
 }  // namespace
 }  // namespace menutest
+
+namespace {
+
+// The first menu of an installation (the one that brings the start gift) greets a new player.
+TEST(MainMenu, TheFirstMenuSaysWelcomeAndLaterOnesWelcomeBack) {
+  menutest::MenuWorld m;
+  m.Load();
+  auto greeting = [&m] { return m.Find("Greeting")->GetComponent<engine::ui::Text>()->text; };
+  EXPECT_EQ(greeting(), "Welcome!");
+  m.Step(30);  // the gift is given a moment after the menu opens
+  ASSERT_TRUE(m.runner().LoadScene(content::menu::kMenuSceneIndex));
+  m.Step();
+  EXPECT_EQ(greeting(), "Welcome back!");
+}
+
+}  // namespace

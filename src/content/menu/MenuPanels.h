@@ -17,6 +17,7 @@ struct MenuContext {
   game::economy::CurrencyManager& coins;
   game::menu::AvatarSelectionSystem& avatars;
   game::menu::SettingMenu& settings;
+  bool firstVisit = false;  // the first menu of this installation: the start gift comes with it
   engine::Ref<game::menu::MainMenuManager> menu() const { return &manager; }
 };
 

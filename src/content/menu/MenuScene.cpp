@@ -23,6 +23,7 @@
 #include "game/services/FeedbackSystem.h"
 #include "game/services/InAppReviewSystem.h"
 #include "game/services/StoreAccess.h"
+#include "qv/save/QVPrefs.h"
 
 namespace content::menu {
 
@@ -77,6 +78,7 @@ void BuildMenuScene(engine::World& world) {
   auto& manager = controller.AddComponent<MainMenuManager>();
   auto& coins = controller.AddComponent<game::economy::CurrencyManager>(match::CoinDefinition());
   // A new player's 2000 coins, once per installation; the trusted clock starts with this screen.
+  const bool firstVisit = !qv::QVPrefs::HasKey(economy::kStartGiftKey);
   auto& gift = controller.AddComponent<game::economy::OnStartGift>();
   gift.PrefsName = economy::kStartGiftKey;
   coins.onStartGiving = gift;
@@ -90,7 +92,7 @@ void BuildMenuScene(engine::World& world) {
   backdrop.preserveAspect = false;
   backdrop.GetComponent<RectTransform>()->Stretch();
 
-  MenuContext context{root, manager, coins, avatars, settings};
+  MenuContext context{root, manager, coins, avatars, settings, firstVisit};
   BuildStartPanel(context);
   BuildVariantPanel(context);
   BuildSettingsPanel(context);

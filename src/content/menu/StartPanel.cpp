@@ -74,8 +74,9 @@ void TopBar(MenuContext& context, engine::GameObject& panel) {
     if (MainMenuManager* m = menu.Get()) m->OpenAvatarMenu(false);
   });
 
-  Text& greeting = CreateLabel(bar.gameObject(), "Greeting", "Welcome back!", 46.0f, theme::kText,
-                               TextAnchor::LowerLeft);
+  Text& greeting =
+      CreateLabel(bar.gameObject(), "Greeting", context.firstVisit ? "Welcome!" : "Welcome back!",
+                  46.0f, theme::kText, TextAnchor::LowerLeft);
   greeting.bold = true;
   greeting.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {0.0f, 0.0f}, {420.0f, 84.0f});
   greeting.GetComponent<RectTransform>()->pivot = {0.0f, 0.0f};
