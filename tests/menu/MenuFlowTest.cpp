@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "content/economy/EconomyScenes.h"
 #include "engine/core/Time.h"
 #include "engine/ui/InputField.h"
 #include "game/economy/CurrencyManager.h"
@@ -286,3 +287,30 @@ TEST(MenuLayout, LandscapeChoicesTakeTaps) {
 
 }  // namespace
 }  // namespace menutest
+
+namespace {
+
+// The shop panel opens each shelf of the shop, and a shelf's Back returns to the menu.
+TEST(MenuFlow, TheShopPanelOpensEachShelf) {
+  using content::economy::Shelf;
+  for (Shelf shelf : content::economy::kShelves) {
+    SCOPED_TRACE(content::economy::ShelfTitle(shelf));
+    menutest::MenuWorld m;
+    for (Shelf each : content::economy::kShelves) {
+      m.runner().RegisterScene(
+          content::economy::ShopSceneIndex(each), "Shelf",
+          [each](engine::World& w) { content::economy::BuildShopScene(w, each); });
+    }
+    m.Load();
+    m.Tap("ShopButton");
+    m.Tap(std::string(content::economy::ShelfTitle(shelf)) + "Button");
+    m.Step();
+    EXPECT_EQ(m.world().ActiveScene().buildIndex, content::economy::ShopSceneIndex(shelf));
+    ASSERT_TRUE(m.Shown(content::economy::OffersOn(shelf).front()->item->Item_Name + "Card"));
+    m.Tap("Back");
+    m.Step();
+    EXPECT_EQ(m.world().ActiveScene().buildIndex, content::menu::kMenuSceneIndex);
+  }
+}
+
+}  // namespace

@@ -256,26 +256,31 @@ void BuildShopPanel(MenuContext& context) {
       ->Place({0.5f, 0.0f}, {0.0f, 20.0f}, {360.0f, 112.0f});
   // The shelf the shop's items will fill.
   RectTransform& shelf =
-      PlaceRect(*parts.body, "Items", {0.5f, 0.0f}, {-480.0f, 180.0f}, {960.0f, 1200.0f});
+      PlaceRect(*parts.body, "Items", {0.5f, 0.0f}, {-480.0f, 180.0f}, {960.0f, 980.0f});
   Image& face = shelf.gameObject().AddComponent<Image>();
   face.color = colors::kCard;
   face.cornerRadius = 48.0f;
   face.raycastTarget = false;
-  Picture(shelf.gameObject(), "Icon", art::ShopIcon(), glm::vec4(1.0f, 1.0f, 1.0f, 0.25f))
-      .GetComponent<RectTransform>()
-      ->Place({0.5f, 0.5f}, {0.0f, -330.0f}, {240.0f, 240.0f});
   Text& line = CreateLabel(shelf.gameObject(), "Line", "New looks for your matches.", 44.0f,
                            theme::kMutedText);
-  line.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, -140.0f}, {880.0f, 80.0f});
-  float y = 20.0f;
+  line.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 60.0f}, {880.0f, 80.0f});
+  // One card per shelf, with the picture of its finest item and what it sells.
+  RectTransform& cards =
+      PlaceRect(shelf.gameObject(), "Shelves", {0.5f, 0.0f}, {-430.0f, 180.0f}, {860.0f, 0.0f});
+  auto& column = cards.gameObject().AddComponent<VerticalLayoutGroup>();
+  column.spacing = 36.0f;
+  column.childForceExpandWidth = true;
   for (economy::Shelf each : economy::kShelves) {
-    Button& open =
-        CreateButton(shelf.gameObject(), std::string(economy::ShelfTitle(each)) + "Button",
-                     economy::ShelfTitle(each), theme::kWidgets);
-    open.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, y}, {560.0f, 132.0f});
-    open.onClick.AddListener(
-        [each] { engine::World::Current().RequestSceneLoad(economy::ShopSceneIndex(each)); });
-    y += 170.0f;
+    const std::vector<const economy::ShopOffer*> offers = economy::OffersOn(each);
+    std::string titles;
+    for (const economy::ShopOffer* offer : offers) {
+      titles += (titles.empty() ? "" : ", ") + offer->item->Item_Title;
+    }
+    CardButton(cards.gameObject(), std::string(economy::ShelfTitle(each)) + "Button",
+               economy::ShelfTitle(each), titles, colors::kCardLight,
+               offers.empty() ? nullptr : offers.back()->item->ItemIcon, {860.0f, 220.0f}, [each] {
+                 engine::World::Current().RequestSceneLoad(economy::ShopSceneIndex(each));
+               });
   }
 }
 
