@@ -129,15 +129,30 @@ TEST(CellLayout, ThreeTokensFillTheGridColumnByColumn) {
   for (const glm::vec3& s : slots) EXPECT_LE(std::abs(s.x) + 0.25f, 0.5f) << "inside the square";
 }
 
+// Red's and Blue's first tokens on the star nine points after Red's start, which they share
+// without a capture; the automatic mover is stopped.
+struct TokensOnAStar {
+  static MatchWorld& Started(MatchWorld& m) {
+    m.Load();
+    m.Step();
+    m.StopAutomaticMover();
+    return m;
+  }
+  TokensOnAStar()
+      : red(Started(match).Token(GotiColor::Red, 0)), blue(match.Token(GotiColor::Blue, 0)) {
+    match.Place(red, PointOn(GotiColor::Red, 9));
+    match.Place(blue, PointOn(GotiColor::Blue, 9));
+  }
+  MatchWorld match{Seats({Person(GotiColor::Red), Person(GotiColor::Blue)})};
+  Goti& red;
+  Goti& blue;
+};
+
 TEST(CellLayout, TheCurrentSeatsUsableTokenIsFullSizeAndTheOtherSeatsIsHalfSize) {
-  MatchWorld match(Seats({Person(GotiColor::Red), Person(GotiColor::Blue)}));
-  match.Load();
-  match.Step();
-  match.StopAutomaticMover();
-  Goti& red = match.Token(GotiColor::Red, 0);
-  Goti& blue = match.Token(GotiColor::Blue, 0);
-  match.Place(red, PointOn(GotiColor::Red, 9));  // a star: they share it without a capture
-  match.Place(blue, PointOn(GotiColor::Blue, 9));
+  TokensOnAStar star;
+  MatchWorld& match = star.match;
+  Goti& red = star.red;
+  Goti& blue = star.blue;
   match.Step(2);
   match.Settle(3);
   match.Step(3);
@@ -155,14 +170,10 @@ TEST(CellLayout, TheCurrentSeatsUsableTokenIsFullSizeAndTheOtherSeatsIsHalfSize)
 
 // Nothing moves here: the layout must follow the roll and the chance alone.
 TEST(CellLayout, TokensAtRestFollowTheRollAndTheChance) {
-  MatchWorld match(Seats({Person(GotiColor::Red), Person(GotiColor::Blue)}));
-  match.Load();
-  match.Step();
-  match.StopAutomaticMover();
-  Goti& red = match.Token(GotiColor::Red, 0);
-  Goti& blue = match.Token(GotiColor::Blue, 0);
-  match.Place(red, PointOn(GotiColor::Red, 9));
-  match.Place(blue, PointOn(GotiColor::Blue, 9));
+  TokensOnAStar star;
+  MatchWorld& match = star.match;
+  Goti& red = star.red;
+  Goti& blue = star.blue;
   match.Step(3);
   const auto scale = [](const Goti& t) { return t.gotiMesh->transform().LocalScale().x; };
   const auto tappable = [](const Goti& t) { return t.boxCollider->Enabled(); };
