@@ -38,8 +38,8 @@ struct RecordFile : ::testing::Test {
 };
 
 TEST_F(RecordFile, AFinishedMatchReadsBackAsItWasPlayed) {
-  for (const Variant variant : {Variant::Normal, Variant::Atomic, Variant::Anti,
-                                Variant::OneKicked}) {
+  for (const Variant variant :
+       {Variant::Normal, Variant::Atomic, Variant::Anti, Variant::OneKicked}) {
     const bool blitz = variant == Variant::Anti;
     const auto played = PlayRecordedMatch(folder, FourSeats(variant, blitz), 11);
     const std::string text = Text(played.path);
@@ -56,8 +56,8 @@ TEST_F(RecordFile, AFinishedMatchReadsBackAsItWasPlayed) {
 
 TEST_F(RecordFile, EverySettledActionIsOnDiskAndSurvivesAPowerCut) {
   const crypto::DieSecret secret = crypto::DieSecretFromSeed(3);
-  auto writer = RecordWriter::Start(folder, FourSeats(Variant::Normal), secret,
-                                    record_test::TestCipher());
+  auto writer =
+      RecordWriter::Start(folder, FourSeats(Variant::Normal), secret, record_test::TestCipher());
   game::rules::MatchState state = writer.record().StartState();
   const auto durable = [&] {
     std::string text;
@@ -126,23 +126,26 @@ TEST_F(RecordFile, TheReaderNamesTheFirstFault) {
          j["secret"] = s;
        },
        "secret: expected 64 lowercase"},
-      {"a roll of 7", [](Json& j) { j["rolls"][3] = 7; }, "rolls[3]: expected a whole number from 1 to 6"},
-      {"a roll too few", [](Json& j) { j["rolls"].erase(j["rolls"].size() - 1); },
-       "roll commands"},
-      {"one seat", [](Json& j) { j["seats"] = Json::array({j["seats"][0]}); }, "seats: expected 2 to 4"},
+      {"a roll of 7", [](Json& j) { j["rolls"][3] = 7; },
+       "rolls[3]: expected a whole number from 1 to 6"},
+      {"a roll too few", [](Json& j) { j["rolls"].erase(j["rolls"].size() - 1); }, "roll commands"},
+      {"one seat", [](Json& j) { j["seats"] = Json::array({j["seats"][0]}); },
+       "seats: expected 2 to 4"},
       {"a colour twice", [](Json& j) { j["seats"][1]["colour"] = 1; }, "a second seat"},
       {"an unknown level", [](Json& j) { j["seats"][1]["computer"] = "best"; },
        "seats[1].computer"},
       {"a fifth seat's command", [](Json& j) { j["commands"][0]["seat"] = 4; },
        "commands[0].seat: expected a whole number from 0 to 3"},
-      {"an unknown command", [](Json& j) { j["commands"][0]["do"] = "jump"; },
-       "commands[0].do"},
-      {"a fifth token", [m](Json& j) { j["commands"][m]["token"] = 4; }, "token: expected a whole number from 0 to 3"},
-      {"a token past its end",
-       [m](Json& j) { j["commands"][m]["after"]["tokens"][0][0][0] = 58; },
+      {"an unknown command", [](Json& j) { j["commands"][0]["do"] = "jump"; }, "commands[0].do"},
+      {"a fifth token", [m](Json& j) { j["commands"][m]["token"] = 4; },
+       "token: expected a whole number from 0 to 3"},
+      {"a token past its end", [m](Json& j) { j["commands"][m]["after"]["tokens"][0][0][0] = 58; },
        "after.tokens[0][0]: expected a whole number from 0 to 57"},
       {"a seat placed twice",
-       [m](Json& j) { j["commands"][m]["after"]["places"] = {1, 1}; }, "placed twice"},
+       [m](Json& j) {
+         j["commands"][m]["after"]["places"] = {1, 1};
+       },
+       "placed twice"},
       {"a clock short", [m](Json& j) { j["commands"][m]["after"]["clocks"].erase(0); },
        "one clock per seat"},
       {"a negative frame", [m](Json& j) { j["commands"][m]["frame"] = -1; },
@@ -170,7 +173,8 @@ TEST_F(RecordFile, TheKeptSecretOpensOnlyWithTheSaveCipherAndTheSeal) {
   EXPECT_EQ(game::record::KeptSecret(played.record, cipher), crypto::DieSecretFromSeed(6));
   EXPECT_EQ(played.record.kept->find(crypto::ToHex(crypto::DieSecretFromSeed(6))),
             std::string::npos);
-  const auto other = qv::SaveCipher::FromTexts("abcdefghijklmnopqrstuvwxyz012345", "0123456789abcdef");
+  const auto other =
+      qv::SaveCipher::FromTexts("abcdefghijklmnopqrstuvwxyz012345", "0123456789abcdef");
   EXPECT_FALSE(game::record::KeptSecret(played.record, *other));
   MatchRecord resealed = played.record;
   resealed.seal = crypto::DieSeal(crypto::DieSecretFromSeed(7));

@@ -45,8 +45,8 @@ TEST(SealedDie, StreamIsTheHmacOfEachCounterInTurn) {
   const crypto::DieSecret secret = crypto::DieSecretFromSeed(7);
   crypto::DieByteStream stream(secret);
   for (std::uint64_t counter = 0; counter < 3; ++counter) {
-    const std::array<std::uint8_t, 8> message{0, 0, 0, 0, 0, 0, 0,
-                                              static_cast<std::uint8_t>(counter)};
+    const std::array<std::uint8_t, 8> message{0, 0, 0, 0,
+                                              0, 0, 0, static_cast<std::uint8_t>(counter)};
     for (const std::uint8_t expected : crypto::HmacSha256(secret, message)) {
       ASSERT_EQ(stream.Next(), expected) << "block " << counter;
     }
@@ -60,8 +60,8 @@ TEST(SealedDie, RejectsTheBytesThatWouldBiasTheDraw) {
   };
   // Below(2) keeps every byte; Below(6) rejects 252 to 255 (256 % 6 = 4 of them).
   const Case cases[] = {
-      {{0, 251}, 6},            // 251 % 6 = 5
-      {{255, 252, 0}, 1},       // 252 rejected, 0 kept
+      {{0, 251}, 6},               // 251 % 6 = 5
+      {{255, 252, 0}, 1},          // 252 rejected, 0 kept
       {{1, 255, 254, 253, 9}, 4},  // three rejected, 9 % 6 = 3
   };
   for (const Case& c : cases) {

@@ -25,8 +25,8 @@ struct Verify : ::testing::Test {
 };
 
 TEST_F(Verify, EveryVariantPlayedToItsEndIsSound) {
-  for (const Variant variant : {Variant::Normal, Variant::Atomic, Variant::Anti,
-                                Variant::OneKicked}) {
+  for (const Variant variant :
+       {Variant::Normal, Variant::Atomic, Variant::Anti, Variant::OneKicked}) {
     for (const std::uint64_t seed : {1u, 2u}) {
       const auto played =
           record_test::PlayRecordedMatch(folder, record_test::FourSeats(variant), seed);
@@ -53,8 +53,8 @@ TEST_F(Verify, RefusesEachKindOfTamperingWithTheFirstFault) {
   };
   const auto otherSecret = crypto::DieSecretFromSeed(10);
   const Case cases[] = {
-      {"a changed roll", [](MatchRecord& r) { r.rolls[5] = r.rolls[5] % 6 + 1; },
-       RecordFault::Roll, "roll 5 is"},
+      {"a changed roll", [](MatchRecord& r) { r.rolls[5] = r.rolls[5] % 6 + 1; }, RecordFault::Roll,
+       "roll 5 is"},
       {"another secret", [&](MatchRecord& r) { r.secret = crypto::ToHex(otherSecret); },
        RecordFault::Seal, "does not match the seal"},
       {"another seal", [&](MatchRecord& r) { r.seal = crypto::DieSeal(otherSecret); },
@@ -81,16 +81,16 @@ TEST_F(Verify, RefusesEachKindOfTamperingWithTheFirstFault) {
          r.commands[move + 1].settled.reset();
        },
        RecordFault::Command, "no roll to use"},
-      {"the secret hidden again", [](MatchRecord& r) { r.secret.reset(); },
-       RecordFault::Unfinished, "has not ended"},
+      {"the secret hidden again", [](MatchRecord& r) { r.secret.reset(); }, RecordFault::Unfinished,
+       "has not ended"},
   };
   for (const Case& c : cases) {
     MatchRecord tampered = played.record;
     c.change(tampered);
     const auto verdict = Check(tampered);
     EXPECT_EQ(verdict.fault, c.fault) << c.what << ": " << verdict.message;
-    EXPECT_NE(verdict.message.find(c.message), std::string::npos) << c.what << ": "
-                                                                  << verdict.message;
+    EXPECT_NE(verdict.message.find(c.message), std::string::npos)
+        << c.what << ": " << verdict.message;
   }
 }
 

@@ -16,7 +16,8 @@ namespace game::record {
 std::string KeepSecret(const crypto::DieSecret& secret, const qv::SaveCipher& cipher);
 // The secret an unfinished record keeps; empty when it keeps none, or one that cannot be
 // deciphered or does not match the record's seal.
-std::optional<crypto::DieSecret> KeptSecret(const MatchRecord& record, const qv::SaveCipher& cipher);
+std::optional<crypto::DieSecret> KeptSecret(const MatchRecord& record,
+                                            const qv::SaveCipher& cipher);
 // The secret a finished record reveals; empty when it reveals none.
 std::optional<crypto::DieSecret> RevealedSecret(const MatchRecord& record);
 

@@ -17,9 +17,9 @@
 namespace game::record {
 
 struct RecordSeat {
-  std::uint8_t colour = 1;                // colour value, 1 to 4
-  std::string name;                       // as the match shows it
-  std::optional<rules::Level> computer;   // nothing: a person
+  std::uint8_t colour = 1;               // colour value, 1 to 4
+  std::string name;                      // as the match shows it
+  std::optional<rules::Level> computer;  // nothing: a person
   bool operator==(const RecordSeat&) const = default;
 };
 
@@ -50,7 +50,7 @@ struct RecordCommand {
   std::uint64_t frame = 0;
   std::uint8_t seat = 0;
   CommandKind kind = CommandKind::Roll;
-  std::uint8_t token = 0;  // Move only
+  std::uint8_t token = 0;           // Move only
   std::optional<Snapshot> settled;  // when the action settled with this command
   bool operator==(const RecordCommand&) const = default;
 };
@@ -62,7 +62,7 @@ struct MatchRecord {
   // Until then the secret kept for resume, enciphered as the save file is (KeptSecret.h), so
   // the record never holds it in clear before the match ends.
   std::optional<std::string> kept;
-  std::vector<std::uint8_t> rolls;    // roll index 0, 1, 2, ...
+  std::vector<std::uint8_t> rolls;  // roll index 0, 1, 2, ...
   std::vector<RecordCommand> commands;
 
   bool Finished() const { return secret.has_value(); }

@@ -32,8 +32,8 @@ RecordRead LoadRecordFile(files::FileOps& fileOps, const std::filesystem::path& 
 
 std::filesystem::path RecordFolder::NewRecordPath(std::string_view seal,
                                                   std::chrono::system_clock::time_point now) const {
-  const std::string base =
-      fmt::format("{}{}-{}", kPrefix, qv::UtcStamp(now), seal.substr(0, std::min<std::size_t>(8, seal.size())));
+  const std::string base = fmt::format("{}{}-{}", kPrefix, qv::UtcStamp(now),
+                                       seal.substr(0, std::min<std::size_t>(8, seal.size())));
   std::filesystem::path path = folder_ / (base + std::string(kSuffix));
   for (int n = 2; fileOps_->Exists(path); ++n) {
     path = folder_ / fmt::format("{}-{}{}", base, n, kSuffix);

@@ -25,8 +25,8 @@ Json SnapshotJson(const Snapshot& snapshot) {
   }
   Json places = Json::array();
   for (int p = 0; p < state.placeCount; ++p) places.push_back(state.places[p]);
-  Json json = {{"current", state.current},   {"pending", state.pending},
-               {"sixes", state.sixStreak},   {"extra", state.extraChance},
+  Json json = {{"current", state.current},    {"pending", state.pending},
+               {"sixes", state.sixStreak},    {"extra", state.extraChance},
                {"places", std::move(places)}, {"tokens", std::move(tokens)}};
   if (!snapshot.clocks.empty()) json["clocks"] = snapshot.clocks;
   return json;
@@ -127,8 +127,8 @@ Snapshot ReadSnapshot(const Json& json, const std::string& where, const MatchRec
   const int seats = state.seatCount;
   state.current = static_cast<std::uint8_t>(UnsignedMember(json, where, "current", seats - 1));
   state.pending = static_cast<std::uint8_t>(UnsignedMember(json, where, "pending", 6));
-  state.sixStreak = static_cast<std::uint8_t>(
-      UnsignedMember(json, where, "sixes", rules::kSixesVoid - 1));
+  state.sixStreak =
+      static_cast<std::uint8_t>(UnsignedMember(json, where, "sixes", rules::kSixesVoid - 1));
   state.extraChance = BoolMember(json, where, "extra");
   const Json& places = ArrayMember(json, where, "places");
   if (places.size() > static_cast<std::size_t>(seats)) {
@@ -142,7 +142,8 @@ Snapshot ReadSnapshot(const Json& json, const std::string& where, const MatchRec
   }
   const Json& tokens = ArrayMember(json, where, "tokens");
   const std::string tokensWhere = Path(where, "tokens");
-  if (tokens.size() != static_cast<std::size_t>(seats)) Refuse(tokensWhere, "expected one per seat");
+  if (tokens.size() != static_cast<std::size_t>(seats))
+    Refuse(tokensWhere, "expected one per seat");
   for (int s = 0; s < seats; ++s) {
     const Json& seat = tokens[static_cast<std::size_t>(s)];
     if (!seat.is_array() || seat.size() != rules::kTokensPerSeat) {
@@ -157,8 +158,8 @@ Snapshot ReadSnapshot(const Json& json, const std::string& where, const MatchRec
       }
       rules::TokenState& out = state.tokens[s][k];
       out.moveTo = static_cast<std::uint8_t>(Unsigned(token[0], tokenWhere, rules::kFinished));
-      out.lastCell = static_cast<std::int16_t>(
-          Unsigned(token[1], tokenWhere, rules::kMaxCellNumber - 1));
+      out.lastCell =
+          static_cast<std::int16_t>(Unsigned(token[1], tokenWhere, rules::kMaxCellNumber - 1));
       out.fresh = token[2].get<bool>();
     }
   }
@@ -183,16 +184,16 @@ RecordCommand ReadCommand(const Json& json, const std::string& where, const Matc
       UnsignedMember(json, where, "seat", record.config.seats.size() - 1));
   const Json& word = Member(json, where, "do");
   const auto* text = word.is_string() ? &word.get_ref<const std::string&>() : nullptr;
-  const auto* found = text == nullptr ? std::end(kCommandWords)
-                                      : std::find(std::begin(kCommandWords),
-                                                  std::end(kCommandWords), *text);
+  const auto* found = text == nullptr
+                          ? std::end(kCommandWords)
+                          : std::find(std::begin(kCommandWords), std::end(kCommandWords), *text);
   if (found == std::end(kCommandWords)) {
     Refuse(Path(where, "do"), "expected \"roll\", \"move\", \"timeout\" or \"leave\"");
   }
   command.kind = static_cast<CommandKind>(found - std::begin(kCommandWords));
   if (command.kind == CommandKind::Move) {
-    command.token = static_cast<std::uint8_t>(
-        UnsignedMember(json, where, "token", rules::kTokensPerSeat - 1));
+    command.token =
+        static_cast<std::uint8_t>(UnsignedMember(json, where, "token", rules::kTokensPerSeat - 1));
   }
   if (const auto after = json.find("after"); after != json.end()) {
     command.settled = ReadSnapshot(*after, Path(where, "after"), record);
@@ -231,8 +232,8 @@ MatchRecord ReadRecordJson(const Json& json) {
     if (record.commands.back().kind == CommandKind::Roll) ++rollCommands;
   }
   if (rollCommands != record.rolls.size()) {
-    Refuse("rolls", fmt::format("{} rolls listed for {} roll commands", record.rolls.size(),
-                                rollCommands));
+    Refuse("rolls",
+           fmt::format("{} rolls listed for {} roll commands", record.rolls.size(), rollCommands));
   }
   return record;
 }
@@ -242,18 +243,19 @@ MatchRecord ReadRecordJson(const Json& json) {
 std::string RecordHeadText(const MatchRecord& record) {
   Json seats = Json::array();
   for (const RecordSeat& seat : record.config.seats) {
-    seats.push_back({{"colour", seat.colour},
-                     {"name", seat.name},
-                     {"computer", seat.computer ? Json(rules::LevelName(*seat.computer)) : Json()}});
+    seats.push_back(
+        {{"colour", seat.colour},
+         {"name", seat.name},
+         {"computer", seat.computer ? Json(rules::LevelName(*seat.computer)) : Json()}});
   }
   Json head = {{"format", std::string(kRecordFormat)},
-                     {"version", kRecordVersion},
-                     {"variant", static_cast<int>(record.config.variant)},
-                     {"blitz", record.config.blitz},
-                     {"stake", record.config.stake},
-                     {"seats", std::move(seats)},
-                     {"seal", record.seal},
-                     {"secret", record.secret ? Json(*record.secret) : Json()}};
+               {"version", kRecordVersion},
+               {"variant", static_cast<int>(record.config.variant)},
+               {"blitz", record.config.blitz},
+               {"stake", record.config.stake},
+               {"seats", std::move(seats)},
+               {"seal", record.seal},
+               {"secret", record.secret ? Json(*record.secret) : Json()}};
   if (record.kept) head["kept"] = *record.kept;
   // Compact, without the closing brace: the rolls and the commands follow.
   std::string text = head.dump(-1, ' ', false, Json::error_handler_t::replace);

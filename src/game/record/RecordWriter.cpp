@@ -38,8 +38,9 @@ RecordWriter::RecordWriter(RecordFolder folder, std::filesystem::path path, Matc
       record_(std::move(record)),
       head_(RecordHeadText(record_)),
       commandTexts_(std::move(commandTexts)),
-      file_(std::move(path), folder_.fileOps(), [] { return std::chrono::system_clock::now(); },
-            kLockWait) {}
+      file_(
+          std::move(path), folder_.fileOps(), [] { return std::chrono::system_clock::now(); },
+          kLockWait) {}
 
 void RecordWriter::AddRoll(std::uint64_t frame, int seat, int number) {
   record_.rolls.push_back(static_cast<std::uint8_t>(number));

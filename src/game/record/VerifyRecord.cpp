@@ -15,8 +15,8 @@ RecordVerdict Fail(RecordVerdict verdict, RecordFault fault, std::string message
 }
 
 // The first command the rules do not allow, or empty; applies the command otherwise.
-std::string Apply(rules::MatchState& state, const rules::Board& board,
-                  const RecordCommand& command, int roll) {
+std::string Apply(rules::MatchState& state, const rules::Board& board, const RecordCommand& command,
+                  int roll) {
   if (state.Over()) return "a command after the match was over";
   if (command.seat != state.current) {
     return fmt::format("seat {} acts while seat {} has the chance", command.seat + 1,

@@ -23,10 +23,10 @@ enum class RecordFault {
 
 struct RecordVerdict {
   RecordFault fault = RecordFault::None;
-  std::string message;          // the first fault, or what was checked
-  std::size_t rolls = 0;        // rolls checked against the seal
-  std::size_t replayed = 0;     // commands replayed on the rules model
-  std::size_t snapshots = 0;    // kept positions that the replay reproduced
+  std::string message;        // the first fault, or what was checked
+  std::size_t rolls = 0;      // rolls checked against the seal
+  std::size_t replayed = 0;   // commands replayed on the rules model
+  std::size_t snapshots = 0;  // kept positions that the replay reproduced
   bool Sound() const { return fault == RecordFault::None; }
 };
 
