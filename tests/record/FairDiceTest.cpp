@@ -54,12 +54,12 @@ TEST_F(FairDice, ThePageAndTheGameDrawTheSameThousandRolls) {
     game::record::SealedRolls die(bytes);
     std::string expected;
     for (int i = 0; i < 1000; ++i) expected += std::to_string(die.Next()) + (i < 999 ? " " : "\n");
-    const auto run = process.RunProgram(
-        {PYTHON_BINARY, "-c",
-         "import itertools, runpy, sys\n"
-         "rolls = runpy.run_path(sys.argv[1])['rolls']\n"
-         "print(*itertools.islice(rolls(bytes.fromhex(sys.argv[2])), 1000))\n",
-         script.string(), crypto::ToHex(secret)});
+    const auto run =
+        process.RunProgram({PYTHON_BINARY, "-c",
+                            "import itertools, runpy, sys\n"
+                            "rolls = runpy.run_path(sys.argv[1])['rolls']\n"
+                            "print(*itertools.islice(rolls(bytes.fromhex(sys.argv[2])), 1000))\n",
+                            script.string(), crypto::ToHex(secret)});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, expected) << crypto::ToHex(secret);
   }
@@ -90,21 +90,18 @@ TEST_F(FairDice, BothVerifiersRefuseATamperedRecord) {
   struct Case {
     const char* what;
     std::function<void(Json&)> change;
-    int python;  // exit code of the page's verifier
+    int python;         // exit code of the page's verifier
     const char* fault;  // in the verdict of `ludo verify`, which exits with 1
   };
   const Case cases[] = {
-      {"a changed roll",
-       [](Json& j) { j["rolls"][4] = j["rolls"][4].get<int>() % 6 + 1; }, 1, "roll 4 is"},
-      {"another secret", [&](Json& j) { j["secret"] = otherSecret; }, 1,
-       "does not match the seal"},
-      {"another seal",
-       [&](Json& j) { j["seal"] = crypto::DieSeal(crypto::DieSecretFromSeed(23)); }, 1,
-       "does not match the seal"},
+      {"a changed roll", [](Json& j) { j["rolls"][4] = j["rolls"][4].get<int>() % 6 + 1; }, 1,
+       "roll 4 is"},
+      {"another secret", [&](Json& j) { j["secret"] = otherSecret; }, 1, "does not match the seal"},
+      {"another seal", [&](Json& j) { j["seal"] = crypto::DieSeal(crypto::DieSecretFromSeed(23)); },
+       1, "does not match the seal"},
       // The page checks the dice only; the game also replays the positions.
-      {"a changed position",
-       [&](Json& j) { j["commands"][move]["after"]["tokens"][0][1][0] = 30; }, 0,
-       "is not the one its commands and rolls lead to"},
+      {"a changed position", [&](Json& j) { j["commands"][move]["after"]["tokens"][0][1][0] = 30; },
+       0, "is not the one its commands and rolls lead to"},
       {"a match not over", [](Json& j) { j["secret"] = nullptr; }, 1, "has not ended"},
   };
   for (const Case& c : cases) {

@@ -158,6 +158,9 @@ TEST_F(RecordFile, TheReaderNamesTheFirstFault) {
     EXPECT_FALSE(read.record) << c.what;
     EXPECT_NE(read.error.find(c.error), std::string::npos) << c.what << ": " << read.error;
   }
+  const auto huge = ReadRecord(R"({"format":"ludo match record","version":1e999})");
+  EXPECT_FALSE(huge.record);
+  EXPECT_NE(huge.error.find("overflow"), std::string::npos) << huge.error;
   const std::string text = Text(played.path);
   for (const std::size_t cut : {std::size_t{0}, text.size() / 2, text.size() - 3}) {
     const auto read = ReadRecord(text.substr(0, cut));

@@ -16,6 +16,14 @@ using game::record::MatchRecord;
 using game::record::RecordFault;
 using game::rules::Variant;
 
+// Keeps the first `commands` commands and the rolls they used.
+void Cut(MatchRecord& record, std::size_t commands) {
+  record.commands.resize(commands);
+  std::size_t rolls = 0;
+  for (const auto& command : record.commands) rolls += command.kind == CommandKind::Roll;
+  record.rolls.resize(rolls);
+}
+
 struct Verify : ::testing::Test {
   game::record::RecordFolder folder{"/save/matches", std::make_shared<files::MemoryFileOps>()};
 
@@ -81,6 +89,8 @@ TEST_F(Verify, RefusesEachKindOfTamperingWithTheFirstFault) {
          r.commands[move + 1].settled.reset();
        },
        RecordFault::Command, "no roll to use"},
+      {"the last commands cut off", [](MatchRecord& r) { Cut(r, r.commands.size() - 6); },
+       RecordFault::Command, "before the match is over"},
       {"the secret hidden again", [](MatchRecord& r) { r.secret.reset(); }, RecordFault::Unfinished,
        "has not ended"},
   };
@@ -98,10 +108,8 @@ TEST_F(Verify, ABlitzTimeOutEndsTheReplayButNotTheDiceCheck) {
   auto played = record_test::PlayRecordedMatch(
       folder, record_test::FourSeats(Variant::Normal, true), 12, false);
   MatchRecord& record = played.record;
-  record.commands.resize(40);
-  std::size_t rolls = 0;
-  for (const auto& command : record.commands) rolls += command.kind == CommandKind::Roll;
-  record.rolls.resize(rolls);
+  Cut(record, 40);
+  const std::size_t rolls = record.rolls.size();
   const auto after = record.commands.back().settled;
   record.commands.push_back({900, 0, CommandKind::TimeOut, 0, after});
   record.secret = crypto::ToHex(crypto::DieSecretFromSeed(12));

@@ -300,18 +300,15 @@ RecordRead ReadRecord(std::string_view text) {
   if (text.size() > kMaxRecordBytes) {
     return {std::nullopt, fmt::format("{} bytes is larger than any match record", text.size())};
   }
-  Json json;
   try {
-    json = Json::parse(text);
+    return {ReadRecordJson(Json::parse(text)), {}};
   } catch (const Json::parse_error& error) {
     return {std::nullopt, fmt::format("not JSON: damaged near byte {}", error.byte)};
-  }
-  try {
-    return {ReadRecordJson(json), {}};
   } catch (const Fault& fault) {
     return {std::nullopt, fault.what()};
   } catch (const Json::exception& error) {
-    return {std::nullopt, error.what()};
+    // A number too large for any type, for one.
+    return {std::nullopt, fmt::format("not a record: {}", error.what())};
   }
 }
 

@@ -63,8 +63,12 @@ RecordVerdict VerifyRecord(const MatchRecord& record, const rules::Board& board)
   }
   rules::MatchState state = record.StartState();
   std::size_t nextRoll = 0;
+  bool endedOffTheBoard = false;  // by a Blitz time-out or a seat that left
   for (const RecordCommand& command : record.commands) {
-    if (command.kind == CommandKind::TimeOut || command.kind == CommandKind::Leave) break;
+    if (command.kind == CommandKind::TimeOut || command.kind == CommandKind::Leave) {
+      endedOffTheBoard = true;
+      break;
+    }
     const int roll = command.kind == CommandKind::Roll ? record.rolls[nextRoll++] : 0;
     if (const std::string fault = Apply(state, board, command, roll); !fault.empty()) {
       return Fail(verdict, RecordFault::Command,
@@ -80,6 +84,11 @@ RecordVerdict VerifyRecord(const MatchRecord& record, const rules::Board& board)
       ++verdict.snapshots;
     }
     ++verdict.replayed;
+  }
+  if (!endedOffTheBoard && !state.Over()) {
+    return Fail(verdict, RecordFault::Command,
+                fmt::format("the record ends after command {}, before the match is over",
+                            verdict.replayed));
   }
   verdict.message = fmt::format(
       "sound: the secret matches the seal, {} rolls come from the sealed die, {} of {} commands "
