@@ -46,8 +46,8 @@ void Settle(benchmark::State& state, std::shared_ptr<files::FileOps> fileOps,
   auto writer = Filled(records, static_cast<int>(state.range(0)));
   const auto position = writer.record().StartState();
   for (auto _ : state) benchmark::DoNotOptimize(writer.Settle(position));
-  state.counters["record bytes"] = static_cast<double>(
-      game::record::WriteRecord(writer.record()).size());
+  state.counters["record bytes"] =
+      static_cast<double>(game::record::WriteRecord(writer.record()).size());
 }
 
 void BM_SettleInMemory(benchmark::State& state) {

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -168,8 +170,8 @@ Snapshot ReadSnapshot(const Json& json, const std::string& where, const MatchRec
       Refuse(Path(where, "clocks"), "expected one clock per seat");
     }
     for (const Json& clock : *clocks) {
-      if (!clock.is_number() || !(clock.get<double>() >= 0.0 && clock.get<double>() <= 1e7)) {
-        Refuse(Path(where, "clocks"), "expected seconds from 0 to 10000000");
+      if (!clock.is_number() || !(std::abs(clock.get<double>()) <= FLT_MAX)) {
+        Refuse(Path(where, "clocks"), "expected seconds");
       }
       snapshot.clocks.push_back(clock.get<float>());
     }

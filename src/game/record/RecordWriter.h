@@ -30,7 +30,7 @@ class RecordWriter {
   void AddRoll(std::uint64_t frame, int seat, int number);
   // A Move, TimeOut or Leave; its `settled` is ignored (Settle sets it).
   void AddCommand(RecordCommand command);
-  // The action settled: keeps the position (and the Blitz clocks) with the last command and
+  // The action settled: keeps the position (and the Blitz clocks, finite) with the last command and
   // writes the record. False, with the reason logged, when the write failed; the record in
   // memory is whole and the next write carries everything.
   bool Settle(const rules::MatchState& state, std::span<const float> clocks = {});

@@ -38,20 +38,25 @@ std::string Apply(rules::MatchState& state, const rules::Board& board, const Rec
 }  // namespace
 
 RecordVerdict VerifyRecord(const MatchRecord& record, const rules::Board& board) {
-  RecordVerdict verdict;
   const auto secret = RevealedSecret(record);
   if (!secret) {
-    return Fail(verdict, RecordFault::Unfinished,
+    return Fail({}, RecordFault::Unfinished,
                 "the match has not ended: its secret is not revealed yet, so its dice cannot be "
                 "checked");
   }
-  if (crypto::DieSeal(*secret) != record.seal) {
+  return CheckPlay(record, *secret, board, true);
+}
+
+RecordVerdict CheckPlay(const MatchRecord& record, const crypto::DieSecret& secret,
+                        const rules::Board& board, bool mustBeOver) {
+  RecordVerdict verdict;
+  if (crypto::DieSeal(secret) != record.seal) {
     return Fail(verdict, RecordFault::Seal,
                 fmt::format("the secret does not match the seal: SHA-256 of the secret is {}, "
                             "the seal is {}",
-                            crypto::DieSeal(*secret), record.seal));
+                            crypto::DieSeal(secret), record.seal));
   }
-  SealedDieBytes bytes(*secret);
+  SealedDieBytes bytes(secret);
   SealedRolls die(bytes);
   for (; verdict.rolls < record.rolls.size(); ++verdict.rolls) {
     const int sealed = die.Next();
@@ -85,7 +90,7 @@ RecordVerdict VerifyRecord(const MatchRecord& record, const rules::Board& board)
     }
     ++verdict.replayed;
   }
-  if (!endedOffTheBoard && !state.Over()) {
+  if (mustBeOver && !endedOffTheBoard && !state.Over()) {
     return Fail(verdict, RecordFault::Command,
                 fmt::format("the record ends after command {}, before the match is over",
                             verdict.replayed));

@@ -34,4 +34,9 @@ struct RecordVerdict {
 // the rolls are checked to the end in any case.
 RecordVerdict VerifyRecord(const MatchRecord& record, const rules::Board& board);
 
+// The same checks with a given secret (the one an unfinished record keeps): the seal, the rolls
+// and the replay; `mustBeOver` also asks that the commands end the match.
+RecordVerdict CheckPlay(const MatchRecord& record, const crypto::DieSecret& secret,
+                        const rules::Board& board, bool mustBeOver);
+
 }  // namespace game::record
