@@ -1,11 +1,13 @@
 // Feeds the match record reader any text, as `ludo verify` and resume may meet it. A record it
-// accepts writes back to the same record, and the verifier gives it a verdict without failing.
+// accepts writes back to the same record, and the verifier and the resume check give it a
+// verdict without failing.
 #include <cstdint>
 #include <string_view>
 
 #include "FuzzSupport.h"
 #include "content/match/RulesBoard.h"
 #include "game/record/RecordJson.h"
+#include "game/record/ResumePoint.h"
 #include "game/record/VerifyRecord.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -25,5 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Require(game::record::WriteRecord(*reread.record) == written, "two writes differ");
   const auto verdict = game::record::VerifyRecord(*read.record, content::match::RulesBoard());
   fuzz::Require(!verdict.message.empty(), "a verdict without a message");
+  const auto resume =
+      game::record::PrepareResume(*read.record, fuzz::Cipher(), content::match::RulesBoard());
+  fuzz::Require(resume.point.has_value() == resume.error.empty(), "a resume point and an error");
   return 0;
 }

@@ -33,8 +33,8 @@ game::record::RecordConfig Seats(Variant variant, bool blitz) {
 }
 
 TEST_F(Resume, AMatchCutAtAnySettledActionEndsAsTheUninterruptedOne) {
-  for (const Variant variant : {Variant::Normal, Variant::Atomic, Variant::Anti,
-                                Variant::OneKicked}) {
+  for (const Variant variant :
+       {Variant::Normal, Variant::Atomic, Variant::Anti, Variant::OneKicked}) {
     const bool blitz = variant == Variant::Atomic;
     const auto whole = record_test::PlayRecordedMatch(folder, Seats(variant, blitz), 31);
     // A match stopped before its first action settled has no record: it starts anew.
@@ -44,21 +44,21 @@ TEST_F(Resume, AMatchCutAtAnySettledActionEndsAsTheUninterruptedOne) {
       // What the next run finds on disk.
       const auto read = game::record::LoadRecordFile(*folder.fileOps(), interrupted.path);
       ASSERT_TRUE(read.record) << read.error;
-      const auto check = PrepareResume(*read.record, record_test::TestCipher(),
-                                       content::match::RulesBoard());
+      const auto check =
+          PrepareResume(*read.record, record_test::TestCipher(), content::match::RulesBoard());
       ASSERT_TRUE(check.point) << "cut " << cut << ": " << check.error;
       EXPECT_EQ(check.point->rollsUsed, read.record->rolls.size());
       const auto resumed =
           record_test::ResumeRecordedMatch(folder, interrupted.path, *read.record, *check.point);
-      EXPECT_EQ(resumed.record, whole.record) << "variant " << static_cast<int>(variant)
-                                              << ", cut at " << cut;
+      EXPECT_EQ(resumed.record, whole.record)
+          << "variant " << static_cast<int>(variant) << ", cut at " << cut;
     }
   }
 }
 
 TEST_F(Resume, RefusesARecordThatCannotGoOnAsItWasPlayed) {
-  const auto played = record_test::PlayRecordedMatch(folder, Seats(Variant::Normal, true), 32,
-                                                     false, 40);
+  const auto played =
+      record_test::PlayRecordedMatch(folder, Seats(Variant::Normal, true), 32, false, 40);
   struct Case {
     const char* what;
     std::function<void(MatchRecord&)> change;
@@ -72,7 +72,8 @@ TEST_F(Resume, RefusesARecordThatCannotGoOnAsItWasPlayed) {
       {"no kept secret", [](MatchRecord& r) { r.kept.reset(); }, "keeps no secret"},
       {"another match's kept secret",
        [](MatchRecord& r) {
-         r.kept = game::record::KeepSecret(crypto::DieSecretFromSeed(33), record_test::TestCipher());
+         r.kept =
+             game::record::KeepSecret(crypto::DieSecretFromSeed(33), record_test::TestCipher());
        },
        "keeps no secret"},
       {"a last command unsettled", [](MatchRecord& r) { r.commands.back().settled.reset(); },

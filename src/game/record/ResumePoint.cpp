@@ -10,8 +10,7 @@ ResumeCheck PrepareResume(const MatchRecord& record, const qv::SaveCipher& ciphe
   if (record.Finished()) return {std::nullopt, "the match is over"};
   const auto secret = KeptSecret(record, cipher);
   if (!secret) {
-    return {std::nullopt,
-            "the record keeps no secret this game can open, so its die cannot go on"};
+    return {std::nullopt, "the record keeps no secret this game can open, so its die cannot go on"};
   }
   const RecordVerdict verdict = CheckPlay(record, *secret, board, false);
   if (!verdict.Sound()) return {std::nullopt, verdict.message};

@@ -13,8 +13,8 @@
 namespace game::record {
 
 struct ResumePoint {
-  crypto::DieSecret secret;  // the die's secret, as the record keeps it
-  Snapshot snapshot;         // the last settled position; the start when nothing settled yet
+  crypto::DieSecret secret;   // the die's secret, as the record keeps it
+  Snapshot snapshot;          // the last settled position; the start when nothing settled yet
   std::size_t rollsUsed = 0;  // the die goes on with this roll index
   std::uint64_t frame = 0;    // the frame of the last command
 };
