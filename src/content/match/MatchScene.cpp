@@ -13,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "game/economy/CurrencyManager.h"
+#include "game/language/GameLanguage.h"
 #include "game/match/AutomaticMover.h"
 #include "game/match/ComputerAIHandler.h"
 #include "game/match/Dice.h"
@@ -281,6 +282,7 @@ gm::WinManager& AddResults(World& world, const MatchLooks& looks,
 }  // namespace
 
 void BuildMatchScene(World& world, const MatchLooks& looks) {
+  game::language::ApplyStoredLanguage();
   // Taps go to the tokens' tap targets, never to their detection colliders.
   world.raycastMask &= ~(engine::LayerMask{1} << kTokenDetectionLayer);
 

@@ -272,15 +272,21 @@ void BuildShopPanel(MenuContext& context) {
   column.childForceExpandWidth = true;
   for (economy::Shelf each : economy::kShelves) {
     const std::vector<const economy::ShopOffer*> offers = economy::OffersOn(each);
-    std::string titles;
+    // The item names go into a list pattern ("{0}, {1}, {2}") each language writes its way.
+    std::string pattern;
+    std::vector<std::string> titles;
     for (const economy::ShopOffer* offer : offers) {
-      titles += (titles.empty() ? "" : ", ") + offer->item->Item_Title;
+      pattern += (titles.empty() ? "{" : ", {") + std::to_string(titles.size()) + "}";
+      titles.push_back(offer->item->Item_Title);
     }
-    CardButton(cards.gameObject(), std::string(economy::ShelfTitle(each)) + "Button",
-               economy::ShelfTitle(each), titles, colors::kCardLight,
-               offers.empty() ? nullptr : offers.back()->item->ItemIcon, {860.0f, 220.0f}, [each] {
-                 engine::World::Current().RequestSceneLoad(economy::ShopSceneIndex(each));
-               });
+    Button& card = CardButton(
+        cards.gameObject(), std::string(economy::ShelfTitle(each)) + "Button",
+        economy::ShelfTitle(each), pattern, colors::kCardLight,
+        offers.empty() ? nullptr : offers.back()->item->ItemIcon, {860.0f, 220.0f},
+        [each] { engine::World::Current().RequestSceneLoad(economy::ShopSceneIndex(each)); });
+    if (engine::Transform* detail = card.transform().Find("Detail")) {
+      detail->gameObject().GetComponent<Text>()->args = std::move(titles);
+    }
   }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
 #include "game/economy/OnStartGift.h"
+#include "game/language/GameLanguage.h"
 #include "game/menu/AvatarSelectionSystem.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/SettingMenu.h"
@@ -63,6 +64,7 @@ SpriteRef Backdrop() {
 }  // namespace
 
 void BuildMenuScene(engine::World& world) {
+  game::language::ApplyStoredLanguage();
   engine::GameObject& cameraObject = world.CreateGameObject("Main Camera");
   cameraObject.AddComponent<engine::Camera>().backgroundColor = {0.05f, 0.06f, 0.14f};
 

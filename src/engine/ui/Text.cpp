@@ -4,14 +4,25 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
+std::string Text::shownText() const {
+  if (!translate) return text;
+  if (args.empty()) return i18n::Translate(text);
+  std::vector<std::string> shownArgs;
+  shownArgs.reserve(args.size());
+  for (const std::string& arg : args) shownArgs.push_back(i18n::Translate(arg));
+  return i18n::Format(text, shownArgs);
+}
+
 TextLayoutResult Text::Compute(TextMetrics& metrics, float width, glm::vec2 box) const {
+  const std::string shown = shownText();
   const std::vector<TextRun> runs =
-      supportRichText ? ParseRichText(text, bold) : PlainRuns(text, bold);
+      supportRichText ? ParseRichText(shown, bold) : PlainRuns(shown, bold);
   TextLayoutOptions options;
   options.size = fontSize;
   options.lineSpacing = lineSpacing;

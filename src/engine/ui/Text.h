@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
@@ -8,12 +9,19 @@
 namespace engine::ui {
 
 // A text label. With rich text on, <b>, <color=...> and <size=...> tags style parts of it.
+// `text` is the English source; the label shows its translation in the current language
+// (engine/i18n), looked up at every layout, so a change of language shows at the next frame.
 class Text : public Graphic {
  public:
   enum class HorizontalOverflow { Wrap, Overflow };
   enum class VerticalOverflow { Truncate, Overflow };
 
   std::string text;
+  // Values for the placeholders {0}, {1}, ... of the text, put into its translation; each is
+  // looked up too, so an item's name shows translated while a number stays as it is.
+  std::vector<std::string> args;
+  // Off for what the player typed (input fields, names): shown as it is.
+  bool translate = true;
   float fontSize = 32.0f;  // canvas units
   bool bold = false;
   TextAnchor alignment = TextAnchor::UpperLeft;
@@ -38,6 +46,8 @@ class Text : public Graphic {
   float preferredWidth();
   float preferredHeight();
   void OnRectResolved(TextMetrics& metrics) override { Layout(metrics); }
+  // What the label shows: the translation of its text, or the text itself.
+  std::string shownText() const;
 
  protected:
   void PaintShape(PaintContext& context, const Rect& screen, glm::vec4 paintColor,

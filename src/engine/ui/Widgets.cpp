@@ -191,6 +191,7 @@ InputField& CreateInputField(GameObject& parent, std::string name, std::string p
                            TextAnchor::MiddleLeft);
   text.horizontalOverflow = Text::HorizontalOverflow::Overflow;
   text.GetComponent<RectTransform>()->Stretch();
+  text.translate = false;
   field.textComponent = &text;
   field.placeholder = &hint;
   return field;

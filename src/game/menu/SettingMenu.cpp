@@ -1,9 +1,14 @@
 #include "game/menu/SettingMenu.h"
 
 #include "game/keys/PreferenceKeys.h"
+#include "game/language/GameLanguage.h"
 #include "qv/save/QVPrefs.h"
 
 namespace game::menu {
+
+using language::ApplyLanguage;
+using language::kGameLanguages;
+using language::ShownLanguageIndex;
 
 using qv::QVPrefs;
 
@@ -19,6 +24,7 @@ void SettingMenu::Awake() {
     sfxToggle->SetIsOnWithoutNotify(QVPrefs::GetBool(keys::SFX.text, keys::SFX.readerDefault));
   }
   languageIndex = QVPrefs::GetInt(keys::Language.text, keys::Language.readerDefault);
+  ApplyLanguage(languageIndex);
   if (musicToggle != nullptr) {
     musicToggle->onValueChanged.AddListener([](bool on) {
       QVPrefs::SetBool(keys::Music.text, on);
@@ -44,11 +50,9 @@ void SettingMenu::Update(float /*deltaTime*/) {
       audioMixer->SetFloat("SFXVolume", sfxToggle->isOn() ? kOnDecibels : kOffDecibels);
     }
   }
-  const int last = static_cast<int>(languages.size()) - 1;
-  if (languageIndex > last) languageIndex = 0;
-  if (languageIndex < 0) languageIndex = last;
+  languageIndex = ShownLanguageIndex(languageIndex);
   if (engine::ui::Text* label = languageText.Get()) {
-    label->text = languages[static_cast<std::size_t>(languageIndex)];
+    label->text = kGameLanguages[static_cast<std::size_t>(languageIndex)].name;
   }
 }
 
@@ -57,6 +61,7 @@ void SettingMenu::Update(float /*deltaTime*/) {
 void SettingMenu::StoreLanguage() {
   QVPrefs::SetInt(keys::Language.text, languageIndex);
   QVPrefs::Save();
+  ApplyLanguage(languageIndex);
 }
 
 void SettingMenu::NextLanguage() {
