@@ -39,7 +39,9 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \n") - first + 1);
 }
 
-bool Listed(const CLI::App* command) { return !command->get_group().empty(); }
+bool Listed(const CLI::App* command) {
+  return !command->get_group().empty();
+}
 
 // One option or argument as the help shows it: name, kind, default, choices, then the text.
 void Entry(std::ostream& out, const CLI::Formatter& format, const CLI::Option& option) {

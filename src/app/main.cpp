@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   commands.push_back(app::AddScreenshotCommand(cli, global));
   commands.push_back(app::AddPlayCommand(cli, global));
   commands.push_back(app::AddSimulateCommand(cli, global));
+  commands.push_back(app::AddVerifyCommand(cli, global));
   commands.push_back(app::AddManualCommand(cli));
   commands.push_back(app::AddIconCommand(cli));
 

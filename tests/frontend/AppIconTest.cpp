@@ -10,7 +10,7 @@ using engine::sdl::PaintTransparentPicture;
 
 TEST(OffscreenPictureTest, KeepsWhatIsPaintedAndHowTransparentItIs) {
   const engine::Image picture = PaintTransparentPicture({40, 20}, [](engine::Painter& p) {
-    p.FillRect({0, 0, 20, 20}, {1.0f, 0.0f, 0.0f, 0.5f});  // half-transparent red
+    p.FillRect({0, 0, 20, 20}, {1.0f, 0.0f, 0.0f, 0.5f});    // half-transparent red
     p.FillRect({20, 10, 20, 10}, {0.0f, 0.0f, 1.0f, 1.0f});  // opaque blue
   });
   ASSERT_EQ(picture.width, 40);

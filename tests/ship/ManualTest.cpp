@@ -187,8 +187,7 @@ TEST_F(ManualTest, NamesTheVersionOfTheBuild) {
   const std::string version = ludo_.Run({"--version"}).out;
   ASSERT_TRUE(version.starts_with("ludo ")) << version;
   const std::string manual = ludo_.Run({"manual"}).out;
-  EXPECT_NE(manual.find("\"" + Plain(version) + "\""), std::string::npos)
-      << manual.substr(0, 80);
+  EXPECT_NE(manual.find("\"" + Plain(version) + "\""), std::string::npos) << manual.substr(0, 80);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace {
 // SDL_ttf counts its users, so a picture may be painted while a window is open.
 struct TtfUse {
   TtfUse() {
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    if (TTF_Init() != 0)
+      throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
   }
   ~TtfUse() { TTF_Quit(); }
   TtfUse(const TtfUse&) = delete;
