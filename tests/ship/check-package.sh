@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the Debian package as a player's machine gets it, unpacked into a throwaway root.
-# Usage: check-package.sh unpack|files|desktop|metainfo|version|depends|manual DEB ROOT VERSION
+# Usage: check-package.sh unpack|files|desktop|metainfo|version|depends|start|manual DEB ROOT VERSION
 #        APP_ID ICON_SIZES (comma-separated)
 set -euo pipefail
 check=$1 deb=$2 root=$3 version=$4 app_id=$5 sizes=$6
@@ -92,6 +92,19 @@ case "$check" in
       grep -qxF -f <(printf '%s\n' "$owner" $provided) <<<"$names" ||
         fail "$library comes from $owner, which is not a dependency"
     done
+    ;;
+
+  start)
+    # The menu, as the desktop entry starts it (`ludo` from the path), on SDL's dummy display:
+    # it finds its fonts and keeps the save in the XDG data folder.
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    log=$(env -u LUDO_DATA_DIR PATH="$root/usr/bin:$PATH" HOME="$scratch/home" \
+      XDG_DATA_HOME="$scratch/data" LUDO_SAVE_SETTINGS="$scratch/none.json" \
+      SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ludo menu --frames 30 2>&1) ||
+      fail "the menu did not run: $log"
+    if grep -i "font" <<<"$log"; then fail "the menu did not find its fonts"; fi
+    [ -f "$scratch/data/ludo/GameData.QVSF" ] || fail "no save in \$XDG_DATA_HOME/ludo: $log"
     ;;
 
   manual)
