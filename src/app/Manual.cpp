@@ -33,6 +33,16 @@ std::string Roff(const std::string& text) {
   return out;
 }
 
+// Roff text with a break point (\\:) after each comma.
+std::string BreakableAfterCommas(const std::string& roff) {
+  std::string out;
+  for (const char c : roff) {
+    out += c;
+    if (c == ',') out += "\\:";
+  }
+  return out;
+}
+
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \n");
   if (first == std::string::npos) return {};
@@ -49,7 +59,8 @@ void Entry(std::ostream& out, const CLI::Formatter& format, const CLI::Option& o
   const std::string name = format.make_option_name(&option, positional);
   const std::string opts = Trimmed(format.make_option_opts(&option));
   out << ".TP\n" << (positional ? "\\fI" : "\\fB") << Roff(name) << "\\fR";
-  if (!opts.empty()) out << " " << Roff(opts);
+  // A long list of choices may break after any comma.
+  if (!opts.empty()) out << " " << BreakableAfterCommas(Roff(opts));
   out << "\n" << Roff(Trimmed(format.make_option_desc(&option))) << "\n";
 }
 
@@ -88,6 +99,8 @@ std::string ManualPage(const CLI::App& root, const std::string& version) {
   const std::string name = root.get_name();
   std::ostringstream out;
   out << ".TH " << Roff(name) << " 6 \"\" \"" << Roff(name + " " + version) << "\" \"Games\"\n";
+  // Option values are words to type: never hyphenated, lines not stretched.
+  out << ".nh\n.ad l\n";
   out << ".SH NAME\n" << Roff(name) << " \\- " << Roff(Trimmed(root.get_description())) << "\n";
   out << ".SH SYNOPSIS\n.B " << Roff(name) << "\n[\\fIOPTIONS\\fR] [\\fICOMMAND\\fR "
       << "[\\fICOMMAND OPTIONS\\fR]]\n";

@@ -41,8 +41,13 @@ struct ManualSection {
 };
 
 std::string Unroff(std::string line) {
-  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-           {"\\-", "-"}, {"\\fB", ""}, {"\\fR", ""}, {"\\fI", ""}, {"\\&", ""}, {"\\e", "\\"}}) {
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{{"\\-", "-"},
+                                                                                 {"\\fB", ""},
+                                                                                 {"\\fR", ""},
+                                                                                 {"\\fI", ""},
+                                                                                 {"\\&", ""},
+                                                                                 {"\\:", ""},
+                                                                                 {"\\e", "\\"}}) {
     for (auto at = line.find(from); at != std::string::npos; at = line.find(from, at)) {
       line.replace(at, from.size(), to);
       at += to.size();
