@@ -33,7 +33,7 @@ std::string Roff(const std::string& text) {
   return out;
 }
 
-// Roff text with a break point (\\:) after each comma.
+// Roff text with a break point after each comma.
 std::string BreakableAfterCommas(const std::string& roff) {
   std::string out;
   for (const char c : roff) {
