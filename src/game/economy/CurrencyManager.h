@@ -47,7 +47,7 @@ class CurrencyManager : public engine::Component {
   void Update(float deltaTime) override;
 
  private:
-  void StoreBalance();
+  void MoveBalance(double amount);
 };
 
 }  // namespace game::economy

@@ -69,6 +69,7 @@ void PrizeMachineSystem::OpenTheChest(std::size_t chestIndex) {
   // An opened chest has paid its loot; it does not pay again.
   if (chest.opened) return;
   chest.opened = true;
+  QVPrefs::Transaction opening;  // the prize and the used key are saved as one
   if (chest.specialPrize) {
     QVPrefs::SetInt(chest.prizes.prizePrefs, 1);
     QVPrefs::SetInt(::keys::PrizeSelectionKey(chest.prizes.prizePrefs).text, 1);
