@@ -6,12 +6,15 @@
 #include <functional>
 #include <map>
 
+#include "MatchFixture.h"
 #include "app/MatchConfig.h"
 #include "content/match/CoinDefinition.h"
 #include "engine/app/Application.h"
 #include "engine/runner/HeadlessRunner.h"
+#include "game/ads/RewardedAds.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/OnStartGift.h"
+#include "game/keys/PreferenceKeys.h"
 #include "game/rewards/DailyRewardSystem.h"
 #include "game/rewards/PrizeMachineSystem.h"
 #include "game/shop/ShopItem.h"
@@ -30,25 +33,33 @@ const std::string& BalanceKey() {
   return content::match::CoinDefinition()->Currency_Prefs_Name;
 }
 
-// One run of an action in a world of its own, over a save file in memory that a fault layer
-// can switch off after any number of operations.
+// One run of an action in a world of its own (a bare one, or the match scene's), over a save
+// file in memory that a fault layer can switch off after any number of operations.
 class ActionRun {
  public:
-  ActionRun() {
+  explicit ActionRun(const content::match::MatchConfig* match) {
     qv::DAVIROririvErezu start("GameData", {Folder(), memory_});
     start.SetDouble(BalanceKey(), 2000);
     start.SetInt("Attempts", 2);
     start.SetInt("Sofa", 1);
+    start.SetInt("SofaSelect", 1);
+    start.SetInt("Rug", 1);
     start.SetInt("PlayedGame", 4);
     EXPECT_TRUE(start.Save());
-    qv::QVPrefs::UseFileOps(ops_);
+    if (match != nullptr) {
+      match_ = std::make_unique<matchtest::MatchWorld>(*match, 1.0f / 60.0f, 1, ops_);
+    } else {
+      runner_ = std::make_unique<engine::HeadlessRunner>();
+      qv::QVPrefs::UseFileOps(ops_);
+    }
     coins_ = world().CreateGameObject("coins").AddComponent<CurrencyManager>(
         content::match::CoinDefinition());
   }
 
-  engine::World& world() { return runner_.world(); }
+  engine::World& world() { return runner().world(); }
   CurrencyManager& coins() { return *coins_; }
-  engine::HeadlessRunner& runner() { return runner_; }
+  engine::HeadlessRunner& runner() { return match_ ? match_->runner() : *runner_; }
+  matchtest::MatchWorld& match() { return *match_; }
 
   // The action begins: what the file holds now is the state before it; from here on the
   // machine stops after `operations` file operations (never when negative).
@@ -69,22 +80,28 @@ class ActionRun {
   }
 
  private:
-  static std::filesystem::path Folder() { return engine::Application::persistentDataPath(); }
+  static std::filesystem::path Folder() {
+    return engine::ApplicationSettings::FromEnvironment().persistentDataPath;
+  }
 
   std::shared_ptr<files::MemoryFileOps> memory_ = std::make_shared<files::MemoryFileOps>();
   std::shared_ptr<files::FaultInjectingFileOps> ops_ =
       std::make_shared<files::FaultInjectingFileOps>(memory_);
-  engine::HeadlessRunner runner_;
+  std::unique_ptr<engine::HeadlessRunner> runner_;
+  std::unique_ptr<matchtest::MatchWorld> match_;
   engine::Ref<CurrencyManager> coins_;
   Entries before_;
 };
 
-game::shop::ShopItem& ShopCard(ActionRun& run, bool owned) {
+void OpenShop(ActionRun& run) {
   run.world().CreateGameObject("shop").AddComponent<game::shop::ShopMenuManager>();
   run.coins().gameObject().SetActive(false);  // joins the shop's currencies
   run.coins().gameObject().SetActive(true);
+}
+
+game::shop::ShopItem& ShopCard(ActionRun& run, const std::string& key) {
   auto item = std::make_shared<game::shop::ShopItemScriptableObject>();
-  item->Item_Prefs_Name = owned ? "Sofa" : "Lamp";
+  item->Item_Prefs_Name = key;
   item->CostPrice = 700;
   item->SellPrice = 400;
   item->CantSell = false;
@@ -101,10 +118,10 @@ struct Action {
 const Action kActions[] = {
     {"daily claim",
      [](ActionRun& run, int n) {
-       qv::QVPrefs::SetInt("timerSeted", 1);
-       qv::QVPrefs::SetString("startingTime", "00:00:00");
-       qv::QVPrefs::SetString("endingTime", "00:00:01");
-       qv::QVPrefs::SetString("StartingDate", "2024-05-14");
+       qv::QVPrefs::SetInt(keys::TimerSeted.text, 1);
+       qv::QVPrefs::SetString(keys::StartingTime.text, "00:00:00");
+       qv::QVPrefs::SetString(keys::EndingTime.text, "00:00:01");
+       qv::QVPrefs::SetString(keys::StartingDate.text, "2024-05-14");
        qv::QVPrefs::Save();
        auto& object = run.world().CreateGameObject("daily");
        object.SetActive(false);
@@ -117,15 +134,35 @@ const Action kActions[] = {
      }},
     {"purchase",
      [](ActionRun& run, int n) {
-       auto& card = ShopCard(run, false);
+       OpenShop(run);
+       auto& card = ShopCard(run, "Lamp");
        run.Begin(n);
        card.Buy();
      }},
     {"sale",
      [](ActionRun& run, int n) {
-       auto& card = ShopCard(run, true);
+       OpenShop(run);
+       auto& card = ShopCard(run, "Sofa");
        run.Begin(n);
        card.Sell();
+     }},
+    {"selection",
+     [](ActionRun& run, int n) {
+       OpenShop(run);
+       ShopCard(run, "Sofa");
+       auto& rug = ShopCard(run, "Rug");
+       run.runner().Step();
+       run.Begin(n);
+       rug.Select();
+     }},
+    {"rewarded ad's coins",
+     [](ActionRun& run, int n) {
+       auto& ad = run.world().CreateGameObject("ad").AddComponent<game::ads::RewardedAds>();
+       ad.rewardsType = game::ads::RewardsType::Currency;
+       ad.moneyManager = run.coins();
+       ad.Amount = 250;
+       run.Begin(n);
+       ad.OnAdsShowComplete("Rewarded_Android", ads::ShowCompletionState::Completed);
      }},
     {"chest",
      [](ActionRun& run, int n) {
@@ -164,28 +201,53 @@ const Action kActions[] = {
      }},
 };
 
-TEST(ActionKill, EveryStopLeavesTheStateBeforeOrAfterTheWholeAction) {
-  for (const Action& action : kActions) {
-    SCOPED_TRACE(action.name);
-    Entries before;
-    Entries after;
-    int operations = 0;
-    {
-      ActionRun whole;
-      action.play(whole, -1);
-      before = whole.before();
-      after = whole.Stored();
-      operations = whole.operations();
-    }
-    ASSERT_NE(before, after) << "the action changes the file";
-    for (int n = 0; n < operations; ++n) {
-      ActionRun stopped;
-      action.play(stopped, n);
-      const Entries stored = stopped.Stored();
-      EXPECT_TRUE(stored == before || stored == after)
-          << "stopped after " << n << " of " << operations << " file operations";
-    }
+// A Blitz match won by the person: the winnings and the challenge counters.
+const Action kPayout = {
+    "payout with its counters", [](ActionRun& run, int n) {
+      matchtest::MatchWorld& match = run.match();
+      match.Load();
+      match.Step();
+      match.computer().On = false;
+      match.FinishSeat(game::match::GotiColor::Red);
+      run.Begin(n);
+      EXPECT_TRUE(match.StepUntil(
+          [&] { return match.results().gameState == game::match::GameState::Win; }, 400));
+    }};
+
+content::match::MatchConfig BlitzMatch() {
+  auto config = matchtest::Seats(
+      {{game::match::GotiColor::Red, false}, {game::match::GotiColor::Blue, true}});
+  config.blitz = true;
+  config.stake = 250;
+  return config;
+}
+
+void ExpectEveryStopBeforeOrAfter(const Action& action, const content::match::MatchConfig* match) {
+  SCOPED_TRACE(action.name);
+  Entries before;
+  Entries after;
+  int operations = 0;
+  {
+    ActionRun whole(match);
+    action.play(whole, -1);
+    before = whole.before();
+    after = whole.Stored();
+    operations = whole.operations();
   }
+  ASSERT_NE(before, after) << "the action changes the file";
+  for (int n = 0; n < operations; ++n) {
+    ActionRun stopped(match);
+    action.play(stopped, n);
+    const Entries stored = stopped.Stored();
+    EXPECT_TRUE(stored == before || stored == after)
+        << "stopped after " << n << " of " << operations << " file operations";
+  }
+}
+
+TEST(ActionKill, EveryStopLeavesTheStateBeforeOrAfterTheWholeAction) {
+  for (const Action& action : kActions) ExpectEveryStopBeforeOrAfter(action, nullptr);
+  const auto match = BlitzMatch();
+  ExpectEveryStopBeforeOrAfter(kPayout, &match);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 //   stake N     a Blitz stake (CurrencyManager::SubCurrency)
 //   absolute N  the balance written as one number, as a store without merging would
 //   match       a finished match's challenge counters
+//   claim       the daily reward whose wait is over (1000 coins)
+//   buy         an item for 700 coins in the shop
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +16,9 @@
 #include "engine/runner/HeadlessRunner.h"
 #include "game/economy/ChallengeCounters.h"
 #include "game/economy/CurrencyManager.h"
+#include "game/rewards/DailyRewardSystem.h"
+#include "game/shop/ShopItem.h"
+#include "game/shop/ShopMenuManager.h"
 #include "qv/save/QVPrefs.h"
 
 namespace {
@@ -27,9 +32,21 @@ int main(int argc, char** argv) {
   const std::string action = argv[1];
   const double amount = argc > 2 ? std::stod(argv[2]) : 0.0;
   engine::HeadlessRunner runner;
-  auto& coins =
-      runner.world().CreateGameObject("coins").AddComponent<game::economy::CurrencyManager>(
-          content::match::CoinDefinition());
+  engine::World& world = runner.world();
+  world.CreateGameObject("shop").AddComponent<game::shop::ShopMenuManager>();
+  auto& coins = world.CreateGameObject("coins").AddComponent<game::economy::CurrencyManager>(
+      content::match::CoinDefinition());
+  auto lamp = std::make_shared<game::shop::ShopItemScriptableObject>();
+  lamp->Item_Prefs_Name = "Lamp";
+  lamp->CostPrice = 700;
+  auto& card = world.CreateGameObject("card").AddComponent<game::shop::ShopItem>(lamp);
+  card.currentType = content::match::CoinDefinition()->Currency_Name;
+  auto& panel = world.CreateGameObject("daily");
+  panel.SetActive(false);
+  auto& daily = panel.AddComponent<game::rewards::DailyRewardSystem>();
+  daily.rewards.front().currency = coins;
+  panel.SetActive(true);
+  runner.Step(2);
   Say("loaded");
   std::string go;
   if (!std::getline(std::cin, go)) return 65;
@@ -43,6 +60,10 @@ int main(int argc, char** argv) {
     qv::QVPrefs::Save();
   } else if (action == "match") {
     game::economy::RecordFinishedMatch({true, false});
+  } else if (action == "claim") {
+    daily.TakeReward();
+  } else if (action == "buy") {
+    card.Buy();
   } else {
     return 64;
   }

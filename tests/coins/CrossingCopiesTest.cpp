@@ -7,6 +7,7 @@
 #include "ChildProcess.h"
 #include "PrefsTestSupport.h"
 #include "content/match/CoinDefinition.h"
+#include "game/keys/PreferenceKeys.h"
 #include "platform/files/PosixFileOps.h"
 
 namespace {
@@ -42,6 +43,7 @@ struct Crossing {
   std::vector<std::string> second;  // loaded before the first saved
   double balance;                   // at the end, from 2000
   int playedGames;                  // at the end, from 4
+  friend void PrintTo(const Crossing& c, std::ostream* os) { *os << c.name; }
 };
 
 class CrossingCopies : public ::testing::TestWithParam<Crossing> {};
@@ -55,6 +57,11 @@ TEST_P(CrossingCopies, EndAtTheSumOfBothMovements) {
                                {folder, std::make_shared<files::PosixFileOps>(), BuildCipher()});
     start.SetDouble(BalanceKey(), 2000);
     start.SetInt("PlayedGame", 4);
+    // The first daily reward's wait is over.
+    start.SetInt(keys::TimerSeted.text, 1);
+    start.SetString(keys::StartingTime.text, "00:00:00");
+    start.SetString(keys::EndingTime.text, "00:00:01");
+    start.SetString(keys::StartingDate.text, "2024-05-14");
     ASSERT_TRUE(start.Save());
   }
   Child first = StartCopy(folder, c.first);
@@ -78,16 +85,21 @@ TEST_P(CrossingCopies, EndAtTheSumOfBothMovements) {
 
 INSTANTIATE_TEST_SUITE_P(
     Copies, CrossingCopies,
-    ::testing::Values(Crossing{"AdCreditThenStake", {"credit", "250"}, {"stake", "500"}, 1750, 4},
-                      Crossing{"StakeThenAdCredit", {"stake", "500"}, {"credit", "250"}, 1750, 4},
-                      Crossing{"TwoFinishedMatches", {"match"}, {"match"}, 2000, 6},
-                      // The control: a copy that writes the balance as one number erases the
-                      // other's movement, which is what the merge prevents.
-                      Crossing{"AbsoluteWriteLosesTheOtherMovement",
-                               {"credit", "250"},
-                               {"absolute", "-500"},
-                               1500,
-                               4}),
+    ::testing::Values(
+        Crossing{"AdCreditThenStake", {"credit", "250"}, {"stake", "500"}, 1750, 4},
+        Crossing{"StakeThenAdCredit", {"stake", "500"}, {"credit", "250"}, 1750, 4},
+        Crossing{"TwoFinishedMatches", {"match"}, {"match"}, 2000, 6},
+        // An action starts from what the file holds: what the other copy claimed or bought is
+        // not paid again.
+        Crossing{"TheSameDailyRewardClaimedTwiceIsPaidOnce", {"claim"}, {"claim"}, 3000, 4},
+        Crossing{"TheSameItemBoughtTwiceIsPaidOnce", {"buy"}, {"buy"}, 1300, 4},
+        // The control: a copy that writes the balance as one number erases the
+        // other's movement, which is what the merge prevents.
+        Crossing{"AbsoluteWriteLosesTheOtherMovement",
+                 {"credit", "250"},
+                 {"absolute", "-500"},
+                 1500,
+                 4}),
     [](const ::testing::TestParamInfo<Crossing>& crossing) { return crossing.param.name; });
 
 }  // namespace
