@@ -12,6 +12,7 @@
 #include "ChildProcess.h"
 #include "PrefsTestSupport.h"
 #include "platform/files/SettingsFile.h"
+#include "qv/save/SaveCipher.h"
 
 namespace {
 
@@ -69,6 +70,19 @@ TEST(SettingsFile, OnlyASmallRegularFileIsReadAndNothingElseWaits) {
     if (read.status == SettingsText::Status::Read) {
       EXPECT_EQ(read.text, R"({"countdown": 2})");
     }
+  }
+}
+
+TEST(SettingsFile, TheSaveCipherKeepsTheBuildTextsWhenItsSettingsFileIsRefused) {
+  const qv::CipherTexts build{"0123456789abcdef0123456789abcdef", "fedcba9876543210"};
+  const auto expected = qv::SaveCipher::FromTexts(build.key, build.iv).value();
+  for (const Thing& thing : kThings) {
+    if (thing.status != SettingsText::Status::Refused) continue;
+    SCOPED_TRACE(thing.name);
+    prefs_test::TempFolder temp;
+    const auto cipher = qv::SaveCipher::Resolve(build, thing.make(temp.path()), nullptr, nullptr);
+    ASSERT_TRUE(cipher.has_value());
+    EXPECT_EQ(cipher->key(), expected.key());
   }
 }
 
