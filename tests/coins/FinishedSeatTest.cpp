@@ -3,8 +3,6 @@
 // seat's. The reported match replayed with the turn-order check, at both frame lengths.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "content/match/SimulationRun.h"
 #include "content/match/TurnOrderCheck.h"
 
@@ -12,8 +10,6 @@ namespace {
 
 using content::match::MatchConfig;
 using game::match::GotiColor;
-
-constexpr double kRollSeconds = 0.5;  // how long the die turns
 
 TEST(FinishedSeat, APersonSeatDoesNotRollAfterItsLastToken) {
   for (const float frameTime : {1.0f / 60.0f, 1.0f / 15.0f}) {
@@ -28,7 +24,7 @@ TEST(FinishedSeat, APersonSeatDoesNotRollAfterItsLastToken) {
     options.trace = true;
     const auto outcome = content::match::PlayMatch(config, options, 110002);
     EXPECT_TRUE(outcome.finished);
-    const auto rollFrames = static_cast<std::uint64_t>(std::floor(kRollSeconds / frameTime));
+    const auto rollFrames = content::match::RollFrames(frameTime, false);
     for (const auto& fault : content::match::CheckTurnOrder(outcome.trace, rollFrames)) {
       ADD_FAILURE() << "frame " << fault.frame << ": " << fault.what;
     }

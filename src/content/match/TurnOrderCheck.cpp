@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "game/match/DicePhysics.h"
 
 namespace content::match {
 
@@ -183,6 +186,14 @@ void TurnOrderCheck::Feed(const TraceEvent& e) {
     case Kind::Seats:
       break;
   }
+}
+
+std::uint64_t RollFrames(float frameTime, bool blitz) {
+  using game::match::DicePhysics;
+  const double seconds = blitz ? DicePhysics::kBlitzRollSeconds : DicePhysics::kRollSeconds;
+  // A hair over the quotient, so that 0.5 s at 1/60 s is 30 frames despite rounding.
+  const double frames = seconds / static_cast<double>(frameTime);
+  return static_cast<std::uint64_t>(std::floor(frames + 1e-3));
 }
 
 std::vector<TurnOrderCheck::Violation> CheckTurnOrder(const std::vector<std::string>& trace,

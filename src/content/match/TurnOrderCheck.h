@@ -69,6 +69,9 @@ class TurnOrderCheck {
   bool chanceRolled_ = false;
 };
 
+// The frames a roll of the match's die takes at the least, at this frame length.
+std::uint64_t RollFrames(float frameTime, bool blitz);
+
 // Checks a whole trace; a line that is not a trace event is reported too.
 std::vector<TurnOrderCheck::Violation> CheckTurnOrder(const std::vector<std::string>& trace,
                                                       std::uint64_t rollFrames = 0);
