@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         // not paid again.
         Crossing{"TheSameDailyRewardClaimedTwiceIsPaidOnce", {"claim"}, {"claim"}, 3000, 4},
         Crossing{"TheSameItemBoughtTwiceIsPaidOnce", {"buy"}, {"buy"}, 1300, 4},
+        Crossing{"NoPurchaseWithCoinsTheOtherCopySpent", {"stake", "1500"}, {"buy"}, 500, 4},
         // The control: a copy that writes the balance as one number erases the
         // other's movement, which is what the merge prevents.
         Crossing{"AbsoluteWriteLosesTheOtherMovement",

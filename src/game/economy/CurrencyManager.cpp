@@ -12,6 +12,10 @@ void CurrencyManager::Awake() {
       if (self) self->AddCurrency(self->startGivingAmount);
     };
   }
+  ReadBalance();
+}
+
+void CurrencyManager::ReadBalance() {
   currencyAmount = ReadStoredBalance(*currencyScriptableObject);
   UpdateCurrency();
 }

@@ -99,6 +99,7 @@ void ShopItem::Buy() {
   // An item another copy of the game bought meanwhile is not paid for again.
   if (QVPrefs::GetInt(item.Item_Prefs_Name, 0) == 1) coins = nullptr;
   if (coins != nullptr) {
+    coins->ReadBalance();
     if (coins->Amount() >= item.CostPrice) {
       coins->SubCurrency(item.CostPrice);
       QVPrefs::SetInt(item.Item_Prefs_Name, 1);
