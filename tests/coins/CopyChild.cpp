@@ -6,6 +6,7 @@
 //   match       a finished match's challenge counters
 //   claim       the daily reward whose wait is over (1000 coins)
 //   buy         an item for 700 coins in the shop
+//   chest       a chest of 300 coins, for one of the stored attempts
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "game/economy/ChallengeCounters.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/rewards/DailyRewardSystem.h"
+#include "game/rewards/PrizeMachineSystem.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopMenuManager.h"
 #include "qv/save/QVPrefs.h"
@@ -46,6 +48,16 @@ int main(int argc, char** argv) {
   auto& daily = panel.AddComponent<game::rewards::DailyRewardSystem>();
   daily.rewards.front().currency = coins;
   panel.SetActive(true);
+  auto& prizes = world.CreateGameObject("prizes");
+  prizes.SetActive(false);
+  auto& machine = prizes.AddComponent<game::rewards::PrizeMachineSystem>();
+  machine.specialPrizesCount = 0;
+  game::rewards::Prizes coinsPrize;
+  coinsPrize.currency = coins;
+  coinsPrize.currencyPrizeAmount = {300};
+  machine.prizes = {coinsPrize};
+  machine.Chests.resize(3);
+  prizes.SetActive(true);
   runner.Step(2);
   Say("loaded");
   std::string go;
@@ -64,6 +76,8 @@ int main(int argc, char** argv) {
     daily.TakeReward();
   } else if (action == "buy") {
     card.Buy();
+  } else if (action == "chest") {
+    machine.OpenTheChest(0);
   } else {
     return 64;
   }

@@ -43,6 +43,7 @@ struct Crossing {
   std::vector<std::string> second;  // loaded before the first saved
   double balance;                   // at the end, from 2000
   int playedGames;                  // at the end, from 4
+  int attempts = 1;                 // at the end, from 1
   friend void PrintTo(const Crossing& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -57,6 +58,7 @@ TEST_P(CrossingCopies, EndAtTheSumOfBothMovements) {
                                {folder, std::make_shared<files::PosixFileOps>(), BuildCipher()});
     start.SetDouble(BalanceKey(), 2000);
     start.SetInt("PlayedGame", 4);
+    start.SetInt(keys::Attempts.text, 1);
     // The first daily reward's wait is over.
     start.SetInt(keys::TimerSeted.text, 1);
     start.SetString(keys::StartingTime.text, "00:00:00");
@@ -81,6 +83,7 @@ TEST_P(CrossingCopies, EndAtTheSumOfBothMovements) {
                            {folder, std::make_shared<files::PosixFileOps>(), BuildCipher()});
   EXPECT_DOUBLE_EQ(end.GetDouble(BalanceKey(), -1), c.balance);
   EXPECT_EQ(end.GetInt("PlayedGame", -1), c.playedGames);
+  EXPECT_EQ(end.GetInt(keys::Attempts.text, -1), c.attempts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         Crossing{"TheSameDailyRewardClaimedTwiceIsPaidOnce", {"claim"}, {"claim"}, 3000, 4},
         Crossing{"TheSameItemBoughtTwiceIsPaidOnce", {"buy"}, {"buy"}, 1300, 4},
         Crossing{"NoPurchaseWithCoinsTheOtherCopySpent", {"stake", "1500"}, {"buy"}, 500, 4},
+        Crossing{"TheLastAttemptOpensOneChestOnly", {"chest"}, {"chest"}, 2300, 4, 0},
         // The control: a copy that writes the balance as one number erases the
         // other's movement, which is what the merge prevents.
         Crossing{"AbsoluteWriteLosesTheOtherMovement",
