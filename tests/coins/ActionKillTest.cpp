@@ -15,6 +15,7 @@
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/OnStartGift.h"
 #include "game/keys/PreferenceKeys.h"
+#include "game/menu/MainMenuManager.h"
 #include "game/rewards/DailyRewardSystem.h"
 #include "game/rewards/PrizeMachineSystem.h"
 #include "game/shop/ShopItem.h"
@@ -187,6 +188,25 @@ const Action kActions[] = {
        config.stake = 500;
        run.Begin(n);
        app::PrepareMatch(config);
+     }},
+    {"menu's Blitz start",
+     [](ActionRun& run, int n) {
+       auto& object = run.world().CreateGameObject("menu");
+       object.SetActive(false);
+       auto& menu = object.AddComponent<game::menu::MainMenuManager>();
+       menu.goldCoin = run.coins();
+       object.SetActive(true);
+       run.runner().Step();
+       // The Blitz panel's choices: a hard computer on Yellow and a stake of 500.
+       const std::string_view yellow =
+           game::match::getGotiNameFromColor(game::match::GotiColor::Yellow);
+       qv::QVPrefs::SetInt(keys::ComputerPlays.text, 1);
+       qv::QVPrefs::SetInt(keys::ComputerLevel.text, 1);
+       qv::QVPrefs::SetInt(keys::TokenKey(yellow).text, 1);
+       qv::QVPrefs::SetInt(keys::BettingAmount.text, 500);
+       qv::QVPrefs::Save();
+       run.Begin(n);
+       menu.SceneLoader(1);
      }},
     {"start gift",
      [](ActionRun& run, int n) {
