@@ -30,6 +30,10 @@ class Text : public Graphic {
   HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
   // Truncate leaves out the lines that do not fit the rectangle's height.
   VerticalOverflow verticalOverflow = VerticalOverflow::Overflow;
+  // A text too big for its rectangle is drawn smaller, down to this share of its size; one
+  // that still does not fit ends with an ellipsis (one line) or loses its last lines. 1 turns
+  // fitting off. Rectangles without an area (sized by their text) are never fitted.
+  float minimumScale = 0.6f;
 
   Text() { raycastTarget = false; }
 
@@ -54,7 +58,10 @@ class Text : public Graphic {
                   bool shadowPass) override;
 
  private:
-  TextLayoutResult Compute(TextMetrics& metrics, float width, glm::vec2 box) const;
+  TextLayoutResult Compute(TextMetrics& metrics, const std::string& shown, float size,
+                           float width, glm::vec2 box) const;
+  // Lays the text out smaller, or cut with an ellipsis, when it does not fit the rectangle.
+  void Fit(TextMetrics& metrics, const std::string& shown, glm::vec2 box);
   TextLayoutResult layout_;
 };
 

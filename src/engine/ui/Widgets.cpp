@@ -192,6 +192,7 @@ InputField& CreateInputField(GameObject& parent, std::string name, std::string p
   text.horizontalOverflow = Text::HorizontalOverflow::Overflow;
   text.GetComponent<RectTransform>()->Stretch();
   text.translate = false;
+  text.minimumScale = 1.0f;  // the field scrolls a long text instead
   field.textComponent = &text;
   field.placeholder = &hint;
   return field;
