@@ -57,9 +57,10 @@ msgstr[1] "Pièces"
 }
 
 TEST(PoCatalogue, DamagedLinesAreNamedAndTheEntriesAroundThemKept) {
-  const auto parsed = ParsePo("msgid \"A\"\nmsgstr \"a\"\nmsgid \"B\nmsgstr \"b\"\n"
-                              "bogus \"x\"\n\"stray\"\nmsgid \"C\"\nmsgstr \"c\\q\"\n"
-                              "msgid \"D\"\nmsgstr \"d\"\n");
+  const auto parsed = ParsePo(
+      "msgid \"A\"\nmsgstr \"a\"\nmsgid \"B\nmsgstr \"b\"\n"
+      "bogus \"x\"\n\"stray\"\nmsgid \"C\"\nmsgstr \"c\\q\"\n"
+      "msgid \"D\"\nmsgstr \"d\"\n");
   const std::vector<std::string> expected{
       "line 3: a keyword without a well-formed string",
       "line 4: a translation without a source text", "line 5: an unknown keyword",

@@ -22,8 +22,9 @@ TEST(StoredLanguage, EachStoredIndexReadsAsTheLanguageItAlwaysDid) {
     int stored;
     const char* code;
     const char* settingsTitle;
-  } cases[] = {{-1, "ja", "設定"}, {9, "en", "Settings"}, {0, "en", "Settings"},
-               {1, "hi", "सेटिंग्स"}, {5, "ar", "الإعدادات"}, {8, "ja", "設定"}, {-7, "ja", "設定"}};
+  } cases[] = {{-1, "ja", "設定"}, {9, "en", "Settings"},  {0, "en", "Settings"},
+               {1, "hi", "सेटिंग्स"}, {5, "ar", "الإعدادات"}, {8, "ja", "設定"},
+               {-7, "ja", "設定"}};
   for (const auto& c : cases) {
     MenuWorld m;
     qv::QVPrefs::SetInt("Language", c.stored);

@@ -223,6 +223,7 @@ void BuildSettingsPanel(MenuContext& context) {
                         if (auto* s = settingsRef.Get()) s->PreviousLanguage();
                       });
   previous.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-376.0f, 0.0f}, {96.0f, 96.0f});
+  SetRightToLeftIcon(previous, art::ChevronIcon(true));
   Text& language =
       CreateLabel(languageRow.gameObject(), "LanguageName", "English", 44.0f, theme::kText);
   language.bold = true;
@@ -234,6 +235,7 @@ void BuildSettingsPanel(MenuContext& context) {
                                    if (auto* s = settingsRef.Get()) s->NextLanguage();
                                  });
   next.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {96.0f, 96.0f});
+  SetRightToLeftIcon(next, art::ChevronIcon(false));
   settings.languageText = &language;
 
   // The on-screen log console; the menu's notices connect the button to the console panel.

@@ -205,6 +205,16 @@ SpriteRef BackIcon() {
   return sprite;
 }
 
+SpriteRef ForwardIcon() {
+  static const SpriteRef sprite = Icon("forward", [](Painter& p, const Rect& s, glm::vec4 t) {
+    const std::array<glm::vec2, 3> head{At(s, 0.88f, 0.5f), At(s, 0.5f, 0.84f), At(s, 0.5f, 0.16f)};
+    p.FillPolygon(head, t);
+    p.FillRoundedRect({s.x + s.w * 0.12f, s.y + s.h * 0.4f, s.w * 0.46f, s.h * 0.2f}, s.w * 0.06f,
+                      t);
+  });
+  return sprite;
+}
+
 SpriteRef ChevronIcon(bool right) {
   static const SpriteRef left = Icon("chevron-left", [](Painter& p, const Rect& s, glm::vec4 t) {
     p.DrawLine(At(s, 0.66f, 0.14f), At(s, 0.3f, 0.5f), s.w * 0.14f, t);

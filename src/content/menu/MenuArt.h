@@ -19,6 +19,8 @@ engine::ui::SpriteRef GearIcon();      // a cog
 engine::ui::SpriteRef CoinIcon();      // a gold coin
 engine::ui::SpriteRef BackIcon();      // an arrow pointing left
 engine::ui::SpriteRef ChevronIcon(bool right);
+// The back arrow pointing right: "back" in a right-to-left language.
+engine::ui::SpriteRef ForwardIcon();
 engine::ui::SpriteRef PencilIcon();   // names
 engine::ui::SpriteRef GiftIcon();     // daily rewards
 engine::ui::SpriteRef TrophyIcon();   // challenges

@@ -94,6 +94,7 @@ Property_TokenCollector& BuildSeatLayout(engine::GameObject& parent, const char*
 
   // The little board: a tap on a corner chooses where player 1 sits.
   RectTransform& board = CreateRect(layout, "Board");
+  board.keepDirection = true;  // its corners are the board's, in every language
   board.anchorMin = board.anchorMax = {0.5f, 0.0f};
   board.pivot = {0.5f, 0.0f};
   board.sizeDelta = {kBoardSide, kBoardSide};

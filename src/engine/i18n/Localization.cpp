@@ -61,15 +61,20 @@ bool HasWorld() {
   return engine::detail::tCurrentStatics != nullptr;
 }
 
+// $LUDO_LOCALE_DIR; else share/ludo/locale beside the installed program; else the folder of
+// the source tree the program was built from.
 std::filesystem::path DefaultFolder() {
   if (const char* env = std::getenv("LUDO_LOCALE_DIR"); env != nullptr && *env != '\0') {
     return env;
   }
-#ifdef LUDO_LOCALE_DIR
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const std::filesystem::path installed =
+        program.parent_path().parent_path() / "share" / "ludo" / "locale";
+    if (std::filesystem::is_directory(installed, ec)) return installed;
+  }
   return LUDO_LOCALE_DIR;
-#else
-  return "locale";
-#endif
 }
 
 // Reads the catalogue (under the lock); null with the reason when it cannot be used.

@@ -27,7 +27,8 @@ TextLayoutResult Text::Compute(TextMetrics& metrics, const std::string& shown, f
   options.size = size;
   options.lineSpacing = lineSpacing;
   options.wrap = horizontalOverflow == HorizontalOverflow::Wrap;
-  options.anchor = alignment;
+  const RectTransform* rt = rectTransform();
+  options.anchor = rt != nullptr && rt->mirrored() ? MirroredAnchor(alignment) : alignment;
   return LayoutText(runs, options, width, box, metrics);
 }
 

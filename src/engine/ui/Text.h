@@ -58,8 +58,8 @@ class Text : public Graphic {
                   bool shadowPass) override;
 
  private:
-  TextLayoutResult Compute(TextMetrics& metrics, const std::string& shown, float size,
-                           float width, glm::vec2 box) const;
+  TextLayoutResult Compute(TextMetrics& metrics, const std::string& shown, float size, float width,
+                           glm::vec2 box) const;
   // Lays the text out smaller, or cut with an ellipsis, when it does not fit the rectangle.
   void Fit(TextMetrics& metrics, const std::string& shown, glm::vec2 box);
   TextLayoutResult layout_;

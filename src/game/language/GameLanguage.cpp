@@ -14,7 +14,8 @@ int ShownLanguageIndex(int stored) {
 }
 
 void ApplyLanguage(int stored) {
-  engine::i18n::SetLanguage(kGameLanguages[static_cast<std::size_t>(ShownLanguageIndex(stored))].code);
+  engine::i18n::SetLanguage(
+      kGameLanguages[static_cast<std::size_t>(ShownLanguageIndex(stored))].code);
 }
 
 void ApplyStoredLanguage() {

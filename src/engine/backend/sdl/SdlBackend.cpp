@@ -114,6 +114,10 @@ bool SdlBackend::Accelerated() const {
   return (info.flags & SDL_RENDERER_ACCELERATED) != 0;
 }
 
+std::size_t SdlBackend::MissingGlyphs() const {
+  return painter_->fonts().MissingGlyphs();
+}
+
 bool SdlBackend::SetVSync(bool on) {
   return SDL_RenderSetVSync(renderer_.get(), on ? 1 : 0) == 0;
 }

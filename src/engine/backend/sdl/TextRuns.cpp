@@ -55,13 +55,19 @@ Script ScriptOf(char32_t c) {
 
 const char* ScriptTag(Script script) {
   switch (script) {
-    case Script::Cyrillic: return "Cyrl";
-    case Script::Devanagari: return "Deva";
-    case Script::Bengali: return "Beng";
-    case Script::Arabic: return "Arab";
-    case Script::Han: return "Hani";
+    case Script::Cyrillic:
+      return "Cyrl";
+    case Script::Devanagari:
+      return "Deva";
+    case Script::Bengali:
+      return "Beng";
+    case Script::Arabic:
+      return "Arab";
+    case Script::Han:
+      return "Hani";
     case Script::Common:
-    case Script::Latin: break;
+    case Script::Latin:
+      break;
   }
   return "Latn";
 }
@@ -89,9 +95,15 @@ std::vector<DirectionalRun> VisualRuns(std::u32string_view text) {
   };
   for (std::size_t i = 0; i < text.size(); ++i) {
     switch (strength[i]) {
-      case Strength::Left: rtl[i] = false; break;
-      case Strength::Right: rtl[i] = true; break;
-      case Strength::Number: rtl[i] = false; break;
+      case Strength::Left:
+        rtl[i] = false;
+        break;
+      case Strength::Right:
+        rtl[i] = true;
+        break;
+      case Strength::Number:
+        rtl[i] = false;
+        break;
       case Strength::Neutral: {
         const auto before = i == 0 ? std::nullopt : side(i - 1, -1);
         const auto after = side(i + 1, 1);
