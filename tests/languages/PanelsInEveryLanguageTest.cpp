@@ -25,12 +25,12 @@ struct Screen {
   const char* panel;  // for the menu
 };
 
-const Screen kScreens[] = {
-    {"menu", "start"},    {"menu", "variant"}, {"menu", "quick"}, {"menu", "computer"},
-    {"menu", "blitz"},    {"menu", "names"},   {"menu", "avatar"}, {"menu", "settings"},
-    {"menu", "shop"},     {"menu", "quit"},    {"menu", "feedback"}, {"shop", nullptr},
-    {"shop-dice", nullptr}, {"shop-tokens", nullptr}, {"rewards", nullptr},
-    {"challenges", nullptr}, {"prizes", nullptr}, {"popups", nullptr}};
+const Screen kScreens[] = {{"menu", "start"},       {"menu", "variant"},      {"menu", "quick"},
+                           {"menu", "computer"},    {"menu", "blitz"},        {"menu", "names"},
+                           {"menu", "avatar"},      {"menu", "settings"},     {"menu", "shop"},
+                           {"menu", "quit"},        {"menu", "feedback"},     {"shop", nullptr},
+                           {"shop-dice", nullptr},  {"shop-tokens", nullptr}, {"rewards", nullptr},
+                           {"challenges", nullptr}, {"prizes", nullptr},      {"popups", nullptr}};
 
 // The texts shown on screen that spill out of their boxes, named with their sizes, and how many
 // texts were looked at.
@@ -101,10 +101,11 @@ TEST_P(EveryLanguage, EveryScreenHasEveryGlyphAndEveryTextFitsAtBothSizes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage, ::testing::Range(0, 9),
-                         [](const ::testing::TestParamInfo<int>& language) {
-                           return std::string(game::language::kGameLanguages[static_cast<std::size_t>(
-                                                  language.param)].name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, EveryLanguage, ::testing::Range(0, 9),
+    [](const ::testing::TestParamInfo<int>& language) {
+      return std::string(
+          game::language::kGameLanguages[static_cast<std::size_t>(language.param)].name);
+    });
 
 }  // namespace
