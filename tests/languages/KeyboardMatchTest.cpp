@@ -11,9 +11,10 @@ using matchtest::MatchWorld;
 
 TEST(KeyboardMatch, TwoPeoplePlayAWholeMatchWithTheKeysAlone) {
   for (const float frameTime : {1.0f / 60.0f, 1.0f / 15.0f}) {
-    MatchWorld match(matchtest::Seats({content::match::SeatConfig(matchtest::GotiColor::Red, false),
-                                       content::match::SeatConfig(matchtest::GotiColor::Yellow, false)}),
-                     frameTime, 5u);
+    MatchWorld match(
+        matchtest::Seats({content::match::SeatConfig(matchtest::GotiColor::Red, false),
+                          content::match::SeatConfig(matchtest::GotiColor::Yellow, false)}),
+        frameTime, 5u);
     match.Load();
     match.Step();
     int moves = 0;
@@ -21,7 +22,8 @@ TEST(KeyboardMatch, TwoPeoplePlayAWholeMatchWithTheKeysAlone) {
     const bool over = match.StepUntil(
         [&] {
           if (!match.results().Winners().empty()) return true;
-          const std::vector<game::match::Goti*> movable = game::match::KeyboardPlay::MovableTokens();
+          const std::vector<game::match::Goti*> movable =
+              game::match::KeyboardPlay::MovableTokens();
           if (!match.dice().isRolled) {
             match.runner().PressKey(engine::Key::Space);
           } else if (!movable.empty()) {

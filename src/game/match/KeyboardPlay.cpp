@@ -21,8 +21,7 @@ std::vector<Goti*> KeyboardPlay::MovableTokens() {
     Goti* goti = ref.Get();
     if (goti == nullptr || goti->gotiColor != gm->currentGotiColor) continue;
     const bool canLeaveYard = goti->IsInYard() && dice->number == 6;
-    const bool canStep =
-        goti->isUnlocked && goti->CanMove() && !goti->IsAInValidMove(dice->number);
+    const bool canStep = goti->isUnlocked && goti->CanMove() && !goti->IsAInValidMove(dice->number);
     if (canLeaveYard || canStep) tokens.push_back(goti);
   }
   return tokens;
