@@ -8,6 +8,7 @@
 #include "app/MatchConfig.h"
 #include "app/Scenes.h"
 #include "content/look/DieLook.h"
+#include "content/look/SeatMarks.h"
 #include "content/match/BoardLayout.h"
 #include "engine/backend/sdl/PngFile.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -86,6 +87,8 @@ std::string Describe(glm::u8vec4 p) {
 
 TEST_F(MatchShot, YardCornersAndTokensInTheirColours) {
   ASSERT_NO_FATAL_FAILURE(Open("Red,Blue,Yellow,Green"));
+  // The seats' shapes in the tokens' middles are left out: this reads their colours.
+  look::seatMarksShown = false;
   Run(90);
   const engine::Image frame = Frame();
   for (GotiColor c : game::match::kPlayingColors) {

@@ -11,6 +11,7 @@
 #include "content/look/PlaceMarkerLook.h"
 #include "content/look/ResultPanelLook.h"
 #include "content/look/SeatColors.h"
+#include "content/look/SeatMarks.h"
 #include "content/look/ShopLooks.h"
 #include "content/look/TokenLook.h"
 #include "content/panels/PausePanel.h"
@@ -20,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "game/keys/PreferenceKeys.h"
 #include "game/match/DicePhysics.h"
 #include "game/match/MatchSounds.h"
 #include "game/match/TimeManager.h"
@@ -30,6 +32,7 @@
 #include "game/presentation/FrameRateManager.h"
 #include "game/presentation/Rotator.h"
 #include "game/presentation/TokaviColor.h"
+#include "qv/save/QVPrefs.h"
 
 namespace look {
 
@@ -143,6 +146,7 @@ void DressLabelsAndPanels(engine::World& world) {
 }  // namespace
 
 void DressMatchScene(engine::World& world) {
+  seatMarksShown = qv::QVPrefs::GetBool(keys::SeatShapes.text, keys::SeatShapes.readerDefault);
   game::match::MatchSounds::player = game::match::MatchSounds::Player(PlayMatchSound);
   world.CreateGameObject("TokaviColor").AddComponent<presentation::TokaviColor>();
   world.CreateGameObject("FrameRateManager").AddComponent<presentation::FrameRateManager>();

@@ -238,6 +238,12 @@ void BuildSettingsPanel(MenuContext& context) {
   SetRightToLeftIcon(next, art::ChevronIcon(false));
   settings.languageText = &language;
 
+  RectTransform& shapesRow =
+      SettingsRow(list.gameObject(), "ShapesRow", "Seat shapes", art::DiceIcon());
+  Toggle& shapes = CreateToggle(shapesRow.gameObject(), "ShapesToggle", true, theme::kWidgets);
+  shapes.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
+  settings.seatShapes = &shapes;
+
   // The on-screen log console; the menu's notices connect the button to the console panel.
   RectTransform& consoleRow =
       SettingsRow(list.gameObject(), "ConsoleRow", "Console", popups::ConsoleIcon());

@@ -72,6 +72,8 @@ inline constexpr IntKey AvatarIconIndex{"AvatarIconIndex", 0};
 inline constexpr BoolKey Music{"Music", true};
 inline constexpr BoolKey SFX{"SFX", true};
 inline constexpr IntKey Language{"Language", 0};
+// Each seat's shape on its tokens, yard and home column, besides its colour (on by default).
+inline constexpr BoolKey SeatShapes{"SeatShapes", true};
 
 // Economy keys with fixed names.
 inline constexpr IntKey CurrentDay{"CurrentDay", 0};

@@ -23,6 +23,14 @@ void SettingMenu::Awake() {
   if (sfxToggle != nullptr) {
     sfxToggle->SetIsOnWithoutNotify(QVPrefs::GetBool(keys::SFX.text, keys::SFX.readerDefault));
   }
+  if (engine::ui::Toggle* shapes = seatShapes.Get()) {
+    shapes->SetIsOnWithoutNotify(
+        QVPrefs::GetBool(keys::SeatShapes.text, keys::SeatShapes.readerDefault));
+    shapes->onValueChanged.AddListener([](bool on) {
+      QVPrefs::SetBool(keys::SeatShapes.text, on);
+      QVPrefs::Save();
+    });
+  }
   languageIndex = QVPrefs::GetInt(keys::Language.text, keys::Language.readerDefault);
   ApplyLanguage(languageIndex);
   if (musicToggle != nullptr) {

@@ -18,6 +18,8 @@ class SettingMenu : public engine::Component {
 
   engine::Ref<engine::ui::Toggle> music;
   engine::Ref<engine::ui::Toggle> sfx;
+  // Each seat's shape on the board besides its colour ("SeatShapes").
+  engine::Ref<engine::ui::Toggle> seatShapes;
   std::shared_ptr<engine::audio::AudioMixer> audioMixer;
   int languageIndex = 0;
   engine::Ref<engine::ui::Text> languageText;
