@@ -25,9 +25,9 @@ using game::match::GotiColor;
 
 // Colour-vision deficiency at full severity, on linear-free sRGB values (Machado et al. 2009).
 using Simulation = std::array<float, 9>;
-constexpr Simulation kDeuteranopia{0.367322f, 0.860646f, -0.227968f, 0.280085f, 0.672501f,
-                                   0.047413f, -0.011820f, 0.042940f, 0.968881f};
-constexpr Simulation kProtanopia{0.152286f, 1.052583f, -0.204868f, 0.114503f, 0.786281f,
+constexpr Simulation kDeuteranopia{0.367322f, 0.860646f,  -0.227968f, 0.280085f, 0.672501f,
+                                   0.047413f, -0.011820f, 0.042940f,  0.968881f};
+constexpr Simulation kProtanopia{0.152286f, 1.052583f,  -0.204868f, 0.114503f, 0.786281f,
                                  0.099216f, -0.003882f, -0.048116f, 1.051998f};
 
 constexpr int kGrid = 15;  // samples across a token

@@ -30,6 +30,7 @@
 #include "game/presentation/AudioInstanceManager.h"
 #include "game/presentation/CameraHandler.h"
 #include "game/presentation/FrameRateManager.h"
+#include "game/presentation/Motion.h"
 #include "game/presentation/Rotator.h"
 #include "game/presentation/TokaviColor.h"
 #include "qv/save/QVPrefs.h"
@@ -147,6 +148,8 @@ void DressLabelsAndPanels(engine::World& world) {
 
 void DressMatchScene(engine::World& world) {
   seatMarksShown = qv::QVPrefs::GetBool(keys::SeatShapes.text, keys::SeatShapes.readerDefault);
+  presentation::lessMotion =
+      qv::QVPrefs::GetBool(keys::LessMotion.text, keys::LessMotion.readerDefault);
   game::match::MatchSounds::player = game::match::MatchSounds::Player(PlayMatchSound);
   world.CreateGameObject("TokaviColor").AddComponent<presentation::TokaviColor>();
   world.CreateGameObject("FrameRateManager").AddComponent<presentation::FrameRateManager>();

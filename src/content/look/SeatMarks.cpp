@@ -26,12 +26,13 @@ std::vector<glm::vec2> Outline(GotiColor seat, glm::vec2 c, float size) {
     case GotiColor::Blue: {
       const float a = size;
       const float b = size * 0.34f;
-      return {c + glm::vec2(-b, -a), c + glm::vec2(b, -a), c + glm::vec2(b, -b),
-              c + glm::vec2(a, -b),  c + glm::vec2(a, b),  c + glm::vec2(b, b),
-              c + glm::vec2(b, a),   c + glm::vec2(-b, a), c + glm::vec2(-b, b),
+      return {c + glm::vec2(-b, -a), c + glm::vec2(b, -a),  c + glm::vec2(b, -b),
+              c + glm::vec2(a, -b),  c + glm::vec2(a, b),   c + glm::vec2(b, b),
+              c + glm::vec2(b, a),   c + glm::vec2(-b, a),  c + glm::vec2(-b, b),
               c + glm::vec2(-a, b),  c + glm::vec2(-a, -b), c + glm::vec2(-b, -b)};
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 

@@ -60,7 +60,7 @@ void NameLine(engine::GameObject& line) {
 RectTransform& SettingsRow(engine::GameObject& parent, const char* name, const char* label,
                            SpriteRef icon) {
   RectTransform& row = CreateRect(parent, name);
-  row.gameObject().AddComponent<LayoutElement>().preferredHeight = 150.0f;
+  row.gameObject().AddComponent<LayoutElement>().preferredHeight = 124.0f;
   Image& face = row.gameObject().AddComponent<Image>();
   face.color = colors::kCard;
   face.cornerRadius = 36.0f;
@@ -200,7 +200,7 @@ void BuildSettingsPanel(MenuContext& context) {
   RectTransform& list =
       PlaceRect(*parts.body, "Rows", {0.5f, 0.0f}, {-480.0f, 40.0f}, {960.0f, 1400.0f});
   auto& column = list.gameObject().AddComponent<VerticalLayoutGroup>();
-  column.spacing = 28.0f;
+  column.spacing = 14.0f;
   column.childForceExpandWidth = true;
   game::menu::SettingMenu& settings = context.settings;
 
@@ -243,6 +243,21 @@ void BuildSettingsPanel(MenuContext& context) {
   Toggle& shapes = CreateToggle(shapesRow.gameObject(), "ShapesToggle", true, theme::kWidgets);
   shapes.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
   settings.seatShapes = &shapes;
+
+  RectTransform& sizeRow =
+      SettingsRow(list.gameObject(), "TextSizeRow", "Text size", art::NoteIcon());
+  Button& size = RowButton(sizeRow.gameObject(), "TextSizeButton", "{0} %", theme::kPrimary, 40.0f,
+                           [settingsRef] {
+                             if (auto* s = settingsRef.Get()) s->NextTextSize();
+                           });
+  if (engine::Transform* label = size.transform().Find("Label")) {
+    settings.textSizeLabel = label->gameObject().GetComponent<Text>();
+  }
+  RectTransform& motionRow =
+      SettingsRow(list.gameObject(), "MotionRow", "Less motion", art::SpeakerIcon());
+  Toggle& calm = CreateToggle(motionRow.gameObject(), "MotionToggle", false, theme::kWidgets);
+  calm.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
+  settings.lessMotion = &calm;
 
   // The on-screen log console; the menu's notices connect the button to the console panel.
   RectTransform& consoleRow =

@@ -10,6 +10,10 @@
 
 namespace engine::ui {
 
+float Text::ShownSize() const {
+  return fontSize * textScale.Get();
+}
+
 std::string Text::shownText() const {
   if (!translate) return text;
   if (args.empty()) return i18n::Translate(text);
@@ -36,7 +40,7 @@ const TextLayoutResult& Text::Layout(TextMetrics& metrics) {
   const RectTransform* rt = rectTransform();
   const Rect r = rt != nullptr ? rt->rect() : Rect{};
   const std::string shown = shownText();
-  layout_ = Compute(metrics, shown, fontSize, r.w, {r.w, r.h});
+  layout_ = Compute(metrics, shown, ShownSize(), r.w, {r.w, r.h});
   Fit(metrics, shown, {r.w, r.h});
   if (verticalOverflow == VerticalOverflow::Truncate) {
     std::erase_if(layout_.pieces, [&](const PlacedText& p) {
@@ -70,13 +74,13 @@ void Text::Fit(TextMetrics& metrics, const std::string& shown, glm::vec2 box) {
   float tooBig = 1.0f;
   for (int step = 0; step < 5; ++step) {
     const float middle = (fits + tooBig) * 0.5f;
-    if (Fits(Compute(metrics, shown, fontSize * middle, box.x, box), box)) {
+    if (Fits(Compute(metrics, shown, ShownSize() * middle, box.x, box), box)) {
       fits = middle;
     } else {
       tooBig = middle;
     }
   }
-  layout_ = Compute(metrics, shown, fontSize * fits, box.x, box);
+  layout_ = Compute(metrics, shown, ShownSize() * fits, box.x, box);
   const bool oneLine = layout_.lineTops.size() <= 1;
   if (Fits(layout_, box) || !oneLine || (supportRichText && shown.find('<') != std::string::npos)) {
     return;
@@ -86,7 +90,7 @@ void Text::Fit(TextMetrics& metrics, const std::string& shown, glm::vec2 box) {
   while (!cut.empty()) {
     cut = DropLastCodePoint(std::move(cut));
     while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-    TextLayoutResult shorter = Compute(metrics, cut + "\u2026", fontSize * fits, box.x, box);
+    TextLayoutResult shorter = Compute(metrics, cut + "\u2026", ShownSize() * fits, box.x, box);
     if (Fits(shorter, box)) {
       layout_ = std::move(shorter);
       return;
@@ -97,7 +101,7 @@ void Text::Fit(TextMetrics& metrics, const std::string& shown, glm::vec2 box) {
 glm::vec2 Text::PreferredSize(TextMetrics& metrics, float width) {
   const bool wraps = horizontalOverflow == HorizontalOverflow::Wrap && width >= 0.0f;
   const float limit = wraps ? width : std::numeric_limits<float>::infinity();
-  return Compute(metrics, shownText(), fontSize, limit, {0.0f, 0.0f}).extent;
+  return Compute(metrics, shownText(), ShownSize(), limit, {0.0f, 0.0f}).extent;
 }
 
 namespace {
@@ -123,7 +127,7 @@ Rect Text::CaretAt(std::size_t byteOffset, TextMetrics& metrics) const {
   }
   if (host == nullptr) {
     // Empty text: the caret stands where the first character would.
-    const float h = metrics.Measure(" ", fontSize, bold).y;
+    const float h = metrics.Measure(" ", ShownSize(), bold).y;
     const RectTransform* rt = rectTransform();
     const Rect r = rt != nullptr ? rt->rect() : Rect{};
     const glm::vec2 factors = AnchorFactors(alignment);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/WorldStatic.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 
@@ -20,6 +21,9 @@ class Text : public Graphic {
   // Values for the placeholders {0}, {1}, ... of the text, put into its translation; each is
   // looked up too, so an item's name shows translated while a number stays as it is.
   std::vector<std::string> args;
+  // Every text's size is multiplied by this (the settings' larger text); fitting keeps the
+  // larger texts in their boxes.
+  static inline WorldStatic<float> textScale{1.0f};
   // Off for what the player typed (input fields, names): shown as it is.
   bool translate = true;
   float fontSize = 32.0f;  // canvas units
@@ -52,6 +56,8 @@ class Text : public Graphic {
   void OnRectResolved(TextMetrics& metrics) override { Layout(metrics); }
   // What the label shows: the translation of its text, or the text itself.
   std::string shownText() const;
+  // The size it is drawn at before fitting: fontSize times the text scale.
+  float ShownSize() const;
 
  protected:
   void PaintShape(PaintContext& context, const Rect& screen, glm::vec4 paintColor,

@@ -74,6 +74,10 @@ inline constexpr BoolKey SFX{"SFX", true};
 inline constexpr IntKey Language{"Language", 0};
 // Each seat's shape on its tokens, yard and home column, besides its colour (on by default).
 inline constexpr BoolKey SeatShapes{"SeatShapes", true};
+// The size of every text in percent: 100, 125 or 150 (another stored value reads as 100).
+inline constexpr IntKey TextSize{"TextSize", 100};
+// No camera easing or shake and no decorative animation (off by default).
+inline constexpr BoolKey LessMotion{"LessMotion", false};
 
 // Economy keys with fixed names.
 inline constexpr IntKey CurrentDay{"CurrentDay", 0};

@@ -26,7 +26,12 @@ int ShownLanguageIndex(int stored);
 
 // Makes the current world show the language of the stored index.
 void ApplyLanguage(int stored);
-// The same for the index the preference store holds.
+// The text sizes the settings offer, in percent; a stored value not among them reads as 100.
+inline constexpr std::array<int, 3> kTextSizes{100, 125, 150};
+int ShownTextSize(int stored);
+// Makes the current world's texts the stored size.
+void ApplyTextSize(int stored);
+// Both for what the preference store holds (the language and the text size).
 void ApplyStoredLanguage();
 
 }  // namespace game::language

@@ -1,5 +1,8 @@
 #include "game/menu/SettingMenu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/keys/PreferenceKeys.h"
 #include "game/language/GameLanguage.h"
 #include "qv/save/QVPrefs.h"
@@ -31,6 +34,14 @@ void SettingMenu::Awake() {
       QVPrefs::Save();
     });
   }
+  if (engine::ui::Toggle* calm = lessMotion.Get()) {
+    calm->SetIsOnWithoutNotify(
+        QVPrefs::GetBool(keys::LessMotion.text, keys::LessMotion.readerDefault));
+    calm->onValueChanged.AddListener([](bool on) {
+      QVPrefs::SetBool(keys::LessMotion.text, on);
+      QVPrefs::Save();
+    });
+  }
   languageIndex = QVPrefs::GetInt(keys::Language.text, keys::Language.readerDefault);
   ApplyLanguage(languageIndex);
   if (musicToggle != nullptr) {
@@ -59,6 +70,10 @@ void SettingMenu::Update(float /*deltaTime*/) {
     }
   }
   languageIndex = ShownLanguageIndex(languageIndex);
+  if (engine::ui::Text* size = textSizeLabel.Get()) {
+    size->args = {
+        std::to_string(static_cast<int>(std::lround(engine::ui::Text::textScale * 100.0f)))};
+  }
   if (engine::ui::Text* label = languageText.Get()) {
     label->text = kGameLanguages[static_cast<std::size_t>(languageIndex)].name;
   }
@@ -70,6 +85,16 @@ void SettingMenu::StoreLanguage() {
   QVPrefs::SetInt(keys::Language.text, languageIndex);
   QVPrefs::Save();
   ApplyLanguage(languageIndex);
+}
+
+void SettingMenu::NextTextSize() {
+  const int now =
+      language::ShownTextSize(QVPrefs::GetInt(keys::TextSize.text, keys::TextSize.readerDefault));
+  const auto at = std::find(language::kTextSizes.begin(), language::kTextSizes.end(), now);
+  const int next = at + 1 == language::kTextSizes.end() ? language::kTextSizes.front() : *(at + 1);
+  QVPrefs::SetInt(keys::TextSize.text, next);
+  QVPrefs::Save();
+  language::ApplyTextSize(next);
 }
 
 void SettingMenu::NextLanguage() {

@@ -20,11 +20,16 @@ class SettingMenu : public engine::Component {
   engine::Ref<engine::ui::Toggle> sfx;
   // Each seat's shape on the board besides its colour ("SeatShapes").
   engine::Ref<engine::ui::Toggle> seatShapes;
+  // No camera easing or shake and no decorative animation in the match ("LessMotion").
+  engine::Ref<engine::ui::Toggle> lessMotion;
+  // Shows the text size ("{0} %"); NextTextSize steps through 100, 125 and 150.
+  engine::Ref<engine::ui::Text> textSizeLabel;
   std::shared_ptr<engine::audio::AudioMixer> audioMixer;
   int languageIndex = 0;
   engine::Ref<engine::ui::Text> languageText;
 
   void NextLanguage();
+  void NextTextSize();
   void PreviousLanguage();
 
   void Awake() override;
