@@ -17,8 +17,7 @@ TEST(TextSize, TheButtonStepsThroughTheSizesAndEveryTextFollowsAtOnce) {
   m.Load();
   m.Tap("SettingsButton");
   EXPECT_FLOAT_EQ(engine::ui::Text::textScale, 1.0f);
-  const auto* label =
-      m.Find("SettingsMenu/TextSizeButton/Label")->GetComponent<engine::ui::Text>();
+  const auto* label = m.Find("SettingsMenu/TextSizeButton/Label")->GetComponent<engine::ui::Text>();
   EXPECT_EQ(label->shownText(), "100 %");
   const auto* title = m.Find("SettingsMenu/Title")->GetComponent<engine::ui::Text>();
   m.LayOut();
@@ -37,8 +36,8 @@ TEST(TextSize, TheButtonStepsThroughTheSizesAndEveryTextFollowsAtOnce) {
 }
 
 TEST(TextSize, AStoredSizeThePanelNeverWritesReadsAsTheDefault) {
-  for (const auto& [stored, shown] : {std::pair{125, 125}, {150, 150}, {100, 100}, {0, 100},
-                                      {130, 100}, {-150, 100}}) {
+  for (const auto& [stored, shown] :
+       {std::pair{125, 125}, {150, 150}, {100, 100}, {0, 100}, {130, 100}, {-150, 100}}) {
     EXPECT_EQ(game::language::ShownTextSize(stored), shown) << stored;
   }
 }

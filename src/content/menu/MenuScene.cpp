@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeyboardNavigation.h"
 #include "engine/ui/Widgets.h"
 #include "game/economy/OnStartGift.h"
 #include "game/language/GameLanguage.h"
@@ -74,6 +75,8 @@ void BuildMenuScene(engine::World& world) {
   canvas.keepStillDrawing = true;
   engine::GameObject& root = canvas.gameObject();
   root.AddComponent<engine::audio::AudioListener>();
+  // Arrows, Tab and Enter reach every button with a visible focus.
+  root.AddComponent<engine::ui::KeyboardNavigation>();
 
   // The controller and what panels point into; it wakes first and shows the start panel.
   engine::GameObject& controller = CreateRect(root, "MainMenuManager").gameObject();
