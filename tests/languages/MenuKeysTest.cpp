@@ -40,7 +40,8 @@ TEST(MenuKeys, TabReachesAButtonWithAVisibleFocusAndEnterPressesIt) {
   ASSERT_NE(ring, nullptr) << "the focus is shown";
   m.LayOut();
   const engine::Rect around = ring->GetComponent<engine::ui::RectTransform>()->rect();
-  const engine::Rect button = m.Find("QuickGameButton")->GetComponent<engine::ui::RectTransform>()->rect();
+  const engine::Rect button =
+      m.Find("QuickGameButton")->GetComponent<engine::ui::RectTransform>()->rect();
   EXPECT_LT(around.x, button.x);
   EXPECT_GT(around.x + around.w, button.x + button.w);
   // Up goes back the way Tab came.

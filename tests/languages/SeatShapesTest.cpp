@@ -10,6 +10,7 @@
 #include "../menu/MenuFixture.h"
 #include "app/FrontEnd.h"
 #include "app/Scenes.h"
+#include "content/look/SeatColors.h"
 #include "content/look/TokenLook.h"
 #include "content/match/MatchConfig.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -122,6 +123,43 @@ TEST(SeatShapes, TheSettingIsOnByDefaultAndItsSwitchStoresIt) {
   EXPECT_TRUE(m.Find("SettingsMenu/ShapesToggle")->GetComponent<engine::ui::Toggle>()->isOn());
   m.Tap("SettingsMenu/ShapesToggle");
   EXPECT_FALSE(qv::QVPrefs::GetBool("SeatShapes", true));
+}
+
+// The distance the simulated eye sees between two colours (0 to about 1.7).
+float SeenDistance(glm::vec4 a, glm::vec4 b, const Simulation& m) {
+  float sum = 0.0f;
+  for (int i = 0; i < 3; ++i) {
+    const float ca = m[3 * i] * a.r + m[3 * i + 1] * a.g + m[3 * i + 2] * a.b;
+    const float cb = m[3 * i] * b.r + m[3 * i + 1] * b.g + m[3 * i + 2] * b.b;
+    sum += (ca - cb) * (ca - cb);
+  }
+  return std::sqrt(sum);
+}
+
+TEST(HighContrast, ThePaletteKeepsEverySeatApartForRedGreenColourBlindEyes) {
+  presentation::TokaviColor classic;
+  presentation::TokaviColor contrast;
+  look::UseHighContrast(contrast);
+  // The nearest two seats of a palette as the simulated eye sees them.
+  const auto closest = [](const presentation::TokaviColor& palette, const Simulation& eye) {
+    float nearest = 10.0f;
+    for (GotiColor a : game::match::kPlayingColors) {
+      for (GotiColor b : game::match::kPlayingColors) {
+        if (a != b)
+          nearest = std::min(nearest, SeenDistance(palette.ColorOf(a), palette.ColorOf(b), eye));
+      }
+    }
+    return nearest;
+  };
+  for (const Simulation& eye : {kDeuteranopia, kProtanopia}) {
+    EXPECT_GT(closest(contrast, eye), 0.3f);
+    EXPECT_GT(closest(contrast, eye), closest(classic, eye)) << "further apart than the classic";
+  }
+  menutest::MenuWorld m;
+  m.Load();
+  m.Tap("SettingsButton");
+  m.Tap("SettingsMenu/ContrastToggle");
+  EXPECT_TRUE(qv::QVPrefs::GetBool("HighContrast", false));
 }
 
 }  // namespace

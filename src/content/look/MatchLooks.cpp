@@ -151,7 +151,10 @@ void DressMatchScene(engine::World& world) {
   presentation::lessMotion =
       qv::QVPrefs::GetBool(keys::LessMotion.text, keys::LessMotion.readerDefault);
   game::match::MatchSounds::player = game::match::MatchSounds::Player(PlayMatchSound);
-  world.CreateGameObject("TokaviColor").AddComponent<presentation::TokaviColor>();
+  auto& palette = world.CreateGameObject("TokaviColor").AddComponent<presentation::TokaviColor>();
+  if (qv::QVPrefs::GetBool(keys::HighContrast.text, keys::HighContrast.readerDefault)) {
+    UseHighContrast(palette);
+  }
   world.CreateGameObject("FrameRateManager").AddComponent<presentation::FrameRateManager>();
   engine::GameObject* board = world.Find("Board");
   engine::GameObject* cameraObject = world.Find("Main Camera");

@@ -60,7 +60,7 @@ void NameLine(engine::GameObject& line) {
 RectTransform& SettingsRow(engine::GameObject& parent, const char* name, const char* label,
                            SpriteRef icon) {
   RectTransform& row = CreateRect(parent, name);
-  row.gameObject().AddComponent<LayoutElement>().preferredHeight = 124.0f;
+  row.gameObject().AddComponent<LayoutElement>().preferredHeight = 112.0f;
   Image& face = row.gameObject().AddComponent<Image>();
   face.color = colors::kCard;
   face.cornerRadius = 36.0f;
@@ -243,6 +243,13 @@ void BuildSettingsPanel(MenuContext& context) {
   Toggle& shapes = CreateToggle(shapesRow.gameObject(), "ShapesToggle", true, theme::kWidgets);
   shapes.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
   settings.seatShapes = &shapes;
+
+  RectTransform& contrastRow =
+      SettingsRow(list.gameObject(), "ContrastRow", "High contrast", art::DiceIcon());
+  Toggle& contrast =
+      CreateToggle(contrastRow.gameObject(), "ContrastToggle", false, theme::kWidgets);
+  contrast.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
+  settings.highContrast = &contrast;
 
   RectTransform& sizeRow =
       SettingsRow(list.gameObject(), "TextSizeRow", "Text size", art::NoteIcon());

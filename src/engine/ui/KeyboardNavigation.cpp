@@ -60,7 +60,8 @@ std::vector<Selectable*> KeyboardNavigation::Reachable() const {
     const auto* rt = s->GetComponent<RectTransform>();
     if (rt == nullptr || rt->rect().w <= 0.0f || rt->rect().h <= 0.0f) continue;
     const Rect screen = rt->ScreenRect();
-    const Graphic* hit = canvas->RaycastAt({screen.x + screen.w * 0.5f, screen.y + screen.h * 0.5f});
+    const Graphic* hit =
+        canvas->RaycastAt({screen.x + screen.w * 0.5f, screen.y + screen.h * 0.5f});
     // Reachable when a tap at its middle lands on it or on something inside it.
     bool inside = false;
     for (const Transform* t = hit != nullptr ? &hit->transform() : nullptr; t != nullptr;

@@ -76,6 +76,8 @@ inline constexpr IntKey Language{"Language", 0};
 inline constexpr BoolKey SeatShapes{"SeatShapes", true};
 // The size of every text in percent: 100, 125 or 150 (another stored value reads as 100).
 inline constexpr IntKey TextSize{"TextSize", 100};
+// The seats in colours red-green colour-blind eyes also tell apart (off by default).
+inline constexpr BoolKey HighContrast{"HighContrast", false};
 // No camera easing or shake and no decorative animation (off by default).
 inline constexpr BoolKey LessMotion{"LessMotion", false};
 

@@ -15,6 +15,19 @@ using language::ShownLanguageIndex;
 
 using qv::QVPrefs;
 
+namespace {
+// Shows the stored setting without writing it, then stores each change.
+void BindSwitch(const engine::Ref<engine::ui::Toggle>& ref, const keys::BoolKey& key) {
+  engine::ui::Toggle* toggle = ref.Get();
+  if (toggle == nullptr) return;
+  toggle->SetIsOnWithoutNotify(QVPrefs::GetBool(key.text, key.readerDefault));
+  toggle->onValueChanged.AddListener([text = std::string(key.text)](bool on) {
+    QVPrefs::SetBool(text, on);
+    QVPrefs::Save();
+  });
+}
+}  // namespace
+
 void SettingMenu::Awake() {
   engine::ui::Toggle* musicToggle = music.Get();
   engine::ui::Toggle* sfxToggle = sfx.Get();
@@ -26,22 +39,9 @@ void SettingMenu::Awake() {
   if (sfxToggle != nullptr) {
     sfxToggle->SetIsOnWithoutNotify(QVPrefs::GetBool(keys::SFX.text, keys::SFX.readerDefault));
   }
-  if (engine::ui::Toggle* shapes = seatShapes.Get()) {
-    shapes->SetIsOnWithoutNotify(
-        QVPrefs::GetBool(keys::SeatShapes.text, keys::SeatShapes.readerDefault));
-    shapes->onValueChanged.AddListener([](bool on) {
-      QVPrefs::SetBool(keys::SeatShapes.text, on);
-      QVPrefs::Save();
-    });
-  }
-  if (engine::ui::Toggle* calm = lessMotion.Get()) {
-    calm->SetIsOnWithoutNotify(
-        QVPrefs::GetBool(keys::LessMotion.text, keys::LessMotion.readerDefault));
-    calm->onValueChanged.AddListener([](bool on) {
-      QVPrefs::SetBool(keys::LessMotion.text, on);
-      QVPrefs::Save();
-    });
-  }
+  BindSwitch(seatShapes, keys::SeatShapes);
+  BindSwitch(highContrast, keys::HighContrast);
+  BindSwitch(lessMotion, keys::LessMotion);
   languageIndex = QVPrefs::GetInt(keys::Language.text, keys::Language.readerDefault);
   ApplyLanguage(languageIndex);
   if (musicToggle != nullptr) {

@@ -20,6 +20,8 @@ class SettingMenu : public engine::Component {
   engine::Ref<engine::ui::Toggle> sfx;
   // Each seat's shape on the board besides its colour ("SeatShapes").
   engine::Ref<engine::ui::Toggle> seatShapes;
+  // The seats in high-contrast colours ("HighContrast").
+  engine::Ref<engine::ui::Toggle> highContrast;
   // No camera easing or shake and no decorative animation in the match ("LessMotion").
   engine::Ref<engine::ui::Toggle> lessMotion;
   // Shows the text size ("{0} %"); NextTextSize steps through 100, 125 and 150.
