@@ -10,9 +10,11 @@
 #include "content/menu/MenuScene.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/i18n/Localization.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/language/GameLanguage.h"
+#include "game/pause/PauseMenu.h"
 #include "platform/files/MemoryFileOps.h"
 #include "qv/save/QVPrefs.h"
 
@@ -22,15 +24,15 @@ constexpr float kSlack = 1.0f;  // canvas units
 
 struct Screen {
   const char* scene;
-  const char* panel;  // for the menu
+  const char* panel;  // a menu panel, or "pause" for the match's pause panel
 };
 
-const Screen kScreens[] = {{"menu", "start"},       {"menu", "variant"},      {"menu", "quick"},
-                           {"menu", "computer"},    {"menu", "blitz"},        {"menu", "names"},
-                           {"menu", "avatar"},      {"menu", "settings"},     {"menu", "shop"},
-                           {"menu", "quit"},        {"menu", "feedback"},     {"shop", nullptr},
-                           {"shop-dice", nullptr},  {"shop-tokens", nullptr}, {"rewards", nullptr},
-                           {"challenges", nullptr}, {"prizes", nullptr},      {"popups", nullptr}};
+const Screen kScreens[] = {
+    {"menu", "start"},      {"menu", "variant"},      {"menu", "quick"},    {"menu", "computer"},
+    {"menu", "blitz"},      {"menu", "names"},        {"menu", "avatar"},   {"menu", "settings"},
+    {"menu", "shop"},       {"menu", "quit"},         {"menu", "feedback"}, {"shop", nullptr},
+    {"shop-dice", nullptr}, {"shop-tokens", nullptr}, {"rewards", nullptr}, {"challenges", nullptr},
+    {"prizes", nullptr},    {"popups", nullptr},      {"match", "pause"}};
 
 // The texts shown on screen that spill out of their boxes, named with their sizes, and how many
 // texts were looked at.
@@ -77,11 +79,16 @@ TEST_P(EveryLanguage, EveryScreenHasEveryGlyphAndEveryTextFitsAtBothSizes) {
                                 std::to_string(size.y) + " " + screen.scene + " " +
                                 (screen.panel != nullptr ? screen.panel : "");
       ASSERT_TRUE(front.world().LoadSceneNow(*app::SceneIndexByName(screen.scene))) << where;
-      if (screen.panel != nullptr) {
+      if (std::string(screen.scene) == "match") {
+        front.backend().script().QueueKey(engine::Key::Escape);  // the back key pauses
+      } else if (screen.panel != nullptr) {
         ASSERT_TRUE(content::menu::OpenMenuPanel(front.world(), screen.panel)) << where;
       }
       for (int frame = 0; frame < 3; ++frame) front.Step();
       EXPECT_EQ(engine::i18n::CurrentLanguage(), code) << where;
+      if (std::string(screen.scene) == "match") {
+        EXPECT_TRUE(game::pause::PauseMenu::IsPaused.Get()) << where << ": the pause panel shows";
+      }
       EXPECT_EQ(front.backend().MissingGlyphs(), 0u) << where;
       int looked = 0;
       for (const std::string& fault : TextsOutsideTheirBoxes(front.world(), looked)) {
