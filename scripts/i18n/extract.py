@@ -16,7 +16,7 @@ TEXT_ARGUMENTS = {
     "CreateLabel": [2], "CreateButton": [2], "CreateInputField": [2], "ActionButton": [2],
     "BuildPanel": [2], "BuildOverlay": [2], "CardButton": [2], "SectionLabel": [2],
     "OpenScreen": [1], "FillQuestionBox": [1], "FillWarningBox": [1], "FillRewardedBox": [1],
-    "SettingsRow": [2], "SmallButton": [2], "RowButton": [2], "MakeToast": [0],
+    "SettingsRow": [2], "SwitchRow": [2], "SmallButton": [2], "RowButton": [2], "MakeToast": [0],
     "CreateDialogueBox": [0], "CreateWarningDialogueBox": [0], "CreateRewardedDialogueBox": [0],
     "CreateFloatingText": [1], "Label": [2], "Tag": [2], "Format": [0], "Translate": [0], "N_": [0],
 }

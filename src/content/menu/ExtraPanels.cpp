@@ -74,6 +74,15 @@ RectTransform& SettingsRow(engine::GameObject& parent, const char* name, const c
   return row;
 }
 
+// A settings row whose right end is an on/off switch.
+Toggle& SwitchRow(engine::GameObject& list, const char* name, const char* label, SpriteRef icon,
+                  const char* switchName, bool on) {
+  RectTransform& row = SettingsRow(list, name, label, std::move(icon));
+  Toggle& toggle = CreateToggle(row.gameObject(), switchName, on, theme::kWidgets);
+  toggle.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
+  return toggle;
+}
+
 // A small button at the right of a settings row, `fromRight` pixels in from its edge.
 Button& RowButton(engine::GameObject& row, const char* name, const char* label, glm::vec4 color,
                   float fromRight, std::function<void()> action) {
@@ -204,14 +213,11 @@ void BuildSettingsPanel(MenuContext& context) {
   column.childForceExpandWidth = true;
   game::menu::SettingMenu& settings = context.settings;
 
-  RectTransform& musicRow = SettingsRow(list.gameObject(), "MusicRow", "Music", art::NoteIcon());
-  Toggle& music = CreateToggle(musicRow.gameObject(), "MusicToggle", true, theme::kWidgets);
-  music.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
+  Toggle& music =
+      SwitchRow(list.gameObject(), "MusicRow", "Music", art::NoteIcon(), "MusicToggle", true);
   settings.music = &music;
-  RectTransform& sfxRow =
-      SettingsRow(list.gameObject(), "SoundRow", "Sound effects", art::SpeakerIcon());
-  Toggle& sfx = CreateToggle(sfxRow.gameObject(), "SoundToggle", true, theme::kWidgets);
-  sfx.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
+  Toggle& sfx = SwitchRow(list.gameObject(), "SoundRow", "Sound effects", art::SpeakerIcon(),
+                          "SoundToggle", true);
   settings.sfx = &sfx;
 
   RectTransform& languageRow =
@@ -238,17 +244,12 @@ void BuildSettingsPanel(MenuContext& context) {
   SetRightToLeftIcon(next, art::ChevronIcon(false));
   settings.languageText = &language;
 
-  RectTransform& shapesRow =
-      SettingsRow(list.gameObject(), "ShapesRow", "Seat shapes", art::DiceIcon());
-  Toggle& shapes = CreateToggle(shapesRow.gameObject(), "ShapesToggle", true, theme::kWidgets);
-  shapes.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
+  Toggle& shapes = SwitchRow(list.gameObject(), "ShapesRow", "Seat shapes", art::DiceIcon(),
+                             "ShapesToggle", true);
   settings.seatShapes = &shapes;
 
-  RectTransform& contrastRow =
-      SettingsRow(list.gameObject(), "ContrastRow", "High contrast", art::DiceIcon());
-  Toggle& contrast =
-      CreateToggle(contrastRow.gameObject(), "ContrastToggle", false, theme::kWidgets);
-  contrast.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
+  Toggle& contrast = SwitchRow(list.gameObject(), "ContrastRow", "High contrast", art::DiceIcon(),
+                               "ContrastToggle", false);
   settings.highContrast = &contrast;
 
   RectTransform& sizeRow =
@@ -260,10 +261,8 @@ void BuildSettingsPanel(MenuContext& context) {
   if (engine::Transform* label = size.transform().Find("Label")) {
     settings.textSizeLabel = label->gameObject().GetComponent<Text>();
   }
-  RectTransform& motionRow =
-      SettingsRow(list.gameObject(), "MotionRow", "Less motion", art::SpeakerIcon());
-  Toggle& calm = CreateToggle(motionRow.gameObject(), "MotionToggle", false, theme::kWidgets);
-  calm.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
+  Toggle& calm = SwitchRow(list.gameObject(), "MotionRow", "Less motion", art::SpeakerIcon(),
+                           "MotionToggle", false);
   settings.lessMotion = &calm;
 
   // The on-screen log console; the menu's notices connect the button to the console panel.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"
+#include "engine/math/Ring.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ComponentsOf.h"
@@ -83,19 +84,7 @@ std::vector<Selectable*> KeyboardNavigation::Reachable() const {
 }
 
 void KeyboardNavigation::Move(int step) {
-  const std::vector<Selectable*> reachable = Reachable();
-  if (reachable.empty()) {
-    focused_ = {};
-    return;
-  }
-  const auto at = std::find(reachable.begin(), reachable.end(), focused_.Get());
-  if (at == reachable.end()) {
-    focused_ = step < 0 ? reachable.back() : reachable.front();
-    return;
-  }
-  const auto count = static_cast<std::ptrdiff_t>(reachable.size());
-  const std::ptrdiff_t index = ((at - reachable.begin()) + step + count) % count;
-  focused_ = reachable[static_cast<std::size_t>(index)];
+  focused_ = StepInRing(Reachable(), focused_.Get(), step);
 }
 
 void KeyboardNavigation::PlaceRing() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/math/Ring.h"
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
 #include "game/pause/PauseMenu.h"
@@ -29,18 +30,9 @@ std::vector<Goti*> KeyboardPlay::MovableTokens() {
 
 void KeyboardPlay::Pick(int step) {
   const std::vector<Goti*> tokens = MovableTokens();
-  if (tokens.empty()) {
-    picked_ = {};
-    return;
-  }
-  const auto at = std::find(tokens.begin(), tokens.end(), picked_.Get());
-  if (at == tokens.end()) {
-    picked_ = tokens.front();
-    return;
-  }
-  const auto count = static_cast<std::ptrdiff_t>(tokens.size());
-  const std::ptrdiff_t index = ((at - tokens.begin()) + step + count) % count;
-  picked_ = tokens[static_cast<std::size_t>(index)];
+  // A pick that is not among the movable tokens becomes the first of them, whatever the step.
+  const bool kept = std::find(tokens.begin(), tokens.end(), picked_.Get()) != tokens.end();
+  picked_ = engine::StepInRing(tokens, picked_.Get(), kept ? step : 0);
 }
 
 void KeyboardPlay::Update(float /*deltaTime*/) {
