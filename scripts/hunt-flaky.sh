@@ -13,7 +13,7 @@
 #   --preset NAME  the configure and test preset (default ci)
 #   --out DIR      where the output of failing runs is kept (default build/NAME/flaky-hunt)
 #   --no-build     test the build as it is
-#   after --        more arguments for ctest, for example -R FeedbackMenu or -L smoke
+#   -- ARGS...     more arguments for ctest, for example -- -R FeedbackMenu or -- -L smoke
 #
 # Progress goes to standard error; the summary (failures by test name) to standard output. The
 # exit status is 1 when any run failed. Do not run tests in the same build folder meanwhile.
@@ -28,7 +28,7 @@ preset=ci
 out=""
 build=1
 ctest_args=()
-usage() { sed -n '5,15p' "$0" | sed 's/^# \{0,1\}//' >&2; }
+usage() { sed -n '6,16p' "$0" | sed 's/^# \{0,1\}//' >&2; }
 number() {
   [[ "$2" =~ ^[0-9]+$ ]] || {
     echo "hunt-flaky: $1 takes a whole number, not '$2'" >&2
