@@ -5,10 +5,10 @@
 //
 // Usage: room-agreement MATCHES_PER_VARIANT_AND_SEAT_COUNT
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <vector>
 
 #include "RoomRules.h"
@@ -66,18 +66,17 @@ int main(int argc, char** argv) {
           const int token = RoomChoose(match, (seat + seed) % 2);
           const int result = RoomMove(match, token);
           const auto bytes = static_cast<std::uint32_t>(result);
-          std::uint8_t packed[4] = {static_cast<std::uint8_t>(bytes),
-                                    static_cast<std::uint8_t>(bytes >> 8),
-                                    static_cast<std::uint8_t>(bytes >> 16),
-                                    static_cast<std::uint8_t>(bytes >> 24)};
+          std::uint8_t packed[4] = {
+              static_cast<std::uint8_t>(bytes), static_cast<std::uint8_t>(bytes >> 8),
+              static_cast<std::uint8_t>(bytes >> 16), static_cast<std::uint8_t>(bytes >> 24)};
           hash = Fold(hash, packed, 4);
         }
         // The snapshot must give back the same match.
         const int length = RoomSnapshot(match);
         const std::vector<std::uint8_t> before(RoomIo(), RoomIo() + length);
         const int restored = RoomRestore(length);
-        const bool same = RoomSnapshot(restored) == length &&
-                          std::equal(before.begin(), before.end(), RoomIo());
+        const bool same =
+            RoomSnapshot(restored) == length && std::equal(before.begin(), before.end(), RoomIo());
         std::printf("%d %d %d %d %08x %s\n", variant, seats, seed, made, hash,
                     same ? "restores" : "differs");
         RoomFree(match);
