@@ -159,3 +159,21 @@ test("hostile clients are refused or closed while the others play on", async () 
   for (const s of cluster.servers) assert.equal(s.child.exitCode, null, "no server process died");
   await Promise.all([ann.leave(), ben.leave(), cheat.leave()]);
 });
+
+test("a silent player's seat is played by the computer and handed back when the player answers", async () => {
+  let silent = true;
+  const ann = new Player(endpoints, "Ann");
+  const quiet = new Player(endpoints, "Quiet", { onChance: () => silent });
+  const { code } = await ann.create({ variant: 0, seats: 2 }, 0);
+  await quiet.joinByCode(code, 1);
+  const waitFor = (check, what) =>
+    withTimeout(new Promise((resolve) => { const t = setInterval(() => check() && (clearInterval(t), resolve()), 5); }), 20000, what);
+  await waitFor(() => ann.seats?.[quiet.seat]?.away === true, "the silent seat marked away");
+  await waitFor(() => [...ann.events.values()].filter((e) => e.seat === quiet.seat && e.kind === "roll").length >= 3, "the computer playing it");
+  silent = false;
+  quiet.room.send("back");
+  await waitFor(() => ann.seats?.[quiet.seat]?.away === false, "the seat handed back");
+  await withTimeout(Promise.all([ann.ended, quiet.ended]), 60000, "match");
+  assertVerified([ann, quiet]);
+  await Promise.all([ann.leave(), quiet.leave()]);
+});
