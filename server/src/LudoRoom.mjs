@@ -3,7 +3,7 @@
 // broadcasts the action as an event with the new public state and its hash. Clients only ask.
 
 import { createHash, randomBytes } from "node:crypto";
-import { Room, ServerError } from "@colyseus/core";
+import { CloseCode, Room, ServerError } from "@colyseus/core";
 import { Level, Outcome, RulesMatch } from "./rules.mjs";
 import { SealedDie } from "./die.mjs";
 import { ProtocolError, PROTOCOL, checkProtocol, command, matchRequest, playerName, resumeRequest } from "./protocol.mjs";
@@ -14,6 +14,7 @@ import { log } from "./log.mjs";
 // Seat colours in turn order (clockwise): Red, Green, Yellow, Blue.
 const COLOURS = { 2: [1, 3], 3: [1, 4, 3], 4: [1, 4, 3, 2] };
 const CLOSE_MALFORMED = 4002;
+const CLOSE_FLOOD = 4029;
 const REFUSED_JOIN = 4403;
 const REFUSED_REQUEST = 403;
 
@@ -39,7 +40,6 @@ export class LudoRoom extends Room {
     this.settings = settings;
     this.store = store;
     this.autoDispose = false;
-    this.maxMessagesPerSecond = settings.messagesPerSecond;
     this.chain = Promise.resolve();
     this.timer = null;
     this.lastOccupied = Date.now();
@@ -209,7 +209,7 @@ export class LudoRoom extends Room {
       Object.assign(this.seats[seat], { taken: true, keyHash: hashKey(seatKey), name: playerName(options) });
     }
     Object.assign(this.seats[seat], { connected: true, away: false });
-    client.userData = { seat };
+    client.userData = { ...client.userData, seat };
     this.welcome(client, seat, seatKey, resume ? (Number.isInteger(options.since) ? options.since : 0) : 0);
     this.broadcast("lobby", { seats: this.publicSeats() }, { except: client });
     this.enqueue(async () => {
@@ -224,11 +224,13 @@ export class LudoRoom extends Room {
     });
   }
 
-  onDrop(client) {
+  // A lost connection is awaited for a while; one this room closed is not (its player can
+  // still take the seat back with the seat key).
+  onDrop(client, code) {
     const seat = client.userData?.seat;
     if (seat !== undefined) this.seats[seat].connected = false;
     this.broadcast("lobby", { seats: this.publicSeats() });
-    this.allowReconnection(client, this.settings.reconnectSeconds);
+    if (code !== CLOSE_MALFORMED && code !== CLOSE_FLOOD) this.allowReconnection(client, this.settings.reconnectSeconds);
   }
 
   onReconnect(client) {
@@ -240,12 +242,18 @@ export class LudoRoom extends Room {
     this.enqueue(() => this.schedule());
   }
 
-  onLeave(client) {
+  // Leaving on purpose forfeits a seat of a started match (before the start it frees it); a
+  // connection lost for good leaves the seat to the computer until its player comes back.
+  onLeave(client, code) {
     const seat = client.userData?.seat;
     if (seat === undefined) return;
     const s = this.seats[seat];
     if (s.keyHash === null || this.clients.some((c) => c !== client && c.userData?.seat === seat)) return;
     s.connected = false;
+    if (code !== CloseCode.CONSENTED) {
+      this.broadcast("lobby", { seats: this.publicSeats() });
+      return;
+    }
     this.enqueue(async () => {
       if (!this.started) {
         Object.assign(s, { taken: false, keyHash: null, name: "" });
@@ -371,8 +379,19 @@ export class LudoRoom extends Room {
     }
   }
 
-  // A frame that is not a room message, or one that does not decode, closes that client.
+  // A frame that is not a room message, or one that does not decode, closes that client; so
+  // does sending more than the cap in a second (counted here on the wall clock: the room's own
+  // clock only moves with state patches, which this room does not send).
   _onMessage(client, buffer) {
+    const now = Date.now();
+    const rate = (client.userData ??= {}).rate ?? { from: now, count: 0 };
+    if (now - rate.from >= 1000) Object.assign(rate, { from: now, count: 0 });
+    rate.count += 1;
+    client.userData.rate = rate;
+    if (rate.count > this.settings.messagesPerSecond) {
+      client.leave(CLOSE_FLOOD);
+      return;
+    }
     try {
       if (!buffer || buffer.length === 0 || ![10, 12, 13, 18].includes(buffer[0])) throw new ProtocolError("bad frame");
       super._onMessage(client, buffer);

@@ -13,7 +13,7 @@ let cluster;
 before(async () => {
   cluster = await startCluster({
     rules: process.env.LUDO_RULES_MODULE,
-    env: { LUDO_COMPUTER_DELAY_MS: "20", LUDO_GRACE_MS: "3000", LUDO_ALIVE_MS: "1500", LUDO_MESSAGES_PER_SECOND: "200" },
+    env: { LUDO_COMPUTER_DELAY_MS: "20", LUDO_GRACE_MS: "3000", LUDO_ALIVE_MS: "1500", LUDO_MESSAGES_PER_SECOND: "600" },
   });
 });
 after(() => cluster?.stop());

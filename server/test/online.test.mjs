@@ -16,7 +16,7 @@ let endpoints;
 before(async () => {
   cluster = await startCluster({
     rules: process.env.LUDO_RULES_MODULE,
-    env: { LUDO_COMPUTER_DELAY_MS: "2", LUDO_GRACE_MS: "1500", LUDO_ALIVE_MS: "1500", LUDO_MESSAGES_PER_SECOND: "200" },
+    env: { LUDO_COMPUTER_DELAY_MS: "2", LUDO_GRACE_MS: "1500", LUDO_ALIVE_MS: "1500", LUDO_MESSAGES_PER_SECOND: "600" },
   });
   endpoints = cluster.servers.map((s) => s.endpoint);
 });
@@ -29,7 +29,7 @@ function withTimeout(promise, ms, what) {
 // The checks every finished match must pass, for every player that saw it.
 function assertVerified(players) {
   for (const p of players) {
-    assert.ok(p.result, `${p.name} saw the end`);
+    assert.ok(p.result, `${p.name} saw the end (left with ${p.leaves}, rejoining: ${p.rejoinError})`);
     const { contiguous, rolls, indicesInOrder } = p.rolls();
     assert.ok(contiguous, `${p.name}: events numbered without a gap`);
     assert.ok(indicesInOrder, `${p.name}: rolls indexed without a gap`);
@@ -176,4 +176,22 @@ test("a silent player's seat is played by the computer and handed back when the 
   await withTimeout(Promise.all([ann.ended, quiet.ended]), 60000, "match");
   assertVerified([ann, quiet]);
   await Promise.all([ann.leave(), quiet.leave()]);
+});
+
+test("a player who leaves mid-match forfeits the seat and the others play on", async () => {
+  const ann = new Player(endpoints, "Ann");
+  const ben = new Player(endpoints, "Ben");
+  const { code } = await ann.create({ variant: 3, seats: 3, computer: [null, null, "easy"] }, 0);
+  await ben.joinByCode(code, 1);
+  await withTimeout(
+    new Promise((resolve) => { const t = setInterval(() => ann.events.size > 10 && (clearInterval(t), resolve()), 5); }),
+    20000,
+    "play",
+  );
+  await ben.leave();
+  const end = await withTimeout(ann.ended, 60000, "match after the forfeit");
+  assert.ok([...ann.events.values()].some((e) => e.kind === "forfeit" && e.seat === ben.seat));
+  assert.equal(end.forfeited[ben.seat], true);
+  assertVerified([ann]);
+  await ann.leave();
 });

@@ -17,6 +17,7 @@ export class Player {
     this.refusals = [];
     this.conflicts = [];
     this.rejoins = 0;
+    this.leaves = [];
     this.ended = new Promise((resolve) => (this.resolveEnd = resolve));
     this.closed = false;
   }
@@ -74,6 +75,7 @@ export class Player {
       this.resolveEnd(end);
     });
     room.onLeave((code) => {
+      this.leaves.push(code);
       if (!this.closed && !this.result) this.rejoin(code);
     });
     return welcomed;
@@ -113,7 +115,8 @@ export class Player {
         this.rejoins += 1;
         await this.attach(room);
         return;
-      } catch {
+      } catch (e) {
+        this.rejoinError = e.message;
         await new Promise((r) => setTimeout(r, 200));
       }
     }
