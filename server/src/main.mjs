@@ -2,6 +2,7 @@
 //   node src/main.mjs --port 2567 --redis redis://127.0.0.1:6379 --rules PATH/room-rules.cjs
 //     --record-key HEX64 [--public-address host:port] (see settings.mjs for the rest)
 
+import "./frameworkSettings.mjs";
 import { Redis } from "ioredis";
 import { Server, matchMaker } from "@colyseus/core";
 import { WebSocketTransport } from "@colyseus/ws-transport";

@@ -10,7 +10,7 @@ const definitions = {
   graceMs: { env: "LUDO_GRACE_MS", fallback: 15000, min: 100, max: 600000 },
   computerDelayMs: { env: "LUDO_COMPUTER_DELAY_MS", fallback: 600, min: 0, max: 10000 },
   reconnectSeconds: { env: "LUDO_RECONNECT_SECONDS", fallback: 30, min: 1, max: 600 },
-  aliveMs: { env: "LUDO_ALIVE_MS", fallback: 3000, min: 300, max: 60000 },
+  aliveMs: { env: "LUDO_ALIVE_MS", fallback: 2000, min: 300, max: 60000 },
   codeTriesPerMinute: { env: "LUDO_CODE_TRIES_PER_MINUTE", fallback: 20, min: 1, max: 100000 },
   // 64 hex characters shared by every server process: seals the die's secret in stored records.
   recordKey: { env: "LUDO_RECORD_KEY", fallback: "" },

@@ -49,7 +49,7 @@ export class Player {
     this.room = room;
     // A few quick tries of the SDK's reconnection; past them the room's process is taken for
     // dead and the player joins the restored room.
-    Object.assign(room.reconnection, { minUptime: 0, maxRetries: 4, minDelay: 100, maxDelay: 300, delay: 100 });
+    Object.assign(room.reconnection, { minUptime: 0, maxRetries: 2, minDelay: 100, maxDelay: 200, delay: 100 });
     const welcomed = new Promise((resolve) => (this.resolveWelcome = resolve));
     room.onMessage("welcome", (w) => {
       this.roomId = w.roomId;

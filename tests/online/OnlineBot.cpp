@@ -50,7 +50,8 @@ std::vector<int> Regenerate(const std::vector<std::uint8_t>& secret, std::size_t
       ++counter;
       unsigned char digest[32];
       unsigned int length = 0;
-      HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()), message, 8, digest, &length);
+      HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()), message, 8, digest,
+           &length);
       stream.assign(digest, digest + length);
       at = 0;
     }
@@ -102,8 +103,10 @@ int main(int argc, char** argv) {
   } else if (argc >= 5 && (mode == "create" || mode == "quick")) {
     const int variant = std::stoi(argv[3]);
     const int seats = std::stoi(argv[4]);
-    if (mode == "create") session.CreateRoom(variant, seats);
-    else session.QuickMatch(variant, seats);
+    if (mode == "create")
+      session.CreateRoom(variant, seats);
+    else
+      session.QuickMatch(variant, seats);
   } else {
     std::cerr << "online_bot: unknown mode " << mode << "\n";
     return 2;
@@ -116,7 +119,8 @@ int main(int argc, char** argv) {
   std::uint8_t legal = 0;
   online::SessionState last = session.State();
   for (;;) {
-    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double now =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (now > 120.0) {
       std::cerr << "online_bot: the match did not end in time\n";
       return 1;
@@ -158,7 +162,8 @@ int main(int argc, char** argv) {
         const auto secret = FromHex(m.body.value("secret", std::string()));
         unsigned char digest[SHA256_DIGEST_LENGTH];
         SHA256(secret.data(), secret.size(), digest);
-        if (Hex(digest, sizeof digest) != seal || rolls != seen || Regenerate(secret, rolls.size()) != rolls) {
+        if (Hex(digest, sizeof digest) != seal || rolls != seen ||
+            Regenerate(secret, rolls.size()) != rolls) {
           std::cerr << "online_bot: the rolls do not verify against the seal\n";
           return 1;
         }

@@ -131,11 +131,13 @@ void OnlineSession::OnReservation(const std::string& body) {
       !reservation.contains("sessionId") || !reservation.contains("processId")) {
     return Fail("The game server gave a seat this client cannot use.");
   }
-  const std::string address = reservation.value("publicAddress", settings_.servers[impl_->requestServer]);
+  const std::string address =
+      reservation.value("publicAddress", settings_.servers[impl_->requestServer]);
   const auto [host, port] = HostAndPort(address);
   impl_->roomId = reservation["roomId"].get<std::string>();
   const std::string target = "/" + reservation["processId"].get<std::string>() + "/" +
-                             impl_->roomId + "?sessionId=" + reservation["sessionId"].get<std::string>();
+                             impl_->roomId +
+                             "?sessionId=" + reservation["sessionId"].get<std::string>();
   impl_->socket = std::make_unique<RoomSocket>(host, port, target);
   if (state_ != SessionState::Rejoining) state_ = SessionState::Connecting;
 }
@@ -159,7 +161,8 @@ void OnlineSession::OnFrame(const std::string& bytes) {
     if (body.contains("seatKey") && body["seatKey"].is_string()) impl_->seatKey = body["seatKey"];
     if (body.contains("code") && body["code"].is_string()) code_ = body["code"];
     if (body.contains("events") && body["events"].is_array()) {
-      for (const auto& e : body["events"]) impl_->nextEvent = std::max(impl_->nextEvent, e.value("n", -1LL) + 1);
+      for (const auto& e : body["events"])
+        impl_->nextEvent = std::max(impl_->nextEvent, e.value("n", -1LL) + 1);
     }
   } else if (frame->type == "event") {
     impl_->nextEvent = std::max(impl_->nextEvent, body.value("n", -1LL) + 1);

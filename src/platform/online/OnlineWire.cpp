@@ -29,7 +29,8 @@ nlohmann::json ToJson(const msgpack::object& o) {
     }
     case msgpack::type::ARRAY: {
       nlohmann::json items = nlohmann::json::array();
-      for (std::uint32_t i = 0; i < o.via.array.size; ++i) items.push_back(ToJson(o.via.array.ptr[i]));
+      for (std::uint32_t i = 0; i < o.via.array.size; ++i)
+        items.push_back(ToJson(o.via.array.ptr[i]));
       return items;
     }
     case msgpack::type::MAP: {
@@ -82,7 +83,8 @@ std::string RoomMessage(std::string_view type, const std::optional<nlohmann::jso
   msgpack::packer<msgpack::sbuffer> packer(buffer);
   packer.pack(std::string(type));
   if (body) Pack(packer, *body);
-  return std::string(1, static_cast<char>(kFrameMessage)) + std::string(buffer.data(), buffer.size());
+  return std::string(1, static_cast<char>(kFrameMessage)) +
+         std::string(buffer.data(), buffer.size());
 }
 
 std::optional<ServerFrame> ReadServerFrame(std::string_view bytes) {

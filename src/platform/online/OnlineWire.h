@@ -5,11 +5,10 @@
 // string, then a msgpack body. Bodies reach game code as JSON values (binary as byte arrays).
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace online {
 

@@ -55,12 +55,13 @@ struct RoomSocket::Impl : std::enable_shared_from_this<RoomSocket::Impl> {
 
   void Start(const std::string& port) {
     auto self = shared_from_this();
-    resolver.async_resolve(host, port, [self](beast::error_code error, tcp::resolver::results_type found) {
-      if (error) return self->Fail("the server's address", error);
-      beast::get_lowest_layer(self->ws).expires_after(kConnectTimeout);
-      beast::get_lowest_layer(self->ws).async_connect(
-          found, [self](beast::error_code e, const tcp::endpoint&) { self->OnConnect(e); });
-    });
+    resolver.async_resolve(
+        host, port, [self](beast::error_code error, tcp::resolver::results_type found) {
+          if (error) return self->Fail("the server's address", error);
+          beast::get_lowest_layer(self->ws).expires_after(kConnectTimeout);
+          beast::get_lowest_layer(self->ws).async_connect(
+              found, [self](beast::error_code e, const tcp::endpoint&) { self->OnConnect(e); });
+        });
   }
 
   void OnConnect(beast::error_code error) {
@@ -84,8 +85,9 @@ struct RoomSocket::Impl : std::enable_shared_from_this<RoomSocket::Impl> {
     ws.async_read(readBuffer, [self](beast::error_code error, std::size_t) {
       if (error) {
         const auto reason = self->ws.reason();
-        return self->Fail(reason.code != 0 ? "closed by the server (" + std::to_string(reason.code) + ")"
-                                           : "the connection",
+        return self->Fail(reason.code != 0
+                              ? "closed by the server (" + std::to_string(reason.code) + ")"
+                              : "the connection",
                           error);
       }
       self->Tell(SocketNews::Kind::Message, beast::buffers_to_string(self->readBuffer.data()));
