@@ -1,4 +1,5 @@
-// The sealed die against the pinned vector of the die rule and the Python reference verifier.
+// The sealed die against the pinned vector of the die rule, the Python reference verifier and
+// the game's own die (tests/online/DieRolls.cpp).
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
@@ -46,6 +47,15 @@ for seed in sys.argv[1:]:
 test("1,000 rolls of several secrets match the reference verifier", () => {
   const seeds = ["0", "1", "42", "4294967295"];
   const expected = execFileSync("python3", ["-c", python, ...seeds], { encoding: "utf8" }).trim().split("\n");
+  seeds.forEach((seed, i) => {
+    const die = new SealedDie(secretForSeed(seed));
+    assert.equal(Array.from({ length: 1000 }, () => die.roll()).join(""), expected[i], `seed ${seed}`);
+  });
+});
+
+test("the game's own die gives the same 1,000 rolls", { skip: !process.env.LUDO_DIE_ROLLS }, () => {
+  const seeds = ["0", "1", "42", "4294967295"];
+  const expected = execFileSync(process.env.LUDO_DIE_ROLLS, seeds, { encoding: "utf8" }).trim().split("\n");
   seeds.forEach((seed, i) => {
     const die = new SealedDie(secretForSeed(seed));
     assert.equal(Array.from({ length: 1000 }, () => die.roll()).join(""), expected[i], `seed ${seed}`);

@@ -5,78 +5,38 @@
 // Usage: online_bot SERVERS (create VARIANT SEATS | code CODE | quick VARIANT SEATS)
 // Prints "code XXXXXX" when its room has a code, and "verified N rolls" at the end.
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-#include <openssl/sha.h>
-
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "game/record/SealedDice.h"
+#include "platform/crypto/SealedDie.h"
 #include "platform/online/OnlineSession.h"
 
 namespace {
 
-std::vector<std::uint8_t> FromHex(const std::string& hex) {
-  std::vector<std::uint8_t> bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-    bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-  return bytes;
+// A revealed secret from its hex form; nothing when it is not 32 bytes of hex.
+std::optional<crypto::DieSecret> ParseSecret(const std::string& hex) {
+  const auto bytes = crypto::FromHex(hex, std::tuple_size_v<crypto::DieSecret>);
+  if (!bytes) return std::nullopt;
+  crypto::DieSecret secret{};
+  std::copy(bytes->begin(), bytes->end(), secret.begin());
+  return secret;
 }
 
-std::string Hex(const unsigned char* bytes, std::size_t length) {
-  static const char* digits = "0123456789abcdef";
-  std::string text;
-  for (std::size_t i = 0; i < length; ++i) {
-    text += digits[bytes[i] >> 4];
-    text += digits[bytes[i] & 15];
-  }
-  return text;
-}
-
-// The sealed die's rolls from a revealed secret.
-std::vector<int> Regenerate(const std::vector<std::uint8_t>& secret, std::size_t count) {
-  std::vector<std::uint8_t> stream;
-  std::size_t at = 0;
-  std::uint64_t counter = 0;
-  const auto next = [&]() -> int {
-    if (at == stream.size()) {
-      unsigned char message[8];
-      for (int i = 0; i < 8; ++i) message[i] = static_cast<unsigned char>(counter >> (56 - 8 * i));
-      ++counter;
-      unsigned char digest[32];
-      unsigned int length = 0;
-      HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()), message, 8, digest,
-           &length);
-      stream.assign(digest, digest + length);
-      at = 0;
-    }
-    return stream[at++];
-  };
-  const auto below = [&](int n) {
-    for (;;) {
-      const int b = next();
-      if (b < 256 - 256 % n) return b % n;
-    }
-  };
-  std::vector<int> rolls;
-  int limit = 7 + below(2);
-  int dry = 0;
-  while (rolls.size() < count) {
-    int r = 1 + below(6);
-    dry = r == 6 ? 0 : dry + 1;
-    if (dry == limit) {
-      r = 6;
-      dry = 0;
-      limit = 7 + below(2);
-    }
-    rolls.push_back(r);
-  }
-  return rolls;
+// The first rolls of a secret, by the game's own sealed die.
+std::vector<int> Regenerate(const crypto::DieSecret& secret, std::size_t count) {
+  game::record::SealedDieBytes bytes(secret);
+  game::record::SealedRolls rolls(bytes);
+  std::vector<int> out(count);
+  for (int& r : out) r = rolls.Next();
+  return out;
 }
 
 std::vector<std::string> Split(const std::string& text) {
@@ -159,11 +119,9 @@ int main(int argc, char** argv) {
         state = m.body["state"].get<std::vector<std::uint8_t>>();
       } else if (m.type == "end") {
         const auto rolls = m.body["rolls"].get<std::vector<int>>();
-        const auto secret = FromHex(m.body.value("secret", std::string()));
-        unsigned char digest[SHA256_DIGEST_LENGTH];
-        SHA256(secret.data(), secret.size(), digest);
-        if (Hex(digest, sizeof digest) != seal || rolls != seen ||
-            Regenerate(secret, rolls.size()) != rolls) {
+        const auto secret = ParseSecret(m.body.value("secret", std::string()));
+        if (!secret || crypto::DieSeal(*secret) != seal || rolls != seen ||
+            Regenerate(*secret, rolls.size()) != rolls) {
           std::cerr << "online_bot: the rolls do not verify against the seal\n";
           return 1;
         }

@@ -12,7 +12,8 @@ namespace {
 using online::ReadServerFrame;
 
 TEST(OnlineWire, RoomMessagesReadBackWithTheirTypeAndBody) {
-  const nlohmann::json body = {{"token", 2}, {"names", {"Ann", "Ben"}}, {"ok", true}, {"x", nullptr}};
+  const nlohmann::json body = {
+      {"token", 2}, {"names", {"Ann", "Ben"}}, {"ok", true}, {"x", nullptr}};
   const auto frame = ReadServerFrame(online::RoomMessage("move", body));
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->kind, online::kFrameMessage);
@@ -48,13 +49,14 @@ TEST(OnlineWire, BinaryStatesAndRefusalsDecode) {
 }
 
 TEST(OnlineWire, DamagedFramesAreRefused) {
-  const std::string whole = online::RoomMessage("event", nlohmann::json{{"n", 3}, {"kind", "roll"}});
+  const std::string whole =
+      online::RoomMessage("event", nlohmann::json{{"n", 3}, {"kind", "roll"}});
   const std::string cases[] = {
-      "",                                 // nothing
-      "\x0d",                             // a message without its type
-      "\x0d\x05",                         // a type that is not a string
-      whole.substr(0, whole.size() - 3),  // cut short
-      "\x0d\xa4roll\xc1",                 // a body byte msgpack never uses
+      "",                                       // nothing
+      "\x0d",                                   // a message without its type
+      "\x0d\x05",                               // a type that is not a string
+      whole.substr(0, whole.size() - 3),        // cut short
+      "\x0d\xa4roll\xc1",                       // a body byte msgpack never uses
       std::string("\x0d\xa1x\x81\x01\x02", 6),  // a map whose key is not a string
   };
   for (const std::string& bytes : cases) {
