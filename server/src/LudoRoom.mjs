@@ -44,6 +44,7 @@ export class LudoRoom extends Room {
     this.timer = null;
     this.lastOccupied = Date.now();
     const restoring = typeof options.restore === "string" ? restores.get(options.restore) : undefined;
+    restores.delete(options.restore);
     if (options.restore !== undefined && restoring === undefined) throw new ServerError(REFUSED_REQUEST, "no such room to restore");
     if (restoring) {
       this.restoreFrom(restoring.record, restoring.events);

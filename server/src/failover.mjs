@@ -4,6 +4,7 @@
 // here, with the same room id, from its record; its clients then join it again with their
 // seat keys.
 
+import { randomBytes } from "node:crypto";
 import { matchMaker } from "@colyseus/core";
 import { log } from "./log.mjs";
 
@@ -44,13 +45,16 @@ async function restore(store, restores, record) {
   }
   await matchMaker.stats.excludeProcess(record.processId);
   await matchMaker.driver.cleanup(record.processId);
-  restores.set(record.roomId, { record, events: await store.events(record.roomId) });
+  // The room is made from the record under a one-time token that only this process knows, so
+  // no client's request can make a room from a record.
+  const token = randomBytes(18).toString("base64url");
+  restores.set(token, { record, events: await store.events(record.roomId) });
   try {
-    await matchMaker.handleCreateRoom("ludo", { restore: record.roomId }, undefined, record.roomId);
+    await matchMaker.handleCreateRoom("ludo", { restore: token }, undefined, record.roomId);
     log(`room ${record.roomId} taken over from process ${record.processId} in ${Date.now() - started} ms`);
   } catch (e) {
     log(`room ${record.roomId} could not be restored: ${e.message}`);
   } finally {
-    restores.delete(record.roomId);
+    restores.delete(token);
   }
 }

@@ -55,7 +55,7 @@ test("two players on two processes play a private room to the end and every roll
   await Promise.all([ann.leave(), ben.leave()]);
 });
 
-test("a wrong code, an old protocol and a started room are refused in plain words", async () => {
+test("a wrong code, an old protocol, a bad request and a restore asked by a client are refused", async () => {
   const response = await fetch(`${endpoints[0]}/code/join`, {
     method: "POST",
     body: JSON.stringify({ code: "ZZZZZZ", options: { protocol: 1 } }),
@@ -64,6 +64,7 @@ test("a wrong code, an old protocol and a started room are refused in plain word
   assert.match((await response.json()).error, /No room has that code/);
   await assert.rejects(new Client(endpoints[1]).create("ludo", { protocol: 0, seats: 2 }), /Update the game to play online/);
   await assert.rejects(new Client(endpoints[0]).create("ludo", { protocol: 1, seats: 9 }), /seats must be 2 to 4/);
+  await assert.rejects(new Client(endpoints[1]).create("ludo", { protocol: 1, restore: "anything" }), /no such room to restore/);
 });
 
 test("quick match pairs players by variant and seat count; computer seats play in private rooms", async () => {
