@@ -9,6 +9,10 @@ find_package(nlohmann_json REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
 find_package(CURL REQUIRED)
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
+# The online client: Boost.Beast (header-only) and msgpack (Debian installs its config under
+# the name msgpackc-cxx).
+find_package(Boost 1.74 REQUIRED)
+find_package(msgpack REQUIRED CONFIG)
 if(LUDO_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -10,7 +10,11 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core
   xvfb xauth locales python3
   dpkg-dev desktop-file-utils appstream man-db
+  emscripten redis-server libboost-dev libmsgpack-cxx-dev
 )
+# The online server's packages come from npm (scripts/install-server.sh); a machine without
+# npm gets Debian's.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do

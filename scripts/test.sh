@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 bash scripts/install-deps.sh
+bash scripts/install-server.sh
 bash scripts/format.sh --check
 
 cmake --preset ci

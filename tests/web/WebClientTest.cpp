@@ -97,6 +97,18 @@ TEST(WebClient, PostsFormFieldsUrlEncoded) {
             "entry.1=Nice%20game%20%26%20more%20%3D%20100%25&note=%C3%A4%C3%B6");
 }
 
+TEST(WebClient, PostsJsonAndKeepsTheBodyOfAnErrorAnswerApart) {
+  webtest::LoopbackServer server;
+  WebClient client(TestLimits());
+  const Finished posted = RunToEnd(client, client.PostJson(server.Url("/form"), R"({"a":[1,2]})"));
+  ASSERT_TRUE(posted.result.Succeeded()) << posted.result.error;
+  EXPECT_EQ(posted.result.body, R"({"a":[1,2]})");
+  const Finished missing = RunToEnd(client, client.Get(server.Url("/missing")));
+  EXPECT_EQ(missing.result.outcome, WebOutcome::ProtocolError);
+  EXPECT_TRUE(missing.result.body.empty());
+  EXPECT_EQ(missing.result.errorBody, "not here");
+}
+
 TEST(WebClient, ClosingWithRequestsInFlightEndsThemAsFailed) {
   webtest::LoopbackServer server;
   std::shared_ptr<web::WebOperation> operation;
