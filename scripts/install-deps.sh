@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages needed to build, test and run the game.
+# Installs the Debian 12 packages needed to build, test and run the game; with "web", also
+# those of the browser build and its tests (scripts/web-toolchain.sh, tests/browser).
 # This is the only list of system packages. Does nothing when all are present.
 set -euo pipefail
 
@@ -10,6 +11,12 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core
   xvfb xauth locales
 )
+if [ "${1:-}" = web ]; then
+  packages+=(debootstrap chromium)
+  # Node.js and npm from Debian only where the machine has none of its own.
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <mutex>
 
+#include "platform/web/FormEncoding.h"
+
 namespace web {
 
 namespace {
@@ -131,15 +133,7 @@ std::shared_ptr<WebOperation> WebClient::Get(const std::string& url) {
 
 std::shared_ptr<WebOperation> WebClient::PostForm(const std::string& url,
                                                   const FormFields& fields) {
-  std::string body;
-  for (const auto& [name, value] : fields) {
-    char* n = curl_easy_escape(nullptr, name.c_str(), static_cast<int>(name.size()));
-    char* v = curl_easy_escape(nullptr, value.c_str(), static_cast<int>(value.size()));
-    if (!body.empty()) body += '&';
-    body += std::string(n ? n : "") + "=" + (v ? v : "");
-    curl_free(n);
-    curl_free(v);
-  }
+  const std::string body = EncodeForm(fields);
   return impl_->Start(url, &body);
 }
 
