@@ -25,7 +25,7 @@ void StepOnce() {
 // Module.ludoFindPoint(name): [x, y] in output pixels, or null.
 EM_JS_DEPS(ludo_finder, "$stackSave,$stackRestore,$stringToUTF8OnStack");
 EM_JS(void, InstallFinder, (), {
-  Module.ludoFindPoint = (name) = > {
+  Module.ludoFindPoint = function(name) {
     const top = stackSave();
     const at = _ludo_find_point(stringToUTF8OnStack(name));
     const point = at ? [ HEAPF32[at >> 2], HEAPF32[(at >> 2) + 1] ] : null;
