@@ -81,6 +81,17 @@ async function tap(page, name, touch) {
   await page.waitForTimeout(400);  // the panel's animation
 }
 
+// Taps a widget until it is gone (a button that closes its panel, which may not take a tap
+// while the panel is still coming in).
+async function tapUntilGone(page, name, touch, seconds = 30) {
+  await find(page, name, seconds);
+  await waitFor(`'${name}' to close its panel`, async () => {
+    const shown = await page.evaluate((n) => Module.ludoFindPoint(n) !== null, name);
+    if (shown) await tap(page, name, touch);
+    return !shown;
+  }, seconds);
+}
+
 // Saves a screenshot and returns what it shows: the number of distinct colours, and the
 // pixels of the given CSS rectangles (for comparing two shots).
 async function screenshot(page, name, rects = []) {
@@ -199,7 +210,7 @@ async function newcomer(browser, url, contextOptions, touch) {
 
   // Coins: the rewarded ad behind the balance pays 250.
   await tap(page, 'CoinBalance', touch);
-  await tap(page, 'CloseButton', touch);
+  await tapUntilGone(page, 'CloseButton', touch);
   const prefs = await waitForPrefs(page, 'the ad\'s coins in browser storage', (p) => Number(p.CurrencyPrefs) === 2250);
   const coinRect = await around(page, 'CoinBalance', 70, 26);
   const coinShot = await screenshot(page, 'coins', [coinRect]);

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <mutex>
 
-#include "platform/web/FormEncoding.h"
-
 namespace web {
 
 namespace {
@@ -127,14 +125,9 @@ WebClient::~WebClient() {
   curl_multi_cleanup(impl_->multi);
 }
 
-std::shared_ptr<WebOperation> WebClient::Get(const std::string& url) {
-  return impl_->Start(url, nullptr);
-}
-
-std::shared_ptr<WebOperation> WebClient::PostForm(const std::string& url,
-                                                  const FormFields& fields) {
-  const std::string body = EncodeForm(fields);
-  return impl_->Start(url, &body);
+std::shared_ptr<WebOperation> WebClient::Start(const std::string& url,
+                                               const std::string* formBody) {
+  return impl_->Start(url, formBody);
 }
 
 void WebClient::Step() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/web/FormEncoding.h"
 #include "platform/web/WebClient.h"
 
 namespace web {
@@ -90,14 +89,9 @@ WebClient::~WebClient() {
   }
 }
 
-std::shared_ptr<WebOperation> WebClient::Get(const std::string& url) {
-  return impl_->Start(url, nullptr);
-}
-
-std::shared_ptr<WebOperation> WebClient::PostForm(const std::string& url,
-                                                  const FormFields& fields) {
-  const std::string body = EncodeForm(fields);
-  return impl_->Start(url, &body);
+std::shared_ptr<WebOperation> WebClient::Start(const std::string& url,
+                                               const std::string* formBody) {
+  return impl_->Start(url, formBody);
 }
 
 void WebClient::Step() {
