@@ -198,9 +198,14 @@ async function newcomer(browser, url, contextOptions, touch) {
   const context = await browser.newContext(contextOptions);
   const page = await openGame(context, url);
   await menuShown(page, 'menu');
+  // Sound plays once the page has had a tap (headless Chromium lets it play before, so the
+  // wait for the first tap itself is not seen here).
+  const audio = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
+      Module.SDL2.audioContext.state);
 
   // A setting: music off.
   await tap(page, 'SettingsButton', touch);
+  await waitFor('sound after the first tap', async () => await audio() === 'running');
   await tap(page, 'MusicToggle', touch);
   const musicRect = await around(page, 'MusicToggle', 80, 40);
   const settingsShot = await screenshot(page, 'settings', [musicRect]);
@@ -243,6 +248,20 @@ async function newcomer(browser, url, contextOptions, touch) {
   const after = await storedPrefs(page);
   check(after.CurrencyPrefs === prefs.CurrencyPrefs && after.Music === prefs.Music,
       `storage after the reload: coins ${after.CurrencyPrefs}, music ${after.Music}`);
+
+  // Turned to landscape, the canvas follows the window at the device's pixel ratio, and the
+  // menu lays itself out again; nothing has zoomed or scrolled the page.
+  await page.keyboard.press('Escape');
+  const {width, height} = contextOptions.viewport;
+  await page.setViewportSize({width: height, height: width});
+  await waitFor('the canvas at the new size', () => page.evaluate(({w, h}) => {
+    const canvas = document.getElementById('canvas');
+    return canvas.width === Math.round(w * devicePixelRatio) &&
+        canvas.height === Math.round(h * devicePixelRatio);
+  }, {w: height, h: width}));
+  await menuShown(page, 'landscape');
+  const view = await page.evaluate(() => ({scale: visualViewport.scale, x: scrollX, y: scrollY}));
+  check(view.scale === 1 && view.x === 0 && view.y === 0, `the page zoomed or scrolled: ${JSON.stringify(view)}`);
   await context.close();
 }
 
