@@ -262,6 +262,11 @@ async function newcomer(browser, url, contextOptions, touch) {
   await menuShown(page, 'landscape');
   const view = await page.evaluate(() => ({scale: visualViewport.scale, x: scrollX, y: scrollY}));
   check(view.scale === 1 && view.x === 0 && view.y === 0, `the page zoomed or scrolled: ${JSON.stringify(view)}`);
+
+  // Quitting from the menu ends the program, and the page says so.
+  await page.keyboard.press('Escape');
+  await tap(page, 'QuitButton', touch);
+  await waitFor('the game to end', () => page.evaluate(() => window.ludoPage.exitCode === 0));
   await context.close();
 }
 
