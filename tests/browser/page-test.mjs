@@ -198,6 +198,10 @@ async function newcomer(browser, url, contextOptions, touch) {
   const context = await browser.newContext(contextOptions);
   const page = await openGame(context, url);
   await menuShown(page, 'menu');
+  check(await page.evaluate(() => {
+    const bar = document.getElementById('loading');
+    return bar.classList.contains('done') && parseFloat(document.getElementById('loading-fill').style.width) === 100;
+  }), 'the loading bar is not full and out of the way after the first frame');
   // Sound plays once the page has had a tap (headless Chromium lets it play before, so the
   // wait for the first tap itself is not seen here).
   const audio = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
@@ -206,6 +210,8 @@ async function newcomer(browser, url, contextOptions, touch) {
   // A setting: music off.
   await tap(page, 'SettingsButton', touch);
   await waitFor('sound after the first tap', async () => await audio() === 'running');
+  check(await page.evaluate(() => Module.ludoFindPoint('HostButton') === null &&
+      Module.ludoFindPoint('ClientButton') === null), 'the settings show network buttons');
   await tap(page, 'MusicToggle', touch);
   const musicRect = await around(page, 'MusicToggle', 80, 40);
   const settingsShot = await screenshot(page, 'settings', [musicRect]);
