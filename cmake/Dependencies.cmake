@@ -1,4 +1,9 @@
-# Every third-party library comes from the system (Debian packages, see scripts/install-deps.sh).
+# Every third-party library comes from the system (Debian packages, see scripts/install-deps.sh);
+# the browser build's come from scripts/web-toolchain.sh.
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(spdlog REQUIRED)

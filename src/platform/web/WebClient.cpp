@@ -136,22 +136,9 @@ WebClient::~WebClient() {
   curl_multi_cleanup(impl_->multi);
 }
 
-std::shared_ptr<WebOperation> WebClient::Get(const std::string& url) {
-  return impl_->Start(url, nullptr);
-}
-
-std::shared_ptr<WebOperation> WebClient::PostForm(const std::string& url,
-                                                  const FormFields& fields) {
-  std::string body;
-  for (const auto& [name, value] : fields) {
-    char* n = curl_easy_escape(nullptr, name.c_str(), static_cast<int>(name.size()));
-    char* v = curl_easy_escape(nullptr, value.c_str(), static_cast<int>(value.size()));
-    if (!body.empty()) body += '&';
-    body += std::string(n ? n : "") + "=" + (v ? v : "");
-    curl_free(n);
-    curl_free(v);
-  }
-  return impl_->Start(url, &body);
+std::shared_ptr<WebOperation> WebClient::Start(const std::string& url,
+                                               const std::string* formBody) {
+  return impl_->Start(url, formBody);
 }
 
 std::shared_ptr<WebOperation> WebClient::PostJson(const std::string& url, const std::string& json) {

@@ -70,6 +70,9 @@ class WebClient {
   std::size_t PendingCount() const;
 
  private:
+  // Starts a GET, or a POST of the form body when there is one (the platform's own part).
+  std::shared_ptr<WebOperation> Start(const std::string& url, const std::string* formBody);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
