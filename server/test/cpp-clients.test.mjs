@@ -3,20 +3,18 @@
 // by code; both verify every roll against the revealed secret. Then, in a second match, the
 // process hosting it is killed and both take their seats back on the other.
 
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { once } from "node:events";
-import { startCluster } from "./cluster.mjs";
+import { clusterForTests } from "./cluster.mjs";
 
-let cluster;
-before(async () => {
-  cluster = await startCluster({
-    rules: process.env.LUDO_RULES_MODULE,
-    env: { LUDO_COMPUTER_DELAY_MS: "2", LUDO_GRACE_MS: "3000", LUDO_ALIVE_MS: "1500", LUDO_MESSAGES_PER_SECOND: "600" },
-  });
+const running = clusterForTests({
+  LUDO_COMPUTER_DELAY_MS: "2",
+  LUDO_GRACE_MS: "3000",
+  LUDO_ALIVE_MS: "1500",
+  LUDO_MESSAGES_PER_SECOND: "600",
 });
-after(() => cluster?.stop());
 
 function bot(args) {
   const child = spawn(process.env.LUDO_ONLINE_BOT, args, { stdio: ["ignore", "pipe", "pipe"] });
@@ -28,6 +26,7 @@ function bot(args) {
 }
 
 test("two C++ clients play a whole match through the server and verify every roll", async () => {
+  const { cluster } = running;
   const servers = cluster.servers.map((s) => `127.0.0.1:${s.port}`);
   const host = bot([servers.join(","), "create", "0", "2"]);
   const code = await new Promise((resolve, reject) => {
@@ -50,6 +49,7 @@ test("two C++ clients play a whole match through the server and verify every rol
 });
 
 test("two C++ clients take their seats back when the hosting process is killed mid-match", async () => {
+  const { cluster } = running;
   const servers = cluster.servers.map((s) => `127.0.0.1:${s.port}`);
   const host = bot([servers.join(","), "create", "0", "2", "15"]);
   const [code, roomId] = await new Promise((resolve, reject) => {
