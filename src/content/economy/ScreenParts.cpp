@@ -4,6 +4,7 @@
 #include "content/match/CoinDefinition.h"
 #include "content/theme/Theme.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/BackKeyButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
@@ -77,6 +78,7 @@ Screen OpenScreen(engine::World& world, const std::string& title) {
   Button& back =
       SmallButton(root, "Back", "Back", theme::kNeutral, {0.0f, 0.0f}, {40, 36}, {220, 100});
   back.onClick.AddListener([] { engine::World::Current().RequestSceneLoad(kMenuSceneIndex); });
+  PressOnBackKey(root, back, engine::BackKeyHandler::kScreen);
   Label(root, "Title", title, theme::kTitleSize, theme::kText, {0.5f, 0.0f}, {0, 146}, {900, 110},
         true, TextAnchor::MiddleCenter);
   Image& pill = Box(root, "Balance", kCard, 44.0f, {0.5f, 0.0f}, {0, 270}, {520, 88});

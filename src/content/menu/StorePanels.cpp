@@ -12,6 +12,7 @@
 #include "content/popups/HouseAdPresenter.h"
 #include "content/theme/Theme.h"
 #include "engine/log/Log.h"
+#include "engine/ui/BackKeyButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -86,9 +87,10 @@ void BuildReviewCard(engine::GameObject& root, store::StorePresenter& presenter)
     size.preferredWidth = 128.0f;
     size.preferredHeight = 128.0f;
   }
-  panels::ActionButton(
+  Button& notNow = panels::ActionButton(
       *overlay.card, "NotNowButton", "Not now", theme::kPrimary, nullptr,
       [pending, panel] { Finish<std::optional<int>>(pending, panel, std::nullopt); });
+  PressOnBackKey(*overlay.panel, notNow, engine::BackKeyHandler::kCard);
   overlay.panel->SetActive(false);
   presenter.showReviewCard = [pending, panel](std::function<void(std::optional<int>)> done) {
     engine::GameObject* p = panel.Get();
@@ -127,8 +129,10 @@ void BuildUpdatePanel(engine::GameObject& root, store::StorePresenter& presenter
                            engine::Debug::LogError("{}", error);
                          }
                        });
-  panels::ActionButton(column.gameObject(), "CloseButton", "Later", colors::kCardLight, nullptr,
-                       [pending, panel] { Finish<>(pending, panel); });
+  Button& later =
+      panels::ActionButton(column.gameObject(), "CloseButton", "Later", colors::kCardLight, nullptr,
+                           [pending, panel] { Finish<>(pending, panel); });
+  PressOnBackKey(screen.gameObject(), later, engine::BackKeyHandler::kCard);
   screen.gameObject().SetActive(false);
   presenter.showUpdatePanel = [pending, panel, versionText, page](const store::AppUpdateInfo& info,
                                                                   std::function<void()> done) {
