@@ -15,9 +15,12 @@ TEST(BackKey, EveryPanelGoesBackToTheStartAndTheStartAsksBeforeQuitting) {
   MenuWorld m;
   m.Load();
   const std::vector<std::pair<std::string, std::string>> panels = {
-      {"variant", "GameModeSelectionMenu"}, {"quick", "QuickGameMenu"},
-      {"computer", "PlayWithComputerMenu"}, {"blitz", "LudoBlitZMenu"},
-      {"avatar", "AvatarSelectionMenu"},    {"settings", "SettingsMenu"},
+      {"variant", "GameModeSelectionMenu"},
+      {"quick", "QuickGameMenu"},
+      {"computer", "PlayWithComputerMenu"},
+      {"blitz", "LudoBlitZMenu"},
+      {"avatar", "AvatarSelectionMenu"},
+      {"settings", "SettingsMenu"},
       {"shop", "IAPShopMenu"}};
   for (const auto& [name, panel] : panels) {
     SCOPED_TRACE(name);
@@ -97,7 +100,7 @@ TEST(BackKey, EveryEconomyScreenGoesBackToTheMenu) {
   using namespace content::economy;
   const std::vector<int> screens = {ShopSceneIndex(Shelf::Boards), ShopSceneIndex(Shelf::Dice),
                                     ShopSceneIndex(Shelf::Tokens), kDailyRewardsSceneIndex,
-                                    kChallengesSceneIndex, kPrizeMachineSceneIndex};
+                                    kChallengesSceneIndex,         kPrizeMachineSceneIndex};
   MenuWorld m;
   AddEconomyScenes(m);
   m.Load();
