@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "game/keys/PreferenceKeys.h"
 #include "game/match/DicePhysics.h"
 #include "game/match/MatchSounds.h"
 #include "game/match/TimeManager.h"
@@ -30,6 +31,7 @@
 #include "game/presentation/FrameRateManager.h"
 #include "game/presentation/Rotator.h"
 #include "game/presentation/TokaviColor.h"
+#include "qv/save/QVPrefs.h"
 
 namespace look {
 
@@ -130,7 +132,15 @@ void DressLabelsAndPanels(engine::World& world) {
     }
   }
   auto* pauseMenu = world.FindObjectOfType<game::pause::PauseMenu>();
-  if (pauseMenu != nullptr) content::panels::BuildPauseUi(world, *pauseMenu, kMenuSceneIndex);
+  // The scene is built before its components wake, so the match configuration says whether
+  // this is a Blitz match and what it stakes.
+  std::optional<int> blitzStake;
+  if (qv::QVPrefs::GetInt(keys::BettedGameplay.text, 0) == 1) {
+    blitzStake = qv::QVPrefs::GetInt(keys::BettingAmount.text, 0);
+  }
+  if (pauseMenu != nullptr) {
+    content::panels::BuildPauseUi(world, *pauseMenu, kMenuSceneIndex, blitzStake);
+  }
   if (winMenu != nullptr) {
     winMenu->AddComponent<ResultPanelLook>();
     if (pauseMenu != nullptr) {

@@ -32,6 +32,7 @@ constexpr float kSeatAreaTop = 420.0f;
 // The computer panel fits its level row between the seat count and the seats.
 constexpr float kLevelRowTop = 390.0f;
 constexpr float kComputerSeatAreaTop = 530.0f;
+constexpr float kStakeStep = 50.0f;  // the stake moves in round steps
 
 // In landscape the choices stand left of the column's centre and the seats right of it, each
 // side as wide as the portrait column's content, and both in the middle of the body's height.
@@ -306,6 +307,7 @@ void BuildBlitzPanel(MenuContext& context) {
   Slider& slider =
       CreateSlider(card.gameObject(), "BetSlider", 250.0f, 250.0f, 250.0f, Style(colors::kGold));
   slider.SetWholeNumbers(true);
+  slider.SetStep(kStakeStep);
   slider.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 232.0f}, {860.0f, 96.0f});
 
   Button& start = CardButton(card.gameObject(), "StartButton", "Start Blitz", "", colors::kBlitz,

@@ -1,12 +1,16 @@
 #include "content/panels/PausePanel.h"
 
 #include <glm/vec3.hpp>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "content/panels/Icons.h"
 #include "content/panels/PanelIntro.h"
 #include "content/panels/PanelKit.h"
 #include "content/theme/Theme.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/BackKeyButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -55,9 +59,53 @@ Text& CardLabel(engine::GameObject& card, const char* name, const char* text, fl
   return label;
 }
 
+engine::GameObject& DimPanel(engine::GameObject& root, const char* name) {
+  Image& dim = CreatePanel(root, name, theme::kDim, 0.0f);
+  dim.GetComponent<RectTransform>()->Stretch();
+  return dim.gameObject();
+}
+
+// A card in the middle of a dim panel, its children in a column it fits to.
+std::pair<engine::GameObject&, RectTransform&> CenteredCard(engine::GameObject& panel) {
+  Image& face = CreatePanel(panel, "Card", theme::kPanel, 56.0f);
+  face.gameObject().AddComponent<Shadow>().offset = {0.0f, 16.0f};
+  RectTransform& cardRect = *face.GetComponent<RectTransform>();
+  cardRect.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 0.0f});
+  VerticalLayoutGroup& column = face.gameObject().AddComponent<VerticalLayoutGroup>();
+  column.padding = {100.0f, 100.0f, 72.0f, 88.0f};
+  column.spacing = 36.0f;
+  column.childAlignment = TextAnchor::UpperCenter;
+  column.childForceExpandWidth = true;
+  face.gameObject().AddComponent<ContentSizeFitter>().verticalFit =
+      ContentSizeFitter::FitMode::PreferredSize;
+  return {face.gameObject(), cardRect};
+}
+
+// "Leave the match?" over the pause panel of a Blitz match: leaving forfeits the stake, so it
+// is asked first; "Stay" (or the back key) keeps the match paused.
+engine::GameObject& BuildLeaveQuestion(engine::GameObject& root, engine::Ref<PauseMenu> menu,
+                                       int menuSceneIndex, int stake) {
+  engine::GameObject& panel = DimPanel(root, "LeaveQuestion");
+  engine::GameObject& card = CenteredCard(panel).first;
+  CardLabel(card, "Title", "Leave the match?", theme::kTitleSize, theme::kText, true, 104.0f);
+  const std::string loss = "You lose your stake of " + std::to_string(stake) + " coins.";
+  CardLabel(card, "Subtitle", loss.c_str(), 40.0f, theme::kMutedText, false, 64.0f);
+  const engine::Ref<engine::GameObject> self = &panel;
+  Button& stay = ActionButton(card, "StayButton", "Stay", theme::kSuccess, PlayIcon(), [self] {
+    if (engine::GameObject* p = self.Get()) p->SetActive(false);
+  });
+  ActionButton(card, "LeaveButton", "Leave", theme::kDanger, HomeIcon(), [menu, menuSceneIndex] {
+    if (PauseMenu* m = menu.Get()) m->SceneLoader(menuSceneIndex);
+  });
+  PressOnBackKey(panel, stay, engine::BackKeyHandler::kPopUp);
+  panel.SetActive(false);
+  return panel;
+}
+
 }  // namespace
 
-PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIndex) {
+PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIndex,
+                     std::optional<int> blitzStake) {
   PauseUi ui;
   Canvas& canvas = CreateCanvas(world, "PauseCanvas", kPauseCanvasOrder);
   engine::GameObject& root = canvas.gameObject();
@@ -69,25 +117,13 @@ PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIn
   ui.pauseButton = &BuildPauseButton(root, menu);
 
   // The panel: a dim over everything (so no press reaches the board) and a card in the middle.
-  Image& dim = CreatePanel(root, "PausePanel", theme::kDim, 0.0f);
-  dim.GetComponent<RectTransform>()->Stretch();
-  engine::GameObject& panel = dim.gameObject();
+  engine::GameObject& panel = DimPanel(root, "PausePanel");
   ui.panel = &panel;
-
-  Image& card = CreatePanel(panel, "Card", theme::kPanel, 56.0f);
-  card.gameObject().AddComponent<Shadow>().offset = {0.0f, 16.0f};
-  RectTransform& cardRect = *card.GetComponent<RectTransform>();
-  cardRect.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 0.0f});
-  VerticalLayoutGroup& column = card.gameObject().AddComponent<VerticalLayoutGroup>();
-  column.padding = {100.0f, 100.0f, 72.0f, 88.0f};
-  column.spacing = 36.0f;
-  column.childAlignment = TextAnchor::UpperCenter;
-  column.childForceExpandWidth = true;
-  card.gameObject().AddComponent<ContentSizeFitter>().verticalFit =
-      ContentSizeFitter::FitMode::PreferredSize;
+  auto [cardObject, cardRect] = CenteredCard(panel);
+  engine::GameObject& card = cardObject;
 
   // A round badge with the pause sign above the title.
-  RectTransform& badgeRow = CreateRect(card.gameObject(), "BadgeRow");
+  RectTransform& badgeRow = CreateRect(card, "BadgeRow");
   badgeRow.gameObject().AddComponent<LayoutElement>().preferredHeight = 128.0f;
   Image& badge = CreatePanel(badgeRow.gameObject(), "Badge",
                              glm::vec4(glm::vec3(theme::kPrimary), 0.22f), 64.0f);
@@ -97,21 +133,27 @@ PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIn
   sign.sprite = PauseIcon();
   sign.raycastTarget = false;
   sign.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {72.0f, 72.0f});
-  CardLabel(card.gameObject(), "Title", "Paused", theme::kTitleSize, theme::kText, true, 104.0f);
-  CardLabel(card.gameObject(), "Subtitle", "The board will wait for you.", 40.0f, theme::kMutedText,
-            false, 64.0f);
+  CardLabel(card, "Title", "Paused", theme::kTitleSize, theme::kText, true, 104.0f);
+  CardLabel(card, "Subtitle", "The board will wait for you.", 40.0f, theme::kMutedText, false,
+            64.0f);
 
-  ui.resumeButton = &ActionButton(card.gameObject(), "ResumeButton", "Resume", theme::kSuccess,
-                                  PlayIcon(), [menu] {
-                                    if (PauseMenu* m = menu.Get()) m->Resume();
-                                  });
-  ui.restartButton = &ActionButton(card.gameObject(), "RestartButton", "Restart", theme::kPrimary,
-                                   RestartIcon(), [menu] {
-                                     if (PauseMenu* m = menu.Get()) m->RestartGame();
-                                   });
-  ui.leaveButton = &ActionButton(card.gameObject(), "LeaveButton", "Leave", theme::kDanger,
-                                 HomeIcon(), [menu, menuSceneIndex] {
-                                   if (PauseMenu* m = menu.Get()) m->SceneLoader(menuSceneIndex);
+  ui.resumeButton =
+      &ActionButton(card, "ResumeButton", "Resume", theme::kSuccess, PlayIcon(), [menu] {
+        if (PauseMenu* m = menu.Get()) m->Resume();
+      });
+  ui.restartButton =
+      &ActionButton(card, "RestartButton", "Restart", theme::kPrimary, RestartIcon(), [menu] {
+        if (PauseMenu* m = menu.Get()) m->RestartGame();
+      });
+  engine::Ref<engine::GameObject> question;
+  if (blitzStake) question = &BuildLeaveQuestion(root, menu, menuSceneIndex, *blitzStake);
+  ui.leaveButton = &ActionButton(card, "LeaveButton", "Leave", theme::kDanger, HomeIcon(),
+                                 [menu, menuSceneIndex, question] {
+                                   if (engine::GameObject* q = question.Get()) {
+                                     q->SetActive(true);
+                                   } else if (PauseMenu* m = menu.Get()) {
+                                     m->SceneLoader(menuSceneIndex);
+                                   }
                                  });
 
   PanelIntro& intro = panel.AddComponent<PanelIntro>();
