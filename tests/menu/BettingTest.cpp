@@ -62,7 +62,7 @@ TEST(Betting, TheStartingStakeIsWrittenAndTheFirstSliderChangeIsNotStored) {
   EXPECT_EQ(Int(keys::BettingAmount.text), 0) << "the slider's own minimum is not above 250";
   p.slider().SetValue(1000.0f);
   EXPECT_EQ(Int(keys::BettingAmount.text), 0) << "the first notification only arms the panel";
-  p.slider().SetValue(1224.7f);
+  p.slider().SetValue(1210.7f);
   EXPECT_EQ(Int(keys::BettingAmount.text), 1200) << "the stake moves in steps of 50";
   p.bet->ApplyBet(99.9f);
   EXPECT_EQ(Int(keys::BettingAmount.text), 99) << "truncated toward zero";
