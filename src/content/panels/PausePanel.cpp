@@ -59,35 +59,13 @@ Text& CardLabel(engine::GameObject& card, const char* name, const char* text, fl
   return label;
 }
 
-engine::GameObject& DimPanel(engine::GameObject& root, const char* name) {
-  Image& dim = CreatePanel(root, name, theme::kDim, 0.0f);
-  dim.GetComponent<RectTransform>()->Stretch();
-  return dim.gameObject();
-}
-
-// A card in the middle of a dim panel, its children in a column it fits to.
-std::pair<engine::GameObject&, RectTransform&> CenteredCard(engine::GameObject& panel) {
-  Image& face = CreatePanel(panel, "Card", theme::kPanel, 56.0f);
-  face.gameObject().AddComponent<Shadow>().offset = {0.0f, 16.0f};
-  RectTransform& cardRect = *face.GetComponent<RectTransform>();
-  cardRect.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 0.0f});
-  VerticalLayoutGroup& column = face.gameObject().AddComponent<VerticalLayoutGroup>();
-  column.padding = {100.0f, 100.0f, 72.0f, 88.0f};
-  column.spacing = 36.0f;
-  column.childAlignment = TextAnchor::UpperCenter;
-  column.childForceExpandWidth = true;
-  face.gameObject().AddComponent<ContentSizeFitter>().verticalFit =
-      ContentSizeFitter::FitMode::PreferredSize;
-  return {face.gameObject(), cardRect};
-}
-
 // "Leave the match?" over the pause panel of a Blitz match: leaving forfeits the stake, so it
 // is asked first; "Stay" (or the back key) keeps the match paused.
 engine::GameObject& BuildLeaveQuestion(engine::GameObject& root, engine::Ref<PauseMenu> menu,
                                        int menuSceneIndex, int stake) {
-  engine::GameObject& panel = DimPanel(root, "LeaveQuestion");
-  engine::GameObject& card = CenteredCard(panel).first;
-  CardLabel(card, "Title", "Leave the match?", theme::kTitleSize, theme::kText, true, 104.0f);
+  const Overlay overlay = BuildOverlay(root, "LeaveQuestion", "Leave the match?", 820.0f);
+  engine::GameObject& panel = *overlay.panel;
+  engine::GameObject& card = *overlay.card;
   const std::string loss = "You lose your stake of " + std::to_string(stake) + " coins.";
   CardLabel(card, "Subtitle", loss.c_str(), 40.0f, theme::kMutedText, false, 64.0f);
   const engine::Ref<engine::GameObject> self = &panel;
@@ -117,10 +95,11 @@ PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIn
   ui.pauseButton = &BuildPauseButton(root, menu);
 
   // The panel: a dim over everything (so no press reaches the board) and a card in the middle.
-  engine::GameObject& panel = DimPanel(root, "PausePanel");
+  const Overlay overlay = BuildDimCard(root, "PausePanel", 820.0f);
+  engine::GameObject& panel = *overlay.panel;
   ui.panel = &panel;
-  auto [cardObject, cardRect] = CenteredCard(panel);
-  engine::GameObject& card = cardObject;
+  engine::GameObject& card = *overlay.card;
+  RectTransform& cardRect = *card.GetComponent<RectTransform>();
 
   // A round badge with the pause sign above the title.
   RectTransform& badgeRow = CreateRect(card, "BadgeRow");
