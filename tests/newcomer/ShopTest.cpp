@@ -21,7 +21,8 @@ void OpenBoards(MenuWorld& m, double coins, bool ownNight) {
     QVPrefs::SetInt("NightBoardSelect", 1);
   }
   m.Load();
-  ASSERT_TRUE(m.world().RequestSceneLoad(content::economy::ShopSceneIndex(content::economy::Shelf::Boards)));
+  ASSERT_TRUE(m.world().RequestSceneLoad(
+      content::economy::ShopSceneIndex(content::economy::Shelf::Boards)));
   m.Step(3);
 }
 

@@ -3,6 +3,7 @@
 
 #include "content/economy/EconomyScenes.h"
 #include "content/economy/ScreenParts.h"
+#include "content/panels/OrientationLayout.h"
 #include "content/panels/PanelKit.h"
 #include "content/theme/Theme.h"
 #include "engine/ui/BackKeyButton.h"
@@ -140,12 +141,15 @@ void BuildTabs(engine::GameObject& root, Shelf open) {
   }
 }
 
-game::shop::ShopItem& BuildCard(engine::GameObject& root, const ShopOffer& offer, float y,
+game::shop::ShopItem& BuildCard(engine::GameObject& root, const ShopOffer& offer, float index,
                                 const game::economy::CurrencyManager& coins, SellQuestion& asker) {
+  const float y = 530.0f + index * 320.0f;
   engine::GameObject& card =
       Box(root, offer.item->Item_Name + "Card", kCard, 40, {0.5f, 0.0f}, {0, y}, {960, 280})
           .gameObject();
   card.SetActive(false);
+  // In landscape the shelf's cards stand side by side.
+  panels::PlaceInLandscape(card, {{0.5f, 0.0f}, {(index - 1.0f) * 1010.0f, 530}, {960, 280}});
   Image& icon = Box(card, "Icon", glm::vec4(1.0f), 0, {0.0f, 0.5f}, {40, 0}, {200, 200});
   icon.raycastTarget = false;
   icon.cacheDrawing = true;  // the item's picture is a still drawing
@@ -202,11 +206,11 @@ void BuildShopScene(engine::World& world, Shelf shelf) {
   Screen screen = OpenScreen(world, "Shop");
   BuildTabs(*screen.root, shelf);
   SellQuestion& asker = BuildSellQuestion(*screen.root);
-  float y = 530.0f;
+  float index = 0.0f;
   for (const ShopOffer* offer : OffersOn(shelf)) {
-    game::shop::ShopItem& item = BuildCard(*screen.root, *offer, y, *screen.coins, asker);
+    game::shop::ShopItem& item = BuildCard(*screen.root, *offer, index, *screen.coins, asker);
     if (offer->classic) asker.classic = item;
-    y += 320.0f;
+    index += 1.0f;
   }
   // The question opens over the cards.
   if (engine::GameObject* panel = asker.panel.Get()) panel->transform().SetAsLastSibling();

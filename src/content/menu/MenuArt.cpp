@@ -182,29 +182,6 @@ SpriteRef GearIcon() {
   return sprite;
 }
 
-SpriteRef CoinIcon() {
-  static const SpriteRef sprite = Icon("coin", [](Painter& p, const Rect& s, glm::vec4 t) {
-    const glm::vec2 c = At(s, 0.5f, 0.5f);
-    p.FillCircle(c + glm::vec2(0, s.h * 0.04f), s.w * 0.46f,
-                 glm::vec4(0.72f, 0.45f, 0.05f, 1.0f) * t);
-    p.FillCircle(c, s.w * 0.46f, glm::vec4(1.0f, 0.78f, 0.18f, 1.0f) * t);
-    p.FillCircle(c, s.w * 0.33f, glm::vec4(0.96f, 0.64f, 0.1f, 1.0f) * t);
-    p.FillRoundedRect({c.x - s.w * 0.07f, c.y - s.h * 0.2f, s.w * 0.14f, s.h * 0.4f}, s.w * 0.05f,
-                      glm::vec4(1.0f, 0.9f, 0.5f, 1.0f) * t);
-  });
-  return sprite;
-}
-
-SpriteRef BackIcon() {
-  static const SpriteRef sprite = Icon("back", [](Painter& p, const Rect& s, glm::vec4 t) {
-    const std::array<glm::vec2, 3> head{At(s, 0.12f, 0.5f), At(s, 0.5f, 0.16f), At(s, 0.5f, 0.84f)};
-    p.FillPolygon(head, t);
-    p.FillRoundedRect({s.x + s.w * 0.42f, s.y + s.h * 0.4f, s.w * 0.46f, s.h * 0.2f}, s.w * 0.06f,
-                      t);
-  });
-  return sprite;
-}
-
 SpriteRef ChevronIcon(bool right) {
   static const SpriteRef left = Icon("chevron-left", [](Painter& p, const Rect& s, glm::vec4 t) {
     p.DrawLine(At(s, 0.66f, 0.14f), At(s, 0.3f, 0.5f), s.w * 0.14f, t);

@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 #include <string>
 
+#include "content/panels/OrientationLayout.h"
 #include "content/panels/PanelKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -52,7 +53,11 @@ PanelParts BuildPanel(engine::GameObject& root, std::string name, std::string ti
                       std::function<void()> onBack);
 
 using panels::BuildOverlay;
+using panels::IsLandscape;
+using panels::OrientationLayout;
 using panels::Overlay;
+using panels::PlaceInLandscape;
+using panels::Placement;
 
 // A big card button: a round icon badge at the left, a bold label and a muted line under it.
 engine::ui::Button& CardButton(engine::GameObject& parent, std::string name, std::string label,

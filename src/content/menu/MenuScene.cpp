@@ -9,6 +9,7 @@
 #include "content/menu/MenuBackKey.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
+#include "content/panels/Icons.h"
 #include "content/sound/SoundBank.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
@@ -30,37 +31,7 @@ namespace content::menu {
 using namespace engine::ui;
 using game::menu::MainMenuManager;
 
-namespace {
-
-// A deep blue wash from top to bottom with soft discs in the seat colours.
-SpriteRef Backdrop() {
-  static const SpriteRef sprite = Sprite::FromDrawing(
-      "menu-backdrop",
-      [](engine::Painter& p, const engine::Rect& r, glm::vec4 tint) {
-        const glm::vec4 top{0.10f, 0.13f, 0.27f, 1.0f};
-        const glm::vec4 bottom{0.05f, 0.06f, 0.14f, 1.0f};
-        const std::array<glm::vec2, 6> quad{
-            glm::vec2(r.x, r.y), glm::vec2(r.x + r.w, r.y),       glm::vec2(r.x + r.w, r.y + r.h),
-            glm::vec2(r.x, r.y), glm::vec2(r.x + r.w, r.y + r.h), glm::vec2(r.x, r.y + r.h)};
-        const std::array<glm::vec4, 6> shades{top * tint, top * tint,    bottom * tint,
-                                              top * tint, bottom * tint, bottom * tint};
-        p.FillTriangles(quad, shades);
-        const float unit = std::min(r.w, r.h);
-        const std::array<std::pair<glm::vec3, glm::vec4>, 4> discs{{
-            {{0.05f, 0.12f, 0.42f}, {0.91f, 0.30f, 0.30f, 0.10f}},
-            {{0.95f, 0.30f, 0.36f}, {0.98f, 0.80f, 0.22f, 0.08f}},
-            {{0.10f, 0.86f, 0.40f}, {0.24f, 0.72f, 0.42f, 0.08f}},
-            {{0.92f, 0.95f, 0.46f}, {0.25f, 0.55f, 0.96f, 0.10f}},
-        }};
-        for (const auto& [place, color] : discs) {
-          p.FillCircle({r.x + r.w * place.x, r.y + r.h * place.y}, unit * place.z, color * tint);
-        }
-      },
-      {1080.0f, 1920.0f});
-  return sprite;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void BuildMenuScene(engine::World& world) {
   engine::GameObject& cameraObject = world.CreateGameObject("Main Camera");
@@ -88,7 +59,7 @@ void BuildMenuScene(engine::World& world) {
   settings.audioMixer = engine::audio::AudioSystem::Current().mixer();
   manager.goldCoin = &coins;
 
-  Image& backdrop = Picture(root, "Backdrop", Backdrop());
+  Image& backdrop = Picture(root, "Backdrop", panels::Backdrop());
   backdrop.preserveAspect = false;
   backdrop.GetComponent<RectTransform>()->Stretch();
 

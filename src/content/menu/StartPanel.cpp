@@ -7,7 +7,7 @@
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/NewRewardBadge.h"
-#include "content/menu/OrientationLayout.h"
+#include "content/panels/OrientationLayout.h"
 #include "content/theme/Theme.h"
 #include "engine/core/World.h"
 #include "engine/ui/LayoutElement.h"

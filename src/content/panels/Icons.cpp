@@ -1,8 +1,12 @@
 #include "content/panels/Icons.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <glm/vec3.hpp>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace content::panels {
@@ -18,7 +22,74 @@ Rect Square(const Rect& r) {
   const float side = std::min(r.w, r.h);
   return {r.x + (r.w - side) * 0.5f, r.y + (r.h - side) * 0.5f, side, side};
 }
+// A point of the square in fractions of its side.
+glm::vec2 At(const Rect& s, float fx, float fy) {
+  return {s.x + s.w * fx, s.y + s.h * fy};
+}
+
+engine::ui::SpriteRef SquareIcon(const char* name,
+                                 std::function<void(Painter&, const Rect&, glm::vec4)> draw) {
+  return engine::ui::Sprite::FromDrawing(
+      name,
+      [draw = std::move(draw)](Painter& p, const Rect& r, glm::vec4 tint) {
+        draw(p, Square(r), tint);
+      },
+      kIconSize);
+}
 }  // namespace
+
+engine::ui::SpriteRef CoinIcon() {
+  static const engine::ui::SpriteRef sprite =
+      SquareIcon("coin", [](Painter& p, const Rect& s, glm::vec4 t) {
+        const glm::vec2 c = At(s, 0.5f, 0.5f);
+        p.FillCircle(c + glm::vec2(0, s.h * 0.04f), s.w * 0.46f,
+                     glm::vec4(0.72f, 0.45f, 0.05f, 1.0f) * t);
+        p.FillCircle(c, s.w * 0.46f, glm::vec4(1.0f, 0.78f, 0.18f, 1.0f) * t);
+        p.FillCircle(c, s.w * 0.33f, glm::vec4(0.96f, 0.64f, 0.1f, 1.0f) * t);
+        p.FillRoundedRect({c.x - s.w * 0.07f, c.y - s.h * 0.2f, s.w * 0.14f, s.h * 0.4f},
+                          s.w * 0.05f, glm::vec4(1.0f, 0.9f, 0.5f, 1.0f) * t);
+      });
+  return sprite;
+}
+
+engine::ui::SpriteRef BackIcon() {
+  static const engine::ui::SpriteRef sprite = SquareIcon("back", [](Painter& p, const Rect& s,
+                                                                    glm::vec4 t) {
+    const std::array<glm::vec2, 3> head{At(s, 0.12f, 0.5f), At(s, 0.5f, 0.16f), At(s, 0.5f, 0.84f)};
+    p.FillPolygon(head, t);
+    p.FillRoundedRect({s.x + s.w * 0.42f, s.y + s.h * 0.4f, s.w * 0.46f, s.h * 0.2f}, s.w * 0.06f,
+                      t);
+  });
+  return sprite;
+}
+
+// A deep blue wash from top to bottom with soft discs in the seat colours.
+engine::ui::SpriteRef Backdrop() {
+  static const engine::ui::SpriteRef sprite = engine::ui::Sprite::FromDrawing(
+      "menu-backdrop",
+      [](engine::Painter& p, const engine::Rect& r, glm::vec4 tint) {
+        const glm::vec4 top{0.10f, 0.13f, 0.27f, 1.0f};
+        const glm::vec4 bottom{0.05f, 0.06f, 0.14f, 1.0f};
+        const std::array<glm::vec2, 6> quad{
+            glm::vec2(r.x, r.y), glm::vec2(r.x + r.w, r.y),       glm::vec2(r.x + r.w, r.y + r.h),
+            glm::vec2(r.x, r.y), glm::vec2(r.x + r.w, r.y + r.h), glm::vec2(r.x, r.y + r.h)};
+        const std::array<glm::vec4, 6> shades{top * tint, top * tint,    bottom * tint,
+                                              top * tint, bottom * tint, bottom * tint};
+        p.FillTriangles(quad, shades);
+        const float unit = std::min(r.w, r.h);
+        const std::array<std::pair<glm::vec3, glm::vec4>, 4> discs{{
+            {{0.05f, 0.12f, 0.42f}, {0.91f, 0.30f, 0.30f, 0.10f}},
+            {{0.95f, 0.30f, 0.36f}, {0.98f, 0.80f, 0.22f, 0.08f}},
+            {{0.10f, 0.86f, 0.40f}, {0.24f, 0.72f, 0.42f, 0.08f}},
+            {{0.92f, 0.95f, 0.46f}, {0.25f, 0.55f, 0.96f, 0.10f}},
+        }};
+        for (const auto& [place, color] : discs) {
+          p.FillCircle({r.x + r.w * place.x, r.y + r.h * place.y}, unit * place.z, color * tint);
+        }
+      },
+      {1080.0f, 1920.0f});
+  return sprite;
+}
 
 engine::ui::SpriteRef PauseIcon() {
   return engine::ui::Sprite::FromDrawing(

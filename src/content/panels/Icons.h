@@ -9,5 +9,9 @@ engine::ui::SpriteRef PauseIcon();    // two upright bars
 engine::ui::SpriteRef PlayIcon();     // a triangle pointing right
 engine::ui::SpriteRef RestartIcon();  // a circular arrow
 engine::ui::SpriteRef HomeIcon();     // a house
+engine::ui::SpriteRef CoinIcon();     // a gold coin
+engine::ui::SpriteRef BackIcon();     // an arrow pointing left
+// The menu's backdrop: a deep blue wash from top to bottom with soft discs in the seat colours.
+engine::ui::SpriteRef Backdrop();
 
 }  // namespace content::panels

@@ -83,6 +83,8 @@ inline constexpr StringKey EndingTime{"endingTime", ""};
 // The date ("2024-05-14") that goes with "startingTime"; saves written before it have none.
 inline constexpr StringKey StartingDate{"startingDate", ""};
 inline constexpr IntKey Attempts{"Attempts", 0};
+// 1 once a new player's prize machine has given its first key (no ad needed for it).
+inline constexpr IntKey FirstPrizeKeyGiven{"FirstPrizeKeyGiven", 0};
 // Challenge counters, written at the end of every match and read by the challenge panel.
 inline constexpr IntKey PlayedGame{"PlayedGame", 0};
 inline constexpr IntKey Score{"Score", 0};
@@ -152,12 +154,14 @@ constexpr KeyInfo InfoOf(const K& key) {
 }
 
 inline constexpr std::array FixedKeys{
-    InfoOf(GameMode),      InfoOf(PlayerPlaying),   InfoOf(ComputerPlays),   InfoOf(BettedGameplay),
-    InfoOf(BettingAmount), InfoOf(ComputerLevel),   InfoOf(Played_Games),    InfoOf(PlayedGames),
-    InfoOf(Mission),       InfoOf(AvatarIconIndex), InfoOf(Music),           InfoOf(SFX),
-    InfoOf(Language),      InfoOf(CurrentDay),      InfoOf(Phase),           InfoOf(TimerSeted),
-    InfoOf(StartingTime),  InfoOf(EndingTime),      InfoOf(StartingDate),    InfoOf(Attempts),
-    InfoOf(PlayedGame),    InfoOf(Score),           InfoOf(ReachedDistance),
+    InfoOf(GameMode),        InfoOf(PlayerPlaying), InfoOf(ComputerPlays),
+    InfoOf(BettedGameplay),  InfoOf(BettingAmount), InfoOf(ComputerLevel),
+    InfoOf(Played_Games),    InfoOf(PlayedGames),   InfoOf(Mission),
+    InfoOf(AvatarIconIndex), InfoOf(Music),         InfoOf(SFX),
+    InfoOf(Language),        InfoOf(CurrentDay),    InfoOf(Phase),
+    InfoOf(TimerSeted),      InfoOf(StartingTime),  InfoOf(EndingTime),
+    InfoOf(StartingDate),    InfoOf(Attempts),      InfoOf(FirstPrizeKeyGiven),
+    InfoOf(PlayedGame),      InfoOf(Score),         InfoOf(ReachedDistance),
 };
 
 }  // namespace keys
