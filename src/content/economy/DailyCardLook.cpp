@@ -66,7 +66,8 @@ void DailyCardLook::Update(float) {
     DailyCardParts* parts = view != nullptr ? view->GetComponent<DailyCardParts>() : nullptr;
     if (parts == nullptr) continue;
     const DailyCardState state = StateOf(shown[i]);
-    if (auto* rim = parts->rim.Get()) rim->color = state == DailyCardState::Claimable ? kGold : kCard;
+    if (auto* rim = parts->rim.Get())
+      rim->color = state == DailyCardState::Claimable ? kGold : kCard;
     if (auto* face = parts->face.Get()) {
       face->color = state == DailyCardState::Claimed ? kClaimedFace : kCard;
     }
@@ -83,7 +84,8 @@ void DailyCardLook::Update(float) {
       label->color = state == DailyCardState::Claimable ? theme::kText : theme::kMutedText;
     }
   }
-  if (auto* caption = countdownCaption.Get()) caption->gameObject().SetActive(!ladder->isTimeCompleted);
+  if (auto* caption = countdownCaption.Get())
+    caption->gameObject().SetActive(!ladder->isTimeCompleted);
 }
 
 }  // namespace content::economy

@@ -18,6 +18,7 @@ struct MenuContext {
   game::menu::AvatarSelectionSystem& avatars;
   game::menu::SettingMenu& settings;
   bool firstVisit = false;  // the first menu of this installation: the start gift comes with it
+  bool debug = false;       // debugging controls (the log console) on the settings panel
   engine::Ref<game::menu::MainMenuManager> menu() const { return &manager; }
 };
 

@@ -1,7 +1,9 @@
 #include "content/menu/MenuScene.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "content/economy/EconomyScenes.h"
 #include "content/match/CoinDefinition.h"
@@ -33,7 +35,7 @@ using game::menu::MainMenuManager;
 
 namespace {}  // namespace
 
-void BuildMenuScene(engine::World& world) {
+void BuildMenuScene(engine::World& world, bool debug) {
   engine::GameObject& cameraObject = world.CreateGameObject("Main Camera");
   cameraObject.AddComponent<engine::Camera>().backgroundColor = {0.05f, 0.06f, 0.14f};
 
@@ -63,7 +65,7 @@ void BuildMenuScene(engine::World& world) {
   backdrop.preserveAspect = false;
   backdrop.GetComponent<RectTransform>()->Stretch();
 
-  MenuContext context{root, manager, coins, avatars, settings, firstVisit};
+  MenuContext context{root, manager, coins, avatars, settings, firstVisit, debug};
   BuildStartPanel(context);
   BuildVariantPanel(context);
   BuildSettingsPanel(context);
@@ -94,8 +96,9 @@ void BuildMenuScene(engine::World& world) {
   music.volume = 0.5f;
 }
 
-void RegisterMenuScene(engine::SceneRegistry& scenes) {
-  scenes.Register(kMenuSceneIndex, kMenuSceneName, BuildMenuScene);
+void RegisterMenuScene(engine::SceneRegistry& scenes, bool debug) {
+  scenes.Register(kMenuSceneIndex, kMenuSceneName,
+                  [debug](engine::World& world) { BuildMenuScene(world, debug); });
 }
 
 const std::vector<std::string>& MenuPanelNames() {
@@ -104,6 +107,19 @@ const std::vector<std::string>& MenuPanelNames() {
       "settings", "shop",    "quit",  "feedback", "review", "update"};
   return names;
 }
+
+namespace {
+
+// "1.4.2" -> "1.4.3": the last number one up (a version without one gets ".1").
+std::string NextVersion(const std::string& version) {
+  std::size_t end = version.size();
+  std::size_t start = end;
+  while (start > 0 && std::isdigit(static_cast<unsigned char>(version[start - 1])) != 0) --start;
+  if (start == end) return version + ".1";
+  return version.substr(0, start) + std::to_string(std::stoull(version.substr(start)) + 1);
+}
+
+}  // namespace
 
 bool OpenMenuPanel(engine::World& world, const std::string& name) {
   auto* manager = world.FindObjectOfType<MainMenuManager>();
@@ -144,8 +160,9 @@ bool OpenMenuPanel(engine::World& world, const std::string& name) {
   } else if (name == "update") {
     const auto& show = game::services::Store().presenter.showUpdatePanel;
     if (!show) return false;
+    // The panel stands for an update, so it names a version after the installed one.
     store::AppUpdateInfo info;
-    info.latestVersion = engine::Application::version();
+    info.latestVersion = NextVersion(engine::Application::version());
     show(info, [] {});
   } else {
     return false;

@@ -207,9 +207,10 @@ void BuildStartPanel(MenuContext& context) {
                if (MainMenuManager* m = menu.Get()) m->OpenSettingsMenu(false);
              });
 
-  Text& version = CreateLabel(panel.gameObject(), "VersionLabel", "", 32.0f, theme::kMutedText,
-                              TextAnchor::LowerRight);
-  version.GetComponent<RectTransform>()->Place({1.0f, 1.0f}, {-40.0f, -28.0f}, {500.0f, 48.0f});
+  // Under the coin balance, clear of the ad banner at the bottom and of the buttons.
+  Text& version = CreateLabel(panel.gameObject(), "VersionLabel", "", 30.0f, theme::kMutedText,
+                              TextAnchor::UpperRight);
+  version.GetComponent<RectTransform>()->Place({1.0f, 0.0f}, {-48.0f, 184.0f}, {500.0f, 44.0f});
   context.manager.versionText = &version;
 }
 

@@ -28,6 +28,9 @@ using namespace engine::ui;
 
 namespace {
 
+// A star not chosen yet: the card opens with no rating given.
+constexpr glm::vec4 kUnchosenStar{0.40f, 0.45f, 0.60f, 1.0f};
+
 // A five-pointed star filling its square.
 SpriteRef StarIcon() {
   static const SpriteRef sprite = Sprite::FromDrawing(
@@ -81,7 +84,7 @@ void BuildReviewCard(engine::GameObject& root, store::StorePresenter& presenter)
   auto pending = std::make_shared<std::function<void(std::optional<int>)>>();
   for (int star = 1; star <= 5; ++star) {
     Button& button = RoundIconButton(
-        row.gameObject(), "Star" + std::to_string(star), StarIcon(), colors::kGold, 128.0f,
+        row.gameObject(), "Star" + std::to_string(star), StarIcon(), kUnchosenStar, 128.0f,
         [pending, panel, star] { Finish<std::optional<int>>(pending, panel, star); });
     auto& size = button.gameObject().AddComponent<LayoutElement>();
     size.preferredWidth = 128.0f;
