@@ -9,9 +9,11 @@
 #include "content/look/NameTagLook.h"
 #include "content/look/Palette.h"
 #include "content/look/PlaceMarkerLook.h"
+#include "content/look/ProgressRecorder.h"
 #include "content/look/ResultPanelLook.h"
 #include "content/look/SeatColors.h"
 #include "content/look/ShopLooks.h"
+#include "content/look/TapTheDieHint.h"
 #include "content/look/TokenLook.h"
 #include "content/panels/PausePanel.h"
 #include "content/panels/ResultButtons.h"
@@ -156,6 +158,7 @@ void DressMatchScene(engine::World& world) {
   game::match::MatchSounds::player = game::match::MatchSounds::Player(PlayMatchSound);
   world.CreateGameObject("TokaviColor").AddComponent<presentation::TokaviColor>();
   world.CreateGameObject("FrameRateManager").AddComponent<presentation::FrameRateManager>();
+  world.CreateGameObject("ProgressRecorder").AddComponent<ProgressRecorder>();
   engine::GameObject* board = world.Find("Board");
   engine::GameObject* cameraObject = world.Find("Main Camera");
   if (board == nullptr || cameraObject == nullptr) return;
@@ -171,6 +174,7 @@ void DressMatchScene(engine::World& world) {
     cameraObject->AddComponent<engine::audio::AudioListener>();
   }
   DressLabelsAndPanels(world);
+  BuildTapTheDieHint(world);
   auto& layout = cameraObject->AddComponent<LandscapeLayout>();
   layout.coinLabel = world.Find("CoinLabel");
   layout.camera = engine::Ref<engine::Camera>(camera);

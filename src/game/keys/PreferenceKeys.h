@@ -67,6 +67,18 @@ inline constexpr IntKey Played_Games{"Played_Games", 0};
 inline constexpr IntKey PlayedGames{"PlayedGames", 0};
 inline constexpr IntKey Mission{"Mission", 1};
 
+// Progress and statistics, written when a match with a person's seat finishes: experience
+// (the level, "Mission", follows it), matches, wins, the win streak and its best, captures by
+// the person's seats; per variant and per place below.
+inline constexpr IntKey Experience{"Experience", 0};
+inline constexpr IntKey StatsMatches{"StatsMatches", 0};
+inline constexpr IntKey StatsWins{"StatsWins", 0};
+inline constexpr IntKey StatsStreak{"StatsStreak", 0};
+inline constexpr IntKey StatsBestStreak{"StatsBestStreak", 0};
+inline constexpr IntKey StatsCaptures{"StatsCaptures", 0};
+// 1 once the first match's "Tap the die" hint has been shown.
+inline constexpr IntKey TapTheDieHintShown{"TapTheDieHintShown", 0};
+
 // Player identity and settings.
 inline constexpr IntKey AvatarIconIndex{"AvatarIconIndex", 0};
 inline constexpr BoolKey Music{"Music", true};
@@ -130,6 +142,22 @@ inline Key<const char*, std::string> TokenNameKey(std::string_view colourName) {
 // Colour name + "TokenLevel": how a computer seat plays, 0 Easy (the default) or 1 Hard.
 inline Key<int, std::string> TokenLevelKey(std::string_view colourName) {
   return {Concat(colourName, TokenLevelSuffix), TokenReaderDefault};
+}
+
+// The names of the variants in keys, by "GameMode" value.
+inline constexpr std::array<const char*, 4> kVariantKeyNames{"NormalLudo", "AtomicLudo", "AntiLudo",
+                                                             "OneKickedLudo"};
+
+// "StatsMatches" / "StatsWins" + a variant's name ("NormalLudo"): that variant's counts.
+inline Key<int, std::string> VariantMatchesKey(std::string_view variantName) {
+  return {Concat(StatsMatches.text, variantName), 0};
+}
+inline Key<int, std::string> VariantWinsKey(std::string_view variantName) {
+  return {Concat(StatsWins.text, variantName), 0};
+}
+// "StatsPlace" + a place from 1: matches the person's best seat finished there.
+inline Key<int, std::string> PlaceKey(int place) {
+  return {Concat("StatsPlace", std::to_string(place)), 0};
 }
 
 // A shop item's `Item_Prefs_Name` + "Select": 1 when the item is selected.
