@@ -18,7 +18,11 @@ void Dice::Roll() {
   if (PauseMenu::IsPaused.Get() || !canRoll.Get() || isRolled || isRolling) return;
   // While the chance is passing the roll would belong to no seat yet: the seat that is leaving
   // still has it, and the seat that comes would take it over.
-  if (const GameManager* gm = GameManager::Instance(); gm != nullptr && gm->changingChance) return;
+  // Nor when the seat's last token has just finished: it is placed, not given another roll.
+  if (const GameManager* gm = GameManager::Instance();
+      gm != nullptr && (gm->changingChance || !gm->SeatHasTokenToPlay())) {
+    return;
+  }
   ++acceptedRolls;
   MatchSounds::Play(MatchSound::DiceRoll, transform().Position());
   isRolling = true;

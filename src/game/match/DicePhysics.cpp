@@ -25,7 +25,7 @@ void DicePhysics::Awake() {
 
 void DicePhysics::Start() {
   if (const GameManager* gm = GameManager::Instance(); gm != nullptr && gm->blitZLudo) {
-    diceRotationTime.ActionTime = 0.2f;
+    diceRotationTime.ActionTime = kBlitzRollSeconds;
   }
 }
 

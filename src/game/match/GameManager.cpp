@@ -34,8 +34,7 @@ void GameManager::Awake() {
   blitZLudo = QVPrefs::GetInt(keys::BettedGameplay.text, keys::BettedGameplay.readerDefault) == 1;
   if (engine::GameObject* clocks = timeManager.Get()) clocks->SetActive(blitZLudo);
 
-  const int played = QVPrefs::GetInt(keys::Played_Games.text, keys::Played_Games.readerDefault);
-  QVPrefs::SetInt(keys::Played_Games.text, played + 1);
+  QVPrefs::AddInt(keys::Played_Games.text, 1);
   QVPrefs::Save();
 
   gameMode =
@@ -238,6 +237,13 @@ bool GameManager::IsValidChance() const {
     }
   }
   return false;
+}
+
+bool GameManager::SeatHasTokenToPlay() const {
+  return std::any_of(gotis.begin(), gotis.end(), [this](const engine::Ref<Goti>& ref) {
+    const Goti* goti = ref.Get();
+    return goti != nullptr && goti->gotiColor == currentGotiColor && !goti->isWinned;
+  });
 }
 
 bool GameManager::IsAllInValidChance() const {

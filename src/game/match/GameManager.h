@@ -63,6 +63,8 @@ class GameManager : public engine::Component {
   void UpdateChance();
   bool IsValidChance() const;
   bool IsAllInValidChance() const;
+  // Some token of the seat that has the chance has not finished.
+  bool SeatHasTokenToPlay() const;
   void UpdateKillCell();
   void removePlayingGoti(GotiColor color);
   static std::string getGotiNameFromColor(GotiColor color);
