@@ -8,10 +8,13 @@
 #include "game/economy/CurrencyManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/TimeManager.h"
+#include "game/match/WinManager.h"
 #include "game/pause/PauseMenu.h"
 
 namespace newcomer {
 namespace {
+
+using game::match::GotiColor;
 
 // The menu with the dressed match scene, and a Blitz match started from the Blitz panel.
 void StartBlitz(MenuWorld& m) {
@@ -70,6 +73,24 @@ TEST(Blitz, LeaveAsksFirstAndNamesTheStake) {
   m.Tap("LeaveQuestion/LeaveButton");
   m.Step();
   EXPECT_EQ(ActiveScene(m), content::menu::kMenuSceneIndex);
+}
+
+// A lost Blitz match shows the stake it took, "-250", under "You Lose!".
+TEST(Blitz, ALostMatchShowsTheStakeItTook) {
+  MenuWorld m;
+  StartBlitz(m);
+  auto* results = game::match::WinManager::Instance();
+  const int stake = QVPrefs::GetInt(keys::BettingAmount.text, 0);
+  ASSERT_GT(stake, 0);
+  GotiColor computer = GotiColor::White;
+  for (const auto& seat : game::match::GameManager::Instance()->PlayingGotis()) {
+    if (seat.gotiColor != GotiColor::Red) computer = seat.gotiColor;
+  }
+  results->AddWinner(computer);
+  ASSERT_TRUE(m.runner().StepUntil([&] { return results->completeTheGame; }, 600));
+  m.Step(2);
+  EXPECT_EQ(results->winFeedbackText->text, "You Lose!");
+  EXPECT_EQ(results->winAmountText->text, "-" + std::to_string(stake));
 }
 
 // The stake slider stops at round steps of 50 wherever it is pressed, and at the top takes

@@ -95,7 +95,7 @@ engine::Prefab Explosion() {
 
 engine::Prefab Confetti() {
   return [](engine::GameObject& object) {
-    object.SetName("Confetti");
+    object.SetName(kConfettiName);
     engine::ParticleSettings s;
     s.burst = 90;
     s.rate = 60.0f;

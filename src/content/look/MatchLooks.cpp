@@ -9,8 +9,10 @@
 #include "content/look/NameTagLook.h"
 #include "content/look/Palette.h"
 #include "content/look/PlaceMarkerLook.h"
+#include "content/look/PlayerPlates.h"
 #include "content/look/ProgressRecorder.h"
 #include "content/look/ResultPanelLook.h"
+#include "content/look/ResultPresenter.h"
 #include "content/look/SeatColors.h"
 #include "content/look/ShopLooks.h"
 #include "content/look/TapTheDieHint.h"
@@ -47,7 +49,8 @@ content::match::MatchLooks MatchLooks() {
       token.seat = color;
     }
     if (engine::Transform* indicator = root.transform().Find("Indicator")) {
-      indicator->gameObject().AddComponent<IndicatorLook>();
+      // The marker of a playable token is in its seat's colour.
+      indicator->gameObject().AddComponent<IndicatorLook>().color = SeatColor(color);
       indicator->gameObject().AddComponent<presentation::Rotator>().Speed = 90.0f;
     }
   };
@@ -159,6 +162,7 @@ void DressMatchScene(engine::World& world) {
   world.CreateGameObject("TokaviColor").AddComponent<presentation::TokaviColor>();
   world.CreateGameObject("FrameRateManager").AddComponent<presentation::FrameRateManager>();
   world.CreateGameObject("ProgressRecorder").AddComponent<ProgressRecorder>();
+  world.CreateGameObject("ResultPresenter").AddComponent<ResultPresenter>();
   engine::GameObject* board = world.Find("Board");
   engine::GameObject* cameraObject = world.Find("Main Camera");
   if (board == nullptr || cameraObject == nullptr) return;
@@ -174,6 +178,7 @@ void DressMatchScene(engine::World& world) {
     cameraObject->AddComponent<engine::audio::AudioListener>();
   }
   DressLabelsAndPanels(world);
+  BuildPlayerPlates(world);
   BuildTapTheDieHint(world);
   auto& layout = cameraObject->AddComponent<LandscapeLayout>();
   layout.coinLabel = world.Find("CoinLabel");

@@ -1,5 +1,6 @@
 #include "content/look/TapTheDieHint.h"
 
+#include "content/panels/OrientationLayout.h"
 #include "content/theme/Theme.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -43,7 +44,8 @@ void TapTheDieHint::Update(float) {
     world().Destroy(&gameObject());
     return;
   }
-  if (engine::GameObject* p = pill.Get()) p->SetActive(personsTurn && game::match::Dice::canRoll.Get());
+  if (engine::GameObject* p = pill.Get())
+    p->SetActive(personsTurn && game::match::Dice::canRoll.Get());
 }
 
 void BuildTapTheDieHint(engine::World& world) {
@@ -52,7 +54,11 @@ void BuildTapTheDieHint(engine::World& world) {
   Image& pill = CreatePanel(canvas.gameObject(), "HintPill", {0.10f, 0.12f, 0.20f, 0.88f}, 48.0f);
   pill.raycastTarget = false;
   pill.GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -60.0f}, {560.0f, 96.0f});
-  Text& label = CreateLabel(pill.gameObject(), "Text", TapTheDieHint::kText, 48.0f, content::theme::kText);
+  // In landscape the board fills the height: the hint goes to the left margin's foot.
+  content::panels::PlaceInLandscape(pill.gameObject(),
+                                    {{0.0f, 1.0f}, {80.0f, -80.0f}, {560.0f, 96.0f}});
+  Text& label =
+      CreateLabel(pill.gameObject(), "Text", TapTheDieHint::kText, 48.0f, content::theme::kText);
   label.bold = true;
   label.raycastTarget = false;
   label.alignment = TextAnchor::MiddleCenter;

@@ -54,8 +54,9 @@ SpriteRef RulePicture(LudoGameMode mode) {
         const auto centre = [&](float i) { return glm::vec2(r.x + cell * (i + 0.5f), y - 4.0f); };
         const float token = cell * 0.3f;
         // The mover's jump from square 0 to square 3.
-        p.DrawLine(centre(0.0f) + glm::vec2(0, -token * 1.6f), centre(3.0f) + glm::vec2(0, -token * 1.6f),
-                   6.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.8f) * tint);
+        p.DrawLine(centre(0.0f) + glm::vec2(0, -token * 1.6f),
+                   centre(3.0f) + glm::vec2(0, -token * 1.6f), 6.0f,
+                   glm::vec4(1.0f, 1.0f, 1.0f, 0.8f) * tint);
         const std::array<glm::vec2, 3> head{centre(3.0f) + glm::vec2(-token * 0.6f, -token * 2.1f),
                                             centre(3.0f) + glm::vec2(-token * 0.6f, -token * 1.1f),
                                             centre(3.0f) + glm::vec2(token * 0.3f, -token * 1.6f)};
@@ -71,10 +72,10 @@ SpriteRef RulePicture(LudoGameMode mode) {
         // The token that goes home, faded, at the left end; or the winner's crown.
         if (mode == LudoGameMode::OneKickedLudo) {
           const glm::vec2 c = centre(3.0f) + glm::vec2(0, -token * 2.6f);
-          const std::array<glm::vec2, 5> crown{c + glm::vec2(-token, token * 0.5f),
-                                               c + glm::vec2(-token, -token * 0.5f),
-                                               c + glm::vec2(0, 0), c + glm::vec2(token, -token * 0.5f),
-                                               c + glm::vec2(token, token * 0.5f)};
+          const std::array<glm::vec2, 5> crown{
+              c + glm::vec2(-token, token * 0.5f), c + glm::vec2(-token, -token * 0.5f),
+              c + glm::vec2(0, 0), c + glm::vec2(token, -token * 0.5f),
+              c + glm::vec2(token, token * 0.5f)};
           p.FillPolygon(crown, colors::kGold * tint);
         } else {
           const glm::vec4 home = moverGoesHome ? red : blue;
@@ -117,7 +118,8 @@ std::function<void(LudoGameMode)> BuildHowToPlayPanel(MenuContext& context) {
   const engine::Ref<engine::GameObject> panel = overlay.panel;
   Button& close = panels::ActionButton(*overlay.card, "CloseButton", "Got it", theme::kPrimary,
                                        nullptr, [panel] {
-                                         if (engine::GameObject* p = panel.Get()) p->SetActive(false);
+                                         if (engine::GameObject* p = panel.Get())
+                                           p->SetActive(false);
                                        });
   PressOnBackKey(*overlay.panel, close, engine::BackKeyHandler::kPopUp);
   overlay.panel->SetActive(false);

@@ -77,7 +77,8 @@ engine::GameObject& BuildStatisticsPanel(MenuContext& context) {
   const engine::Ref<engine::GameObject> panel = overlay.panel;
   Button& close = panels::ActionButton(*overlay.card, "CloseButton", "Close", theme::kPrimary,
                                        nullptr, [panel] {
-                                         if (engine::GameObject* p = panel.Get()) p->SetActive(false);
+                                         if (engine::GameObject* p = panel.Get())
+                                           p->SetActive(false);
                                        });
   PressOnBackKey(*overlay.panel, close, engine::BackKeyHandler::kPopUp);
   overlay.panel->SetActive(false);
