@@ -30,7 +30,8 @@ void StartComputerMatch(MenuWorld& m, int seats) {
 
 int CountNamed(MenuWorld& m, const std::string& name) {
   int n = 0;
-  for (const auto& o : m.world().Objects()) n += o->Name() == name && !o->IsDestroyPending() ? 1 : 0;
+  for (const auto& o : m.world().Objects())
+    n += o->Name() == name && !o->IsDestroyPending() ? 1 : 0;
   return n;
 }
 
@@ -78,7 +79,8 @@ TEST(MatchLook, ComputerSeatsAreNamedByLevelAndOnlyAPersonsWinIsCelebrated) {
     ASSERT_NE(plates, nullptr);
     ASSERT_EQ(plates->plates.size(), 2u);
     const look::SeatPlate* computer = &plates->plates[1];
-    QVPrefs::SetInt(std::string(game::match::getGotiNameFromColor(computer->seat)) + "TokenLevel", 1);
+    QVPrefs::SetInt(std::string(game::match::getGotiNameFromColor(computer->seat)) + "TokenLevel",
+                    1);
     auto* name = computer->plate->transform().Find("Face")->Find("Name");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->gameObject().GetComponent<engine::ui::Text>()->text, "Computer (Hard)");

@@ -11,6 +11,8 @@ namespace look {
 engine::Prefab StepPuff(glm::vec4 color);
 engine::Prefab FinishSparkle(glm::vec4 color);
 engine::Prefab Explosion();
+// A capture's burst: a fast ring of sparks in the captured seat's colour.
+engine::Prefab CaptureBurst(glm::vec4 color);
 // The name of each confetti burst's object.
 inline constexpr const char* kConfettiName = "Confetti";
 engine::Prefab Confetti();

@@ -2,6 +2,7 @@
 
 #include "content/look/BackdropLook.h"
 #include "content/look/BoardLook.h"
+#include "content/look/CaptureCue.h"
 #include "content/look/DieLook.h"
 #include "content/look/Effects.h"
 #include "content/look/IndicatorLook.h"
@@ -15,6 +16,7 @@
 #include "content/look/ResultPresenter.h"
 #include "content/look/SeatColors.h"
 #include "content/look/ShopLooks.h"
+#include "content/look/StackCountLook.h"
 #include "content/look/TapTheDieHint.h"
 #include "content/look/TokenLook.h"
 #include "content/panels/PausePanel.h"
@@ -163,6 +165,8 @@ void DressMatchScene(engine::World& world) {
   world.CreateGameObject("FrameRateManager").AddComponent<presentation::FrameRateManager>();
   world.CreateGameObject("ProgressRecorder").AddComponent<ProgressRecorder>();
   world.CreateGameObject("ResultPresenter").AddComponent<ResultPresenter>();
+  world.CreateGameObject("CaptureCue").AddComponent<CaptureCue>();
+  world.CreateGameObject("StackCounts").AddComponent<StackCountLook>();
   engine::GameObject* board = world.Find("Board");
   engine::GameObject* cameraObject = world.Find("Main Camera");
   if (board == nullptr || cameraObject == nullptr) return;

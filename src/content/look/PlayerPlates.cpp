@@ -10,6 +10,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
 #include "game/keys/PreferenceKeys.h"
@@ -127,7 +128,8 @@ void PlayerPlates::Start() {
     // The names the plates, the name tags and the results show: a computer seat by its level.
     if (IsComputerSeat(seat.gotiColor)) {
       seat.playerName = SeatTitle(seat.gotiColor, "", number);
-      const std::string tag = std::string(game::match::getGotiNameFromColor(seat.gotiColor)) + "NameTag";
+      const std::string tag =
+          std::string(game::match::getGotiNameFromColor(seat.gotiColor)) + "NameTag";
       if (engine::GameObject* onBoard = world().Find(tag)) {
         if (auto* text = onBoard->GetComponent<engine::TextMesh>()) text->text = seat.playerName;
       }
@@ -150,12 +152,12 @@ void PlayerPlates::Start() {
     figure.sprite = BadgePicture(IsComputerSeat(seat.gotiColor));
     figure.raycastTarget = false;
     figure.GetComponent<RectTransform>()->Stretch();
-    Text& name = CreateLabel(face.gameObject(), "Name", seat.playerName, 34.0f,
+    Text& name = CreateLabel(face.gameObject(), "Name", seat.playerName, 31.0f,
                              content::theme::kText, TextAnchor::MiddleLeft);
     name.bold = true;
     name.raycastTarget = false;
     name.horizontalOverflow = Text::HorizontalOverflow::Overflow;
-    name.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {134.0f, 14.0f}, {250.0f, 64.0f});
+    name.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {134.0f, 14.0f}, {240.0f, 64.0f});
     Text& turn = CreateLabel(face.gameObject(), "TurnMark",
                              IsComputerSeat(seat.gotiColor) ? "Thinking..." : "Your turn", 34.0f,
                              SeatColor(seat.gotiColor), TextAnchor::MiddleLeft);
@@ -170,14 +172,16 @@ void PlayerPlates::Start() {
     notice.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {136.0f, 76.0f}, {220.0f, 56.0f});
     notice.gameObject().SetActive(false);
     plate.notice = notice;
-    Image& roll = CreatePanel(face.gameObject(), "LastRoll", glm::vec4(1.0f), 0.0f);
+    Image& roll = CreatePanel(rim.gameObject(), "LastRoll", glm::vec4(1.0f), 0.0f);
     roll.raycastTarget = false;
-    roll.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-20.0f, 0.0f}, {72.0f, 72.0f});
+    // The last roll sits on the plate's top-right corner, clear of the name.
+    roll.GetComponent<RectTransform>()->Place({1.0f, 0.0f}, {14.0f, -26.0f}, {66.0f, 66.0f});
     roll.gameObject().SetActive(false);
     plate.lastRoll = roll;
     plates.push_back(std::move(plate));
   }
-  if (const game::match::Dice* die = game::match::Dice::Instance()) settledRolls_ = die->settledRolls;
+  if (const game::match::Dice* die = game::match::Dice::Instance())
+    settledRolls_ = die->settledRolls;
   Place(IsLandscape());
 }
 
@@ -188,15 +192,20 @@ const SeatPlate* PlayerPlates::PlateOf(GotiColor seat) const {
 }
 
 void PlayerPlates::Place(bool wide) {
-  // Canvas units from the screen's centre: the board spans the width in portrait (1080) and
-  // the height in landscape (1920).
+  // In landscape the canvas is drawn larger (a smaller reference), so the plates in the side
+  // margins read as well as in portrait. Units from the screen's centre: the board spans the
+  // width in portrait and the height in landscape.
+  const glm::vec2 reference = wide ? glm::vec2(810.0f, 1440.0f) : glm::vec2(1080.0f, 1920.0f);
+  if (auto* scaler = GetComponent<CanvasScaler>()) scaler->referenceResolution = reference;
+  const float halfBoard = wide ? reference.y * 0.5f : reference.x * 0.5f;
   for (const SeatPlate& p : plates) {
     auto* rect = p.plate ? p.plate->GetComponent<RectTransform>() : nullptr;
     if (rect == nullptr) continue;
     const float side = YardOnLeft(p.seat) ? -1.0f : 1.0f;
     const float up = YardOnTop(p.seat) ? -1.0f : 1.0f;
-    const glm::vec2 at = wide ? glm::vec2(side * (960.0f + 60.0f + kPlateSize.x * 0.5f), up * 420.0f)
-                              : glm::vec2(side * 300.0f, up * (540.0f + 40.0f + kPlateSize.y * 0.5f));
+    const glm::vec2 at =
+        wide ? glm::vec2(side * (halfBoard + 40.0f + kPlateSize.x * 0.5f), up * halfBoard * 0.55f)
+             : glm::vec2(side * 290.0f, up * (halfBoard + 40.0f + kPlateSize.y * 0.5f));
     rect->Place({0.5f, 0.5f}, at, kPlateSize);
   }
   placed_ = wide ? 1 : 0;
@@ -241,7 +250,8 @@ void PlayerPlates::Update(float) {
     const bool turn = p.seat == gm->currentGotiColor;
     const bool notice = now < p.noticeUntil;
     if (Image* rim = p.rim.Get()) {
-      rim->color = turn ? SeatColor(p.seat) : glm::vec4(glm::vec3(SeatColor(p.seat)) * kDimmed, 0.6f);
+      rim->color =
+          turn ? SeatColor(p.seat) : glm::vec4(glm::vec3(SeatColor(p.seat)) * kDimmed, 0.6f);
     }
     if (engine::GameObject* mark = p.turnMark.Get()) mark->SetActive(turn && !notice);
     if (Text* text = p.notice.Get()) text->gameObject().SetActive(notice);
