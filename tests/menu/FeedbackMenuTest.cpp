@@ -1,4 +1,6 @@
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "../services/RecordingServer.h"
 #include "MenuFixture.h"
@@ -45,7 +47,13 @@ TEST(FeedbackMenu, TypedFeedbackReachesTheServerOnceAndEscapeLetsTheAdsRunAgain)
   w.Type("EmailField", "ali@example.org");
   w.Type("MessageField", "Fun & fair");
   w.m.Tap("FeedbackMenu/SendButton");
-  w.m.runner().StepUntil([&] { return !server.Bodies().empty(); }, 3000);
+  // The post runs on the web client's own thread: frames are given real time to let it land.
+  w.m.runner().StepUntil(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return !server.Bodies().empty();
+      },
+      3000);
   w.m.Step(5);
   ASSERT_EQ(server.Bodies().size(), 1u);
   EXPECT_EQ(servicestest::DecodeForm(server.Bodies()[0], FeedbackSystem::kFormField),

@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/match/WinManager.h"
 #include "game/rewards/DailyRewardSystem.h"
 #include "qv/save/QVPrefs.h"
 
@@ -19,13 +20,13 @@ namespace {
 // An offscreen 450 x 800 front end with its own save folder.
 class Screens {
  public:
-  explicit Screens(const std::string& name)
+  explicit Screens(const std::string& name, glm::ivec2 size = {450, 800})
       : dir_(std::filesystem::temp_directory_path() / ("ludo-newcomer-" + name)) {
     std::filesystem::remove_all(dir_);
     engine::ApplicationSettings settings;
     settings.persistentDataPath = dir_;
     app::WindowOptions options;
-    options.size = {450, 800};
+    options.size = size;
     options.offscreen = true;
     options.software = true;
     options.fixedStep = 1.0f / 60.0f;
@@ -77,6 +78,45 @@ TEST(ScreenShot, ClaimedAndLockedDailyCardsDiffer) {
   const glm::vec3 b = FaceColour(frame, *locked);
   EXPECT_GT(glm::length(a - b), 12.0f) << "claimed " << a.r << "," << a.g << "," << a.b
                                        << " locked " << b.r << "," << b.g << "," << b.b;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// In landscape the result panel's buttons sit beside the board, not over it.
+TEST(ScreenShot, InLandscapeTheResultButtonsLeaveTheBoardClear) {
+  Screens screens("results", {1280, 720});
+  app::FrontEnd& front = screens.front();
+  app::MatchArgs args;
+  args.seats = "Red,Yellow";
+  args.computer = "Yellow";
+  const auto match = app::ParseMatchArgs(args);
+  ASSERT_TRUE(match.config);
+  ASSERT_TRUE(content::match::WriteMatchConfiguration(*match.config));
+  ASSERT_TRUE(front.world().LoadSceneNow(app::kMatchScene));
+  front.Run(std::nullopt, 30);
+  game::match::WinManager::Instance()->AddWinner(game::match::GotiColor::Red);
+  front.Run(std::nullopt, 200);
+  ASSERT_TRUE(game::match::WinManager::Instance()->completeTheGame);
+  const engine::Camera& camera = *engine::Camera::main();
+  const glm::vec2 a = camera.WorldToScreenPoint(content::match::GridToWorld(0.0f, 0.0f));
+  const glm::vec2 b = camera.WorldToScreenPoint(content::match::GridToWorld(14.0f, 14.0f));
+  const engine::Rect board{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                           std::abs(b.y - a.y)};
+  for (const char* name : {"LeaveButton", "PlayAgainButton"}) {
+    engine::GameObject* button = nullptr;
+    for (const auto& o : front.world().Objects()) {
+      if (o->Name() == name && o->ActiveInHierarchy()) button = o.get();
+    }
+    ASSERT_NE(button, nullptr) << name;
+    const engine::Rect r = button->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    EXPECT_FALSE(Overlap(r, board)) << name << " at " << r.x << "," << r.y;
+  }
+  if (const char* out = std::getenv("LUDO_RESULT_SHOT")) {
+    std::string error;
+    ASSERT_TRUE(engine::WritePng(out, front.backend().ReadPixels(), error)) << error;
+  }
 }
 
 TEST(ShopShot, SellingTheSelectedBoardBringsTheClassicBoardIntoTheNextMatch) {

@@ -35,8 +35,8 @@ void CaptureCue::Update(float) {
     const bool killed = token != nullptr && token->isKilled;
     if (killed && !killed_[i]) {
       const glm::vec3 at = token->transform().Position();
-      engine::GameObject& burst =
-          world().Instantiate(CaptureBurst(SeatColor(token->gotiColor)), at + glm::vec3(0, 0, -0.5f));
+      engine::GameObject& burst = world().Instantiate(CaptureBurst(SeatColor(token->gotiColor)),
+                                                      at + glm::vec3(0, 0, -0.5f));
       engine::Destroy(&burst, kSeconds);
       engine::GameObject& tag = world().CreateGameObject(kTagName);
       tag.transform().SetPosition(at + glm::vec3(0.0f, 0.8f, -0.6f));

@@ -17,6 +17,7 @@
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
+#include "game/match/WinManager.h"
 #include "qv/save/QVPrefs.h"
 
 namespace look {
@@ -246,8 +247,11 @@ void PlayerPlates::Update(float) {
     }
     roller_ = GotiColor::White;
   }
+  // Once the result panel is up nobody's turn is marked.
+  const auto* results = game::match::WinManager::Instance();
+  const bool over = results != nullptr && results->completeTheGame;
   for (SeatPlate& p : plates) {
-    const bool turn = p.seat == gm->currentGotiColor;
+    const bool turn = !over && p.seat == gm->currentGotiColor;
     const bool notice = now < p.noticeUntil;
     if (Image* rim = p.rim.Get()) {
       rim->color =

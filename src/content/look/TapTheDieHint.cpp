@@ -51,7 +51,7 @@ void TapTheDieHint::Update(float) {
 void BuildTapTheDieHint(engine::World& world) {
   using namespace engine::ui;
   Canvas& canvas = CreateCanvas(world, "TapTheDieHint", kHintCanvasOrder);
-  Image& pill = CreatePanel(canvas.gameObject(), "HintPill", {0.10f, 0.12f, 0.20f, 0.88f}, 48.0f);
+  Image& pill = CreatePanel(canvas.gameObject(), "HintPill", content::theme::kPrimary, 48.0f);
   pill.raycastTarget = false;
   pill.GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -60.0f}, {560.0f, 96.0f});
   // In landscape the board fills the height: the hint goes to the left margin's foot.
