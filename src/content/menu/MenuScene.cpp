@@ -103,12 +103,20 @@ void RegisterMenuScene(engine::SceneRegistry& scenes, bool debug) {
 
 const std::vector<std::string>& MenuPanelNames() {
   static const std::vector<std::string> names{
-      "start",    "variant", "quick", "computer", "blitz",  "names", "avatar",
-      "settings", "shop",    "quit",  "feedback", "review", "update"};
+      "start", "variant", "quick",    "computer", "blitz",  "names", "avatar", "settings",
+      "shop",  "quit",    "feedback", "review",   "update", "stats", "howto"};
   return names;
 }
 
 namespace {
+
+// The first object of that name, shown or not.
+engine::GameObject* FindInMenu(engine::World& world, const std::string& name) {
+  for (const auto& object : world.Objects()) {
+    if (object->Name() == name) return object.get();
+  }
+  return nullptr;
+}
 
 // "1.4.2" -> "1.4.3": the last number one up (a version without one gets ".1").
 std::string NextVersion(const std::string& version) {
@@ -157,6 +165,16 @@ bool OpenMenuPanel(engine::World& world, const std::string& name) {
     auto* review = world.FindObjectOfType<game::services::InAppReviewSystem>();
     if (review == nullptr) return false;
     review->RequestTheReview();
+  } else if (name == "stats") {
+    engine::GameObject* stats = FindInMenu(world, "StatisticsSlot");
+    if (stats == nullptr) return false;
+    manager->OpenMainMenu(false);
+    stats->transform().Find("Button")->gameObject().GetComponent<Button>()->Press();
+  } else if (name == "howto") {
+    manager->OpenGameModeMenu(false);
+    engine::GameObject* help = FindInMenu(world, "Classic LudoHelp");
+    if (help == nullptr) return false;
+    help->GetComponent<Button>()->Press();
   } else if (name == "update") {
     const auto& show = game::services::Store().presenter.showUpdatePanel;
     if (!show) return false;

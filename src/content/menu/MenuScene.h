@@ -19,7 +19,8 @@ void BuildMenuScene(engine::World& world, bool debug = false);
 void RegisterMenuScene(engine::SceneRegistry& scenes, bool debug = false);
 
 // The panel names a picture or a script can ask for: "start", "variant", "quick", "computer",
-// "blitz", "names", "avatar", "settings", "shop" and "quit".
+// "blitz", "names", "avatar", "settings", "shop", "quit", "feedback", "review", "update",
+// "stats" (the statistics over the start panel) and "howto" (the first variant's page).
 const std::vector<std::string>& MenuPanelNames();
 // Opens the named panel of the built menu as its buttons would; false for an unknown name or
 // when no menu is built.
