@@ -6,7 +6,6 @@
 #include "content/menu/VariantLabel.h"
 #include "content/theme/Theme.h"
 #include "engine/render/Painter.h"
-#include "engine/ui/BackKeyButton.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Widgets.h"
 
@@ -115,13 +114,7 @@ std::function<void(LudoGameMode)> BuildHowToPlayPanel(MenuContext& context) {
   rules.horizontalOverflow = Text::HorizontalOverflow::Wrap;
   rules.gameObject().AddComponent<LayoutElement>().preferredHeight = 300.0f;
   page.rules = rules;
-  const engine::Ref<engine::GameObject> panel = overlay.panel;
-  Button& close = panels::ActionButton(*overlay.card, "CloseButton", "Got it", theme::kPrimary,
-                                       nullptr, [panel] {
-                                         if (engine::GameObject* p = panel.Get())
-                                           p->SetActive(false);
-                                       });
-  PressOnBackKey(*overlay.panel, close, engine::BackKeyHandler::kPopUp);
+  panels::AddCloseButton(overlay, "CloseButton", "Got it", theme::kPrimary);
   overlay.panel->SetActive(false);
   return [pageRef = engine::Ref<HowToPlayPage>(page)](LudoGameMode mode) {
     if (HowToPlayPage* p = pageRef.Get()) p->Show(mode);

@@ -3,7 +3,6 @@
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
 #include "content/theme/Theme.h"
-#include "engine/ui/BackKeyButton.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Widgets.h"
 #include "game/economy/PlayerProgress.h"
@@ -74,13 +73,7 @@ engine::GameObject& BuildStatisticsPanel(MenuContext& context) {
   lines.totals = Line(*overlay.card, "Totals", 46.0f, theme::kText, 140.0f);
   lines.variants = Line(*overlay.card, "Variants", 40.0f, theme::kMutedText, 240.0f);
   lines.places = Line(*overlay.card, "Places", 40.0f, colors::kGold, 70.0f);
-  const engine::Ref<engine::GameObject> panel = overlay.panel;
-  Button& close = panels::ActionButton(*overlay.card, "CloseButton", "Close", theme::kPrimary,
-                                       nullptr, [panel] {
-                                         if (engine::GameObject* p = panel.Get())
-                                           p->SetActive(false);
-                                       });
-  PressOnBackKey(*overlay.panel, close, engine::BackKeyHandler::kPopUp);
+  panels::AddCloseButton(overlay, "CloseButton", "Close", theme::kPrimary);
   overlay.panel->SetActive(false);
   return *overlay.panel;
 }

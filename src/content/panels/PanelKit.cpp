@@ -3,6 +3,7 @@
 #include "content/sound/SoundBank.h"
 #include "content/theme/Theme.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/ui/BackKeyButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
@@ -70,6 +71,18 @@ Overlay BuildOverlay(engine::GameObject& root, const char* name, const char* tit
   heading.bold = true;
   heading.gameObject().AddComponent<LayoutElement>().preferredHeight = 110.0f;
   return overlay;
+}
+
+engine::ui::Button& AddCloseButton(const Overlay& overlay, std::string name, std::string label,
+                                   glm::vec4 color, engine::ui::SpriteRef icon) {
+  const engine::Ref<engine::GameObject> panel = overlay.panel;
+  engine::ui::Button& close = ActionButton(*overlay.card, std::move(name), std::move(label), color,
+                                           std::move(icon), [panel] {
+                                             if (engine::GameObject* p = panel.Get())
+                                               p->SetActive(false);
+                                           });
+  engine::ui::PressOnBackKey(*overlay.panel, close, engine::BackKeyHandler::kPopUp);
+  return close;
 }
 
 }  // namespace content::panels

@@ -28,6 +28,9 @@ struct Overlay {
 };
 Overlay BuildDimCard(engine::GameObject& root, const char* name, float width);
 Overlay BuildOverlay(engine::GameObject& root, const char* name, const char* title, float width);
+// A button at the foot of the overlay's card that closes it; the back key presses it too.
+engine::ui::Button& AddCloseButton(const Overlay& overlay, std::string name, std::string label,
+                                   glm::vec4 color, engine::ui::SpriteRef icon = nullptr);
 
 // The button click, through the sound-effects group.
 void PlayClick();

@@ -10,7 +10,6 @@
 #include "content/panels/PanelKit.h"
 #include "content/theme/Theme.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/BackKeyButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -68,14 +67,10 @@ engine::GameObject& BuildLeaveQuestion(engine::GameObject& root, engine::Ref<Pau
   engine::GameObject& card = *overlay.card;
   const std::string loss = "You lose your stake of " + std::to_string(stake) + " coins.";
   CardLabel(card, "Subtitle", loss.c_str(), 40.0f, theme::kMutedText, false, 64.0f);
-  const engine::Ref<engine::GameObject> self = &panel;
-  Button& stay = ActionButton(card, "StayButton", "Stay", theme::kSuccess, PlayIcon(), [self] {
-    if (engine::GameObject* p = self.Get()) p->SetActive(false);
-  });
+  AddCloseButton(overlay, "StayButton", "Stay", theme::kSuccess, PlayIcon());
   ActionButton(card, "LeaveButton", "Leave", theme::kDanger, HomeIcon(), [menu, menuSceneIndex] {
     if (PauseMenu* m = menu.Get()) m->SceneLoader(menuSceneIndex);
   });
-  PressOnBackKey(panel, stay, engine::BackKeyHandler::kPopUp);
   panel.SetActive(false);
   return panel;
 }
