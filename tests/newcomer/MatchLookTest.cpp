@@ -2,6 +2,7 @@
 #include <string>
 
 #include "NewcomerWorld.h"
+#include "content/look/CaptureCue.h"
 #include "content/look/Effects.h"
 #include "content/look/MatchLooks.h"
 #include "content/look/PlayerPlates.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "game/match/GameManager.h"
+#include "game/match/Goti.h"
 #include "game/match/WinManager.h"
 
 namespace newcomer {
@@ -90,6 +92,22 @@ TEST(MatchLook, ComputerSeatsAreNamedByLevelAndOnlyAPersonsWinIsCelebrated) {
         [] { return game::match::WinManager::Instance()->completeTheGame; }, 600));
     EXPECT_EQ(CountNamed(m, look::kConfettiName) > 0, personFirst);
   }
+}
+
+// A token sent home gets the capture's cue: a burst and a "Captured!" tag that go again.
+TEST(MatchLook, ACaptureReadsAsOne) {
+  MenuWorld m;
+  StartComputerMatch(m, 2);
+  game::match::GameManager* gm = game::match::GameManager::Instance();
+  ASSERT_FALSE(gm->gotis.empty());
+  m.Step(2);
+  EXPECT_EQ(CountNamed(m, look::CaptureCue::kTagName), 0);
+  gm->gotis.back()->isKilled = true;  // as a capture leaves it
+  m.Step();
+  EXPECT_EQ(CountNamed(m, look::CaptureCue::kTagName), 1);
+  EXPECT_EQ(CountNamed(m, "CaptureBurst"), 1);
+  m.Step(static_cast<int>(look::CaptureCue::kSeconds * 60.0f) + 10);
+  EXPECT_EQ(CountNamed(m, look::CaptureCue::kTagName), 0);
 }
 
 }  // namespace
