@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/look/SeatColors.h"
+#include "content/panels/Icons.h"
 #include "content/theme/Theme.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -124,6 +125,7 @@ void PlayerPlates::Start() {
   auto* gm = game::match::GameManager::Instance();
   if (gm == nullptr) return;
   int number = 0;
+  bool avatarShown = false;  // the player's avatar stands for the first person's seat
   for (auto& seat : gm->playingGotis) {
     ++number;
     // The names the plates, the name tags and the results show: a computer seat by its level.
@@ -151,6 +153,15 @@ void PlayerPlates::Start() {
     badge.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {18.0f, 0.0f}, {104.0f, 104.0f});
     Image& figure = CreatePanel(badge.gameObject(), "Figure", glm::vec4(1.0f), 0.0f);
     figure.sprite = BadgePicture(IsComputerSeat(seat.gotiColor));
+    if (!IsComputerSeat(seat.gotiColor) && !avatarShown) {
+      avatarShown = true;
+      const auto& avatars = content::panels::Avatars();
+      const int index = qv::QVPrefs::GetInt(keys::AvatarIconIndex.text, 0);
+      if (index >= 0 && static_cast<std::size_t>(index) < avatars.size()) {
+        figure.sprite = avatars[static_cast<std::size_t>(index)];
+        figure.gameObject().SetName("Avatar");
+      }
+    }
     figure.raycastTarget = false;
     figure.GetComponent<RectTransform>()->Stretch();
     Text& name = CreateLabel(face.gameObject(), "Name", seat.playerName, 31.0f,

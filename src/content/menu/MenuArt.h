@@ -30,8 +30,7 @@ engine::ui::SpriteRef GlobeIcon();    // language
 engine::ui::SpriteRef DiceIcon();     // a die showing five
 // A token of the colour seen from above.
 engine::ui::SpriteRef TokenIcon(game::match::GotiColor color);
-// The player avatars: round faces, each with its own colours and features.
-const std::vector<engine::ui::SpriteRef>& Avatars();
+using panels::Avatars;
 
 }  // namespace art
 
