@@ -9,6 +9,7 @@
 #include "content/match/PersonBot.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
+#include "game/match/Dice.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
 #include "game/match/WinManager.h"
@@ -92,6 +93,42 @@ TEST(MatchLook, ComputerSeatsAreNamedByLevelAndOnlyAPersonsWinIsCelebrated) {
         [] { return game::match::WinManager::Instance()->completeTheGame; }, 600));
     EXPECT_EQ(CountNamed(m, look::kConfettiName) > 0, personFirst);
   }
+}
+
+// A roll no token can use (not a six with every token in the yard) shows on its seat's plate,
+// and when the chance passes without a move the plate says "No move".
+TEST(MatchLook, AnUnusableRollIsShownAndSaysNoMove) {
+  MenuWorld m;
+  StartComputerMatch(m, 2);
+  game::match::GameManager* gm = game::match::GameManager::Instance();
+  auto* plates = m.world().FindObjectOfType<look::PlayerPlates>();
+  content::match::PersonBot person(3);
+  const auto allInYard = [&](GotiColor seat) {
+    for (const auto& token : gm->Gotis()) {
+      if (token && token->gotiColor == seat && !token->IsInYard()) return false;
+    }
+    return true;
+  };
+  int seen = game::match::Dice::Instance()->settledRolls;
+  for (int frame = 0; frame < 3000; ++frame) {
+    person.Act(m.runner());
+    m.Step();
+    const game::match::Dice* die = game::match::Dice::Instance();
+    if (die->settledRolls == seen) continue;
+    seen = die->settledRolls;
+    const GotiColor roller = gm->currentGotiColor;
+    if (die->Number() == 6 || !allInYard(roller)) continue;
+    const look::SeatPlate* plate = plates->PlateOf(roller);
+    ASSERT_NE(plate, nullptr);
+    m.Step();
+    EXPECT_TRUE(plate->lastRoll->gameObject().ActiveSelf()) << "the roll shows on its plate";
+    ASSERT_TRUE(m.runner().StepUntil([&] { return gm->currentGotiColor != roller; }, 120));
+    m.Step();
+    EXPECT_TRUE(plate->notice->gameObject().ActiveSelf());
+    EXPECT_EQ(plate->notice->text, "No move");
+    return;
+  }
+  FAIL() << "no unusable roll came";
 }
 
 // A token sent home gets the capture's cue: a burst and a "Captured!" tag that go again.
