@@ -1,8 +1,7 @@
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "../services/RecordingServer.h"
+#include "../support/WallClockWait.h"
 #include "MenuFixture.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -47,13 +46,8 @@ TEST(FeedbackMenu, TypedFeedbackReachesTheServerOnceAndEscapeLetsTheAdsRunAgain)
   w.Type("EmailField", "ali@example.org");
   w.Type("MessageField", "Fun & fair");
   w.m.Tap("FeedbackMenu/SendButton");
-  // The post runs on the web client's own thread: frames are given real time to let it land.
-  w.m.runner().StepUntil(
-      [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return !server.Bodies().empty();
-      },
-      3000);
+  ASSERT_TRUE(
+      testsupport::StepUntilAnswered(w.m.runner(), [&] { return !server.Bodies().empty(); }));
   w.m.Step(5);
   ASSERT_EQ(server.Bodies().size(), 1u);
   EXPECT_EQ(servicestest::DecodeForm(server.Bodies()[0], FeedbackSystem::kFormField),
