@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "../support/TempFolder.h"
 #include "app/FrontEnd.h"
 #include "app/MatchConfig.h"
 #include "app/Scenes.h"
@@ -21,10 +22,9 @@ namespace {
 class Screens {
  public:
   explicit Screens(const std::string& name, glm::ivec2 size = {450, 800})
-      : dir_(std::filesystem::temp_directory_path() / ("ludo-newcomer-" + name)) {
-    std::filesystem::remove_all(dir_);
+      : dir_("ludo-newcomer-" + name) {
     engine::ApplicationSettings settings;
-    settings.persistentDataPath = dir_;
+    settings.persistentDataPath = dir_.path();
     app::WindowOptions options;
     options.size = size;
     options.offscreen = true;
@@ -32,14 +32,11 @@ class Screens {
     options.fixedStep = 1.0f / 60.0f;
     front_ = std::make_unique<app::FrontEnd>(options, settings);
   }
-  ~Screens() {
-    front_.reset();
-    std::filesystem::remove_all(dir_);
-  }
+  ~Screens() { front_.reset(); }
   app::FrontEnd& front() { return *front_; }
 
  private:
-  std::filesystem::path dir_;
+  testsupport::TempFolder dir_;
   std::unique_ptr<app::FrontEnd> front_;
 };
 
@@ -120,10 +117,9 @@ TEST(ScreenShot, InLandscapeTheResultButtonsLeaveTheBoardClear) {
 }
 
 TEST(ShopShot, SellingTheSelectedBoardBringsTheClassicBoardIntoTheNextMatch) {
-  const auto dir = std::filesystem::temp_directory_path() / "ludo-newcomer-shop-shot";
-  std::filesystem::remove_all(dir);
+  const testsupport::TempFolder dir("ludo-newcomer-shop-shot");
   engine::ApplicationSettings settings;
-  settings.persistentDataPath = dir;
+  settings.persistentDataPath = dir.path();
   app::WindowOptions options;
   options.size = {450, 800};
   options.offscreen = true;
@@ -161,7 +157,6 @@ TEST(ShopShot, SellingTheSelectedBoardBringsTheClassicBoardIntoTheNextMatch) {
     std::string error;
     ASSERT_TRUE(engine::WritePng(out, frame, error)) << error;
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
