@@ -17,6 +17,7 @@
 #include "game/animation/TransformationScalizer.h"
 #include "game/keys/PreferenceKeys.h"
 #include "game/menu/BettingSystem.h"
+#include "game/rules/Variant.h"
 #include "qv/save/QVPrefs.h"
 
 namespace content::menu {
@@ -229,11 +230,13 @@ void BuildVariantPanel(MenuContext& context) {
                                        theme::kPrimary};
   const std::array<SpriteRef, 4> icons{art::DiceIcon(), art::BoltIcon(), art::BackIcon(),
                                        art::TrophyIcon()};
-  for (std::size_t i = 0; i < 4; ++i) {
-    const VariantInfo& info = DescribeVariant(kVariants[i]);
-    const int mode = static_cast<int>(info.mode);
-    CardButton(list.gameObject(), std::string(info.name), std::string(info.name),
-               std::string(info.rule), tints[i], icons[i], {960.0f, 250.0f}, [menu, mode] {
+  const auto variants = game::rules::Variants();
+  for (std::size_t i = 0; i < variants.size(); ++i) {
+    const game::rules::VariantRule& rule = variants[i];
+    const int mode = static_cast<int>(rule.variant);
+    CardButton(list.gameObject(), std::string(rule.menuName), std::string(rule.menuName),
+               std::string(rule.menuRule), tints[i % tints.size()], icons[i % icons.size()],
+               {960.0f, 250.0f}, [menu, mode] {
                  if (MainMenuManager* m = menu.Get()) m->SetGameMode(mode);
                });
   }

@@ -95,7 +95,7 @@ void Goti::Killed() {
 
 void Goti::Explode() {
   GameManager* gm = GameManager::Instance();
-  if (gm == nullptr || gm->gameMode != LudoGameMode::AtomicLudo) return;
+  if (gm == nullptr || rules::RuleOf(gm->gameMode).onPlainCell != rules::Landing::Blast) return;
   const glm::vec3 here = transform().Position();
   if (!explosionEffects.empty()) {
     const int pick = engine::Random::Range(0, static_cast<int>(explosionEffects.size()));
@@ -244,7 +244,8 @@ void Goti::Update(float deltaTime) {
   if (engine::MeshRenderer* image = token.Get()) {
     image->sortingOrder = static_cast<int>(image->transform().Position().y * -10.0f);
   }
-  if (gm->gameMode == LudoGameMode::OneKickedLudo) {
+  // Where a capture ends a seat, its tokens leave the board with it.
+  if (rules::RuleOf(gm->gameMode).captureEndsSeat) {
     if (const WinManager* results = WinManager::Instance();
         results != nullptr && results->HasWinner(gotiColor)) {
       gameObject().SetActive(false);

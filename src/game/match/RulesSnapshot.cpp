@@ -66,7 +66,7 @@ std::optional<rules::MatchState> RulesSnapshotOf(const GameManager& gm, const Di
   if (current < 0 || colours.size() > static_cast<std::size_t>(rules::kMaxSeats)) {
     return std::nullopt;
   }
-  auto state = rules::MatchState::Start(static_cast<rules::Variant>(gm.gameMode), colours);
+  auto state = rules::MatchState::Start(gm.gameMode, colours);
   state.current = static_cast<std::uint8_t>(current);
   for (std::size_t s = playing; s < colours.size(); ++s) {
     state.placedMask = static_cast<std::uint8_t>(state.placedMask | 1 << s);

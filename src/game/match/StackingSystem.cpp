@@ -141,8 +141,9 @@ void StackingSystem::FindTokens() {
 void StackingSystem::UpdateKillingCell() {
   GameManager* gm = GameManager::Instance();
   if (gm == nullptr) return;
-  const LudoGameMode mode = gm->gameMode;
-  if (mode != LudoGameMode::AntiLudo && IsSafePoint) return;
+  const rules::VariantRule& rule = rules::RuleOf(gm->gameMode);
+  const rules::Landing landing = rule.LandingOn(IsSafePoint);
+  if (landing == rules::Landing::Nothing) return;
   // Asleep, the cell was empty and no token has moved within its reach since: it still holds
   // no token, and the query below would only say so. It notes that it has seen the motion so
   // far, as that query would.
@@ -170,19 +171,20 @@ void StackingSystem::UpdateKillingCell() {
       } else {
         continue;
       }
-      switch (mode) {
-        case LudoGameMode::NormalLudo:
+      if (rule.captureEndsSeat) {
+        if (WinManager* results = WinManager::Instance()) results->AddWinner(chance->gotiColor);
+      }
+      switch (landing) {
+        case rules::Landing::SendOtherHome:
           other->Killed();
           break;
-        case LudoGameMode::AtomicLudo:
+        case rules::Landing::SendOwnHome:
+          chance->Killed();
+          break;
+        case rules::Landing::Blast:
           chance->Explode();
           break;
-        case LudoGameMode::OneKickedLudo:
-          if (WinManager* results = WinManager::Instance()) results->AddWinner(chance->gotiColor);
-          other->Killed();
-          break;
-        case LudoGameMode::AntiLudo:
-          (IsSafePoint ? other : chance)->Killed();
+        case rules::Landing::Nothing:
           break;
       }
     }

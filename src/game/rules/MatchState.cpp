@@ -134,6 +134,7 @@ ActionResult MatchState::Apply(const Board& board, int token) {
 std::uint16_t MatchState::ResolveCaptures(const Board& board) {
   // Every cell where a token of the seat that has the chance meets other colours, decided on the
   // positions as they stand before any capture.
+  const VariantRule& rule = RuleOf(variant);
   const int seat = current;
   const int colourValue = colour[seat];
   std::uint16_t captured = 0;
@@ -142,8 +143,8 @@ std::uint16_t MatchState::ResolveCaptures(const Board& board) {
     const int at = tokens[seat][k].moveTo;
     if (at == 0) continue;
     const int cell = board.PathCell(colourValue, at - 1);
-    const bool safe = board.Safe(cell);
-    if (safe && variant != Variant::Anti) continue;
+    const Landing landing = rule.LandingOn(board.Safe(cell));
+    if (landing == Landing::Nothing) continue;
     bool met = false;
     for (int s = 0; s < seatCount; ++s) {
       if (s == seat || Placed(s)) continue;
@@ -151,39 +152,17 @@ std::uint16_t MatchState::ResolveCaptures(const Board& board) {
         const int other = tokens[s][j].moveTo;
         if (other == 0 || board.PathCell(colour[s], other - 1) != cell) continue;
         met = true;
-        if (variant == Variant::Normal || variant == Variant::OneKicked ||
-            (variant == Variant::Anti && safe)) {
+        if (landing == Landing::SendOtherHome) {
           captured = static_cast<std::uint16_t>(captured | 1 << Bit(s, j));
         }
       }
     }
     if (!met) continue;
-    switch (variant) {
-      case Variant::Anti:
-        if (!safe) captured = static_cast<std::uint16_t>(captured | 1 << Bit(seat, k));
-        break;
-      case Variant::OneKicked:
-        placesCurrent = true;
-        break;
-      case Variant::Atomic: {
-        // The explosion reaches every other colour's token near the cell that has not finished
-        // and does not stand on a safe point.
-        const CellSet& reach = board.Blast(cell);
-        for (int s = 0; s < seatCount; ++s) {
-          if (s == seat || Placed(s)) continue;
-          for (int j = 0; j < kTokensPerSeat; ++j) {
-            const int other = tokens[s][j].moveTo;
-            if (other == 0 || other == kFinished) continue;
-            const int near = board.PathCell(colour[s], other - 1);
-            if (reach[near] && !board.Safe(near)) {
-              captured = static_cast<std::uint16_t>(captured | 1 << Bit(s, j));
-            }
-          }
-        }
-        break;
-      }
-      case Variant::Normal:
-        break;
+    if (rule.captureEndsSeat) placesCurrent = true;
+    if (landing == Landing::SendOwnHome) {
+      captured = static_cast<std::uint16_t>(captured | 1 << Bit(seat, k));
+    } else if (landing == Landing::Blast) {
+      captured = static_cast<std::uint16_t>(captured | Blast(board, cell));
     }
   }
   if (placesCurrent) Place(seat);
@@ -192,6 +171,23 @@ std::uint16_t MatchState::ResolveCaptures(const Board& board) {
   }
   if (captured != 0 && !placesCurrent) extraChance = true;
   return captured;
+}
+
+std::uint16_t MatchState::Blast(const Board& board, int cell) const {
+  // The explosion reaches every other colour's token near the cell that has not finished and
+  // does not stand on a safe point.
+  const CellSet& reach = board.Blast(cell);
+  std::uint16_t hit = 0;
+  for (int s = 0; s < seatCount; ++s) {
+    if (s == current || Placed(s)) continue;
+    for (int j = 0; j < kTokensPerSeat; ++j) {
+      const int other = tokens[s][j].moveTo;
+      if (other == 0 || other == kFinished) continue;
+      const int near = board.PathCell(colour[s], other - 1);
+      if (reach[near] && !board.Safe(near)) hit = static_cast<std::uint16_t>(hit | 1 << Bit(s, j));
+    }
+  }
+  return hit;
 }
 
 }  // namespace game::rules

@@ -11,11 +11,9 @@
 #include <span>
 
 #include "game/rules/Board.h"
+#include "game/rules/Variant.h"
 
 namespace game::rules {
-
-// The rule variants, with the values of the match's own variant type.
-enum class Variant : std::uint8_t { Normal = 0, Atomic = 1, Anti = 2, OneKicked = 3 };
 
 inline constexpr int kMaxSeats = 4;
 inline constexpr int kTokensPerSeat = 4;
@@ -43,7 +41,7 @@ struct ActionResult {
 };
 
 struct MatchState {
-  Variant variant = Variant::Normal;
+  Variant variant = Variant::NormalLudo;
   std::uint8_t seatCount = 0;
   std::array<std::uint8_t, kMaxSeats> colour{};  // colour value of each seat, in turn order
   std::array<std::array<TokenState, kTokensPerSeat>, kMaxSeats> tokens{};
@@ -78,6 +76,7 @@ struct MatchState {
   void PassChance();
   void Place(int seat);
   std::uint16_t ResolveCaptures(const Board& board);
+  std::uint16_t Blast(const Board& board, int cell) const;
 };
 
 // Searches copy a position per action.
