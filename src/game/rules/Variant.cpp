@@ -15,8 +15,8 @@ constexpr std::array<VariantRule, 4> kRules{{
     {Variant::AtomicLudo, "AtomicLudo", "atomic", "Atomic Ludo",
      "A capture explodes and sends nearby rivals home.", Landing::Blast, Landing::Nothing, false},
     {Variant::AntiLudo, "AntiLudo", "anti", "Anti Ludo",
-     "Landing on a rival sends your own token home.", Landing::SendOwnHome,
-     Landing::SendOtherHome, false},
+     "Landing on a rival sends your own token home.", Landing::SendOwnHome, Landing::SendOtherHome,
+     false},
     {Variant::OneKickedLudo, "OneKickedLudo", "onekicked", "One Kick Ludo",
      "Your first capture finishes your seat.", Landing::SendOtherHome, Landing::Nothing, true},
 }};

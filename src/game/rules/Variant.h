@@ -12,7 +12,12 @@
 
 namespace game::rules {
 
-enum class Variant : std::uint8_t { NormalLudo = 0, AtomicLudo = 1, AntiLudo = 2, OneKickedLudo = 3 };
+enum class Variant : std::uint8_t {
+  NormalLudo = 0,
+  AtomicLudo = 1,
+  AntiLudo = 2,
+  OneKickedLudo = 3
+};
 
 // What a token that lands on a cell held by other colours does there.
 enum class Landing : std::uint8_t {
@@ -25,10 +30,10 @@ enum class Landing : std::uint8_t {
 
 struct VariantRule {
   Variant variant;
-  std::string_view id;         // its name in the settings and on the command line: "NormalLudo"
-  std::string_view word;       // its short word on the command line and in traces: "normal"
-  std::string_view menuName;   // what the menu calls it
-  std::string_view menuRule;   // the menu's one-line rule
+  std::string_view id;        // its name in the settings and on the command line: "NormalLudo"
+  std::string_view word;      // its short word on the command line and in traces: "normal"
+  std::string_view menuName;  // what the menu calls it
+  std::string_view menuRule;  // the menu's one-line rule
   Landing onPlainCell;
   Landing onSafePoint;
   bool captureEndsSeat;  // the first capture places the capturing seat
