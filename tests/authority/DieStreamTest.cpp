@@ -21,11 +21,13 @@ class HexBytes final : public DieBytes {
  public:
   HexBytes(std::string_view hex, int& taken) : taken_(taken) {
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-      bytes_.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+      bytes_.push_back(
+          static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     }
   }
   std::uint8_t Next() override {
-    if (static_cast<std::size_t>(taken_) >= bytes_.size()) throw std::out_of_range("stream used up");
+    if (static_cast<std::size_t>(taken_) >= bytes_.size())
+      throw std::out_of_range("stream used up");
     return bytes_[static_cast<std::size_t>(taken_++)];
   }
 
@@ -53,7 +55,13 @@ TEST(DieStream, RejectedBytesAndTheForcedSixFollowTheRule) {
   // Limit byte 0x00: limit 7. Bytes >= 252 are skipped for a roll; 0x00 is a one; seven dry
   // rolls in a row make the seventh a six, and the next byte draws a new limit.
   int taken = 0;
-  Die die(std::make_unique<HexBytes>("00" "fcfdfeff00" "000000000000" "01" "05", taken));
+  Die die(
+      std::make_unique<HexBytes>("00"
+                                 "fcfdfeff00"
+                                 "000000000000"
+                                 "01"
+                                 "05",
+                                 taken));
   EXPECT_EQ(die.Roll(), 1);
   EXPECT_EQ(taken, 6) << "four bytes skipped, one used";
   for (int i = 0; i < 5; ++i) EXPECT_EQ(die.Roll(), 1);

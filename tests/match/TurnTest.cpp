@@ -242,12 +242,12 @@ TEST(Dice, ASixThenAFourPassesTheChanceAfterTheMove) {
   match.StopAutomaticMover();
   match.Settle(6);
   match.Step();
-  red.Move(6);
+  match.Choose(red);
   ASSERT_TRUE(match.StepUntil([&] { return !red.isMoving; }));
   EXPECT_EQ(match.gm().currentGotiColor, GotiColor::Red);
   match.Settle(4);
   match.Step();
-  red.Move(4);
+  match.Choose(red);
   ASSERT_TRUE(match.StepUntil([&] { return !red.isMoving; }));
   match.Step(20);
   EXPECT_EQ(match.gm().currentGotiColor, GotiColor::Blue);

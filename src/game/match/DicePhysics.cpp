@@ -7,6 +7,7 @@
 #include "engine/math/Random.h"
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
+#include "game/match/MatchDriver.h"
 #include "game/pause/PauseMenu.h"
 
 namespace game::match {
@@ -48,22 +49,17 @@ void DicePhysics::Update(float deltaTime) {
     if (elapsed > diceRotationTime.ActionTime * 0.5f) scaleOn = true;
     normalize += (scaleOn ? -deltaTime : deltaTime) * scaleLerpSpeed;
     if (elapsed > diceRotationTime.ActionTime) {
-      const int r = DrawNumber();
-      rolledTime = r == 6 ? 0 : rolledTime + 1;
+      int settled = DrawNumber();
+      rolledTime = settled == 6 ? 0 : rolledTime + 1;
       if (rolledTime == sixOnRandom) {
-        dice->number = 6;
+        settled = 6;
         rolledTime = 0;
         sixOnRandom = DrawSixLimit();
-      } else {
-        dice->number = r;
       }
-      const auto face = static_cast<std::size_t>(std::clamp(dice->number, 1, 6) - 1);
+      if (MatchDriver* driver = MatchDriver::Instance()) driver->Settle(settled);
+      const auto face = static_cast<std::size_t>(std::clamp(settled, 1, 6) - 1);
       transform().SetLocalRotation(glm::quat(glm::radians(diceRotations[face])));
       scaleOn = false;
-      dice->isRolling = false;
-      Dice::canRoll = false;
-      dice->isRolled = true;
-      ++dice->settledRolls;
       diceRotationTime.MinActionTime = 0.0f;
     } else {
       transform().SetLocalRotation(Random::rotationUniform());

@@ -1,6 +1,7 @@
 #include "game/match/GameManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -10,6 +11,7 @@
 #include "game/match/ComputerAIHandler.h"
 #include "game/match/Dice.h"
 #include "game/match/Goti.h"
+#include "game/match/MatchDriver.h"
 #include "game/match/StackingSystem.h"
 #include "qv/save/QVPrefs.h"
 
@@ -149,19 +151,20 @@ void GameManager::Update(float deltaTime) {
   ApplyDueChanceChange(deltaTime);
 
   Dice* dice = Dice::Instance();
-  // Without a settled roll neither check below can act, so neither is counted.
-  if (dice == nullptr || !dice->isRolled) return;
-  if (IsAllInValidChance()) {
-    const bool wasSix = dice->number == 6;
-    PassChance();
-    if (wasSix && extraChance) extraChance = false;
-    dice->isRolled = false;
-  } else if (!IsValidChance()) {
-    if (dice->number != 6) {
-      PassChance();
-      dice->isRolled = false;
-    }
+  MatchDriver* driver = MatchDriver::Instance();
+  if (dice == nullptr || driver == nullptr || !dice->isRolled ||
+      driver->SettledOutcome() != rules::RollOutcome::Pass) {
+    return;
   }
+  // No token of the seat can use the roll: the chance passes shortly.
+  driver->OutcomeShown();
+  MatchEvent passed;
+  passed.kind = MatchEvent::Kind::RollPassed;
+  passed.color = currentGotiColor;
+  driver->Publish(std::move(passed));
+  PassChance();
+  extraChance = false;
+  dice->isRolled = false;
 }
 
 void GameManager::PassChance() {
@@ -184,7 +187,15 @@ void GameManager::ApplyDueChanceChange(float deltaTime) {
       die->transform().SetLocalPosition(spot->transform().Position());
     }
     if (engine::MeshRenderer* renderer = diceRenderer.Get()) renderer->material = entry.diceColor;
-    currentGotiColor = entry.GotiColor;
+    if (currentGotiColor != entry.GotiColor) {
+      currentGotiColor = entry.GotiColor;
+      if (MatchDriver* driver = MatchDriver::Instance()) {
+        MatchEvent chance;
+        chance.kind = MatchEvent::Kind::Chance;
+        chance.color = currentGotiColor;
+        driver->Publish(std::move(chance));
+      }
+    }
     WakeComputerPlayers();
   }
   changingChance = false;
@@ -228,35 +239,9 @@ void GameManager::UpdateChance() {
   changingChance = true;
 }
 
-bool GameManager::IsValidChance() const {
-  const Dice* dice = Dice::Instance();
-  if (dice == nullptr) return false;
-  for (const auto& ref : gotis) {
-    const Goti* goti = ref.Get();
-    if (goti != nullptr && goti->gotiColor == currentGotiColor && goti->CanUse(dice->number)) {
-      return true;
-    }
-  }
-  return false;
-}
-
-bool GameManager::IsAllInValidChance() const {
-  const Dice* dice = Dice::Instance();
-  if (dice == nullptr) return false;
-  int unable = 0;
-  for (const auto& ref : gotis) {
-    const Goti* goti = ref.Get();
-    if (goti != nullptr && goti->gotiColor == currentGotiColor && goti->isUnlocked &&
-        !goti->CanUse(dice->number)) {
-      ++unable;
-    }
-  }
-  return unable == 4;
-}
-
-void GameManager::UpdateKillCell() {
+void GameManager::RefreshCellsAfterMove() {
   for (const auto& ref : stackingSystem) {
-    if (StackingSystem* cell = ref.Get()) cell->UpdateKillingCell();
+    if (StackingSystem* cell = ref.Get()) cell->RefreshAfterMove();
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "game/economy/ChallengeCounters.h"
@@ -14,6 +15,7 @@
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
+#include "game/match/MatchDriver.h"
 #include "qv/save/QVPrefs.h"
 
 namespace game::match {
@@ -45,6 +47,16 @@ economy::FinishedMatch StatisticsOf(const WinManager& results) {
   return match;
 }
 }  // namespace
+
+void WinManager::Publish(MatchEvent::Kind kind, GotiColor color, int number) {
+  MatchDriver* driver = MatchDriver::Instance();
+  if (driver == nullptr) return;
+  MatchEvent event;
+  event.kind = kind;
+  event.color = color;
+  event.number = number;
+  driver->Publish(std::move(event));
+}
 
 void WinManager::Awake() {
   currentPrize = 1;
@@ -110,6 +122,7 @@ const engine::Prefab* WinManager::WinnerTagOf(GotiColor color) const {
 void WinManager::AddWinner(GotiColor gotiColor) {
   if (HasWinner(gotiColor)) return;
   winners.push_back(gotiColor);
+  Publish(MatchEvent::Kind::Placed, gotiColor, static_cast<int>(winners.size()));
   const auto place = static_cast<std::size_t>(currentPrize - 1);
   if (place < winnerFeedbacks.size()) {
     const engine::GameObject* center = CenterOf(gotiColor);
@@ -164,6 +177,7 @@ void WinManager::Update(float deltaTime) {
   economy::RecordFinishedMatch(StatisticsOf(*this));
   if (engine::GameObject* panel = winMenu.Get()) panel->SetActive(true);
   gameState = GameState::Win;
+  Publish(MatchEvent::Kind::MatchOver, winners.empty() ? GotiColor::White : winners.front(), 0);
   completeTheGame = true;
   winTime.MinActionTime = 0.0f;
 }

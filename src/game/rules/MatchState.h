@@ -35,9 +35,13 @@ enum class RollOutcome : std::uint8_t {
 
 // What an action did.
 struct ActionResult {
-  std::uint16_t captured = 0;  // bit seat * 4 + token of every token sent back to its yard
-  std::uint8_t placed = 0;     // bit per seat placed by this action (the last seat included)
-  bool finished = false;       // the token reached its final point
+  std::uint16_t captured = 0;    // bit seat * 4 + token of every token sent back to its yard
+  std::uint8_t placed = 0;       // bit per seat placed by this action (the last seat included)
+  bool finished = false;         // the token reached its final point
+  bool captureEndsSeat = false;  // a capture placed the seat that played
+  // Per token of the seat that played, the explosions it set off: one per other colour's token
+  // it met on a cell where the landing explodes.
+  std::array<std::uint8_t, kTokensPerSeat> blasts{};
 };
 
 struct MatchState {
@@ -75,7 +79,9 @@ struct MatchState {
  private:
   void PassChance();
   void Place(int seat);
-  std::uint16_t ResolveCaptures(const Board& board);
+  // Every cell where a token of the current seat meets other colours, decided on the positions
+  // before any capture; fills the result's captures and blasts.
+  void ResolveCaptures(const Board& board, ActionResult& result);
   std::uint16_t Blast(const Board& board, int cell) const;
 };
 

@@ -1,0 +1,174 @@
+#include "game/match/MatchDriver.h"
+
+#include <utility>
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "game/match/Dice.h"
+#include "game/match/GameManager.h"
+#include "game/match/Goti.h"
+#include "game/match/RulesSnapshot.h"
+#include "game/match/WinManager.h"
+#include "game/pause/PauseMenu.h"
+
+namespace game::match {
+
+namespace {
+// The scene's token of a seat of the position, by its place among the seat's tokens.
+Goti* TokenOfSeat(const GameManager& gm, GotiColor color, int index) {
+  int seen = 0;
+  for (const auto& ref : gm.gotis) {
+    Goti* goti = ref.Get();
+    if (goti == nullptr || goti->gotiColor != color) continue;
+    if (seen++ == index) return goti;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void MatchDriver::Awake() {
+  instance = engine::Ref<MatchDriver>(*this);
+}
+
+void MatchDriver::Start() {
+  const GameManager* gm = GameManager::Instance();
+  if (gm == nullptr) return;
+  MatchEvent seats;
+  seats.kind = MatchEvent::Kind::Seats;
+  for (const PlayingGotisFramework& seat : gm->playingGotis) seats.seats.push_back(seat.gotiColor);
+  Publish(std::move(seats));
+}
+
+const rules::Board* MatchDriver::Board() {
+  if (!boardTried_) {
+    boardTried_ = true;
+    std::string error;
+    const GameManager* gm = GameManager::Instance();
+    auto board = gm != nullptr ? RulesBoardOf(*gm, error) : std::nullopt;
+    if (board) {
+      board_ = std::make_unique<rules::Board>(*board);
+    } else {
+      engine::Debug::LogWarning("the scene has no rules board ({})", error);
+    }
+  }
+  return board_.get();
+}
+
+void MatchDriver::Publish(MatchEvent event) {
+  event.frame = world().time().frameCount;
+  events_.push_back(std::move(event));
+}
+
+int MatchDriver::TokenIndex(const Goti& token) const {
+  const GameManager* gm = GameManager::Instance();
+  if (gm == nullptr) return -1;
+  for (std::size_t i = 0; i < gm->gotis.size(); ++i) {
+    if (gm->gotis[i].Get() == &token) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// ---- commands ---------------------------------------------------------------------------------
+
+bool MatchDriver::Roll() {
+  Dice* dice = Dice::Instance();
+  const GameManager* gm = GameManager::Instance();
+  if (dice == nullptr || gm == nullptr) return false;
+  if (pause::PauseMenu::IsPaused.Get() || !Dice::canRoll.Get() || dice->isRolled ||
+      dice->isRolling) {
+    return false;
+  }
+  // While the chance is passing the roll would belong to no seat yet: the seat that is leaving
+  // still has it, and the seat that comes would take it over.
+  if (gm->changingChance) return false;
+  dice->StartTumble();
+  return true;
+}
+
+bool MatchDriver::Choose(Goti& token) {
+  GameManager* gm = GameManager::Instance();
+  Dice* dice = Dice::Instance();
+  if (gm == nullptr || dice == nullptr || !dice->isRolled) return false;
+  // The scene is ready for a yard exit only while the token rests in its yard, and for a move
+  // while it stands on its path; a token walking back after a capture waits.
+  const bool exits = token.IsInYard();
+  if (!exits && !token.isUnlocked) return false;
+  const auto state = RulesSnapshotOf(*gm, *dice);
+  if (!state) return false;
+  const int seat = state->SeatOf(static_cast<int>(token.gotiColor));
+  if (seat != state->current) return false;
+  int index = 0;
+  for (const auto& ref : gm->gotis) {
+    const Goti* goti = ref.Get();
+    if (goti == &token) break;
+    if (goti != nullptr && goti->gotiColor == token.gotiColor) ++index;
+  }
+  if ((state->LegalActions() >> index & 1) == 0) return false;
+  const rules::Board* board = Board();
+  if (board == nullptr) return false;
+  rules::MatchState after = *state;
+  arrival_.due = true;
+  arrival_.color = token.gotiColor;
+  arrival_.colours = state->colour;
+  arrival_.result = after.Apply(*board, index);
+  if (exits) {
+    token.Unlock();
+  } else {
+    token.Move(dice->number);
+  }
+  return !dice->isRolled;
+}
+
+void MatchDriver::TimeOut(GotiColor seat) {
+  const GameManager* gm = GameManager::Instance();
+  WinManager* results = WinManager::Instance();
+  if (gm == nullptr || results == nullptr) return;
+  // Every other seat is placed in the order its first token was spawned; places already taken
+  // stand. AddWinner may change the seat list, never the token list.
+  for (const auto& ref : gm->gotis) {
+    const Goti* goti = ref.Get();
+    if (goti != nullptr && goti->gotiColor != seat) results->AddWinner(goti->gotiColor);
+  }
+}
+
+// ---- decisions --------------------------------------------------------------------------------
+
+void MatchDriver::Settle(int number) {
+  GameManager* gm = GameManager::Instance();
+  Dice* dice = Dice::Instance();
+  if (gm == nullptr || dice == nullptr) return;
+  // A seat that no longer plays cannot use a roll: it passes on.
+  auto state = RulesSnapshotOf(*gm, *dice);
+  outcome_ = state ? state->Roll(number) : rules::RollOutcome::Pass;
+  dice->ShowSettled(number);
+  MatchEvent rolled;
+  rolled.kind = MatchEvent::Kind::Rolled;
+  rolled.color = gm->currentGotiColor;
+  rolled.number = number;
+  Publish(std::move(rolled));
+}
+
+void MatchDriver::ResolveArrival() {
+  GameManager* gm = GameManager::Instance();
+  if (gm == nullptr) return;
+  gm->RefreshCellsAfterMove();
+  if (!arrival_.due) return;
+  arrival_.due = false;
+  const rules::ActionResult& result = arrival_.result;
+  if (result.captureEndsSeat) {
+    if (WinManager* results = WinManager::Instance()) results->AddWinner(arrival_.color);
+  }
+  for (int k = 0; k < rules::kTokensPerSeat; ++k) {
+    Goti* own = TokenOfSeat(*gm, arrival_.color, k);
+    for (int n = 0; own != nullptr && n < result.blasts[static_cast<std::size_t>(k)]; ++n) {
+      own->Explode();
+    }
+  }
+  for (int bit = 0; bit < rules::kMaxSeats * rules::kTokensPerSeat; ++bit) {
+    if ((result.captured >> bit & 1) == 0) continue;
+    const auto color = static_cast<GotiColor>(arrival_.colours[bit / rules::kTokensPerSeat]);
+    if (Goti* goti = TokenOfSeat(*gm, color, bit % rules::kTokensPerSeat)) goti->Killed();
+  }
+}
+
+}  // namespace game::match

@@ -1,0 +1,182 @@
+// The match driver at the scene: commands pass through it and every change comes out as an
+// event; the rules decide captures, not what the cells' colliders find.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "MatchFixture.h"
+#include "content/match/MatchSimulator.h"
+#include "game/match/MatchDriver.h"
+
+namespace {
+
+using namespace matchtest;
+using content::match::SeatConfig;
+using game::match::MatchDriver;
+using game::match::MatchEvent;
+using Kind = MatchEvent::Kind;
+
+constexpr SeatConfig Person(GotiColor c) {
+  return {c, false};
+}
+
+MatchDriver& Driver() {
+  return *MatchDriver::Instance();
+}
+
+std::vector<MatchEvent> EventsOf(Kind kind) {
+  std::vector<MatchEvent> found;
+  for (const MatchEvent& e : Driver().Events()) {
+    if (e.kind == kind) found.push_back(e);
+  }
+  return found;
+}
+
+void DisableColliders(engine::Transform& t) {
+  for (const auto& component : t.gameObject().Components()) {
+    if (auto* collider = dynamic_cast<engine::Collider2D*>(component.get())) {
+      collider->SetEnabled(false);
+    }
+  }
+  for (engine::Transform* child : t.Children()) DisableColliders(*child);
+}
+
+// Red, with the chance and a settled 2, two points behind a Blue token on a plain cell.
+struct RedBehindBlue {
+  explicit RedBehindBlue(LudoGameMode mode = LudoGameMode::NormalLudo, int cell = 5)
+      : match(Seats({Person(GotiColor::Red), Person(GotiColor::Blue), Person(GotiColor::Green)},
+                    mode)) {
+    match.Load();
+    match.Step();
+    match.StopAutomaticMover();
+    match.Place(red(), PointOn(GotiColor::Red, cell) - 2);
+    match.Place(blue(), PointOn(GotiColor::Blue, cell));
+    match.Step();
+    match.Settle(2);
+    match.Step();
+  }
+  Goti& red() { return match.Token(GotiColor::Red, 0); }
+  Goti& blue() { return match.Token(GotiColor::Blue, 0); }
+  bool Arrive() {
+    return match.StepUntil([&] { return !red().isMoving; });
+  }
+  MatchWorld match;
+};
+
+TEST(Driver, ACaptureIsDecidedByTheRulesEvenWhereNoColliderIsFound) {
+  RedBehindBlue position;
+  // No cell can find a token any more: captures must not depend on it.
+  for (const auto& ref : position.match.gm().gotis) DisableColliders(ref->transform());
+  ASSERT_TRUE(position.match.Choose(position.red()));
+  ASSERT_TRUE(position.Arrive());
+  EXPECT_TRUE(position.blue().isKilled);
+  const auto captures = EventsOf(Kind::Captured);
+  ASSERT_EQ(captures.size(), 1u);
+  EXPECT_EQ(captures[0].color, GotiColor::Blue);
+  EXPECT_EQ(captures[0].number, 5) << "the cell it was sent back from";
+}
+
+TEST(Driver, AnActionShowsItsMoveThenItsCaptureThenTheTokenBackInItsYard) {
+  RedBehindBlue position;
+  const std::size_t before = Driver().Events().size();
+  ASSERT_TRUE(position.match.Choose(position.red()));
+  ASSERT_TRUE(position.match.StepUntil([&] { return position.blue().isKilled; }));
+  ASSERT_TRUE(position.match.StepUntil([&] { return !position.blue().isKilled; }, 600));
+  std::vector<Kind> kinds;
+  std::vector<std::uint64_t> frames;
+  for (std::size_t i = before; i < Driver().Events().size(); ++i) {
+    const MatchEvent& e = Driver().Events()[i];
+    if (e.kind == Kind::Moved || e.kind == Kind::Captured || e.kind == Kind::BackInYard) {
+      kinds.push_back(e.kind);
+      frames.push_back(e.frame);
+    }
+  }
+  ASSERT_EQ(kinds, (std::vector<Kind>{Kind::Moved, Kind::Captured, Kind::BackInYard}));
+  EXPECT_LT(frames[0], frames[1]) << "the capture shows when the walk ends";
+  EXPECT_LT(frames[1], frames[2]);
+  const MatchEvent& moved = *std::find_if(Driver().Events().begin() + static_cast<long>(before),
+                                          Driver().Events().end(),
+                                          [](const MatchEvent& e) { return e.kind == Kind::Moved; });
+  EXPECT_EQ(moved.color, GotiColor::Red);
+  EXPECT_EQ(moved.to - moved.from, 2);
+}
+
+TEST(Driver, RefusesTokensTheRulesDoNotAllow) {
+  RedBehindBlue position;
+  Goti& yardToken = position.match.Token(GotiColor::Red, 1);
+  EXPECT_FALSE(position.match.Choose(yardToken)) << "a 2 does not bring a token out";
+  EXPECT_FALSE(position.match.Choose(position.blue())) << "not the seat with the chance";
+  EXPECT_TRUE(position.match.dice().isRolled) << "the roll still waits";
+  EXPECT_TRUE(position.match.Choose(position.red()));
+  EXPECT_FALSE(position.match.Choose(position.red())) << "the roll has been played";
+}
+
+TEST(Driver, RefusesARollWhileOneWaitsOrThePauseIsOpen) {
+  MatchWorld match(Seats({Person(GotiColor::Red), Person(GotiColor::Blue)}));
+  match.Load();
+  match.Step();
+  match.StopAutomaticMover();
+  game::pause::PauseMenu::IsPaused = true;
+  EXPECT_FALSE(Driver().Roll());
+  game::pause::PauseMenu::IsPaused = false;
+  ASSERT_TRUE(Driver().Roll());
+  EXPECT_FALSE(Driver().Roll()) << "the die is tumbling";
+  EXPECT_EQ(match.dice().acceptedRolls, 1);
+}
+
+TEST(Driver, AnActionsCapturesAreDecidedWhenItIsChosen) {
+  // Red's Blitz clock runs out in the frame a move is chosen. Chosen first, the move captures
+  // when it ends, as decided; chosen after the clock has placed every other seat, it captures
+  // nothing: a placed seat's tokens are out of play.
+  for (const bool choiceFirst : {true, false}) {
+    RedBehindBlue position;
+    if (choiceFirst) {
+      ASSERT_TRUE(position.match.Choose(position.red()));
+    }
+    Driver().TimeOut(GotiColor::Red);
+    if (!choiceFirst) {
+      ASSERT_TRUE(position.match.Choose(position.red()));
+    }
+    ASSERT_TRUE(position.Arrive());
+    EXPECT_EQ(position.blue().isKilled, choiceFirst);
+    EXPECT_EQ(EventsOf(Kind::Captured).size(), choiceFirst ? 1u : 0u);
+    EXPECT_EQ(position.match.results().winners,
+              (std::vector<GotiColor>{GotiColor::Blue, GotiColor::Green, GotiColor::Red}));
+  }
+}
+
+TEST(Driver, TheSimulatorsTraceIsTheEventStream) {
+  content::match::MatchConfig config = Seats(
+      {{GotiColor::Red, true}, Person(GotiColor::Yellow), {GotiColor::Blue, true}},
+      LudoGameMode::AtomicLudo);
+  content::match::SimulationOptions options;
+  options.frameTime = 1.0f / 15.0f;
+  options.trace = true;
+  content::match::MatchSession session(config, options, 7);
+  while (session.Step()) {
+  }
+  int rolls = 0;
+  int captures = 0;
+  int places = 0;
+  std::uint64_t last = 0;
+  for (const MatchEvent& e : Driver().Events()) {
+    EXPECT_GE(e.frame, last) << "the stream is in frame order";
+    last = e.frame;
+    rolls += e.kind == Kind::Rolled ? 1 : 0;
+    captures += e.kind == Kind::Captured ? 1 : 0;
+    places += e.kind == Kind::Placed ? 1 : 0;
+  }
+  EXPECT_EQ(EventsOf(Kind::MatchOver).size(), 1u);
+  EXPECT_EQ(places, 3);
+  const content::match::MatchOutcome outcome = session.TakeOutcome();
+  ASSERT_TRUE(outcome.finished);
+  EXPECT_EQ(outcome.captures, captures);
+  EXPECT_EQ(static_cast<int>(std::count_if(outcome.trace.begin(), outcome.trace.end(),
+                                           [](const std::string& line) {
+                                             return line.find(" roll ") != std::string::npos;
+                                           })),
+            rolls);
+}
+
+}  // namespace
