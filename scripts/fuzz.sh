@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${LUDO_FUZZ_SECONDS:-60}"
-targets=(fuzz_loader fuzz_typed_getters)
+targets=(fuzz_loader fuzz_typed_getters fuzz_record_reader)
 
 cmake --preset fuzz
 cmake --build --preset fuzz --target "${targets[@]}" -j "$(nproc)"

@@ -8,7 +8,7 @@ packages=(
   libspdlog-dev libcli11-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev nlohmann-json3-dev libcurl4-openssl-dev libenet-dev
   libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core
-  xvfb xauth locales
+  xvfb xauth locales python3
 )
 
 missing=()

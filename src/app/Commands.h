@@ -20,5 +20,7 @@ CommandRunner AddPrefsCommand(CLI::App& parent, const GlobalOptions& global);
 CommandRunner AddScreenshotCommand(CLI::App& parent, const GlobalOptions& global);
 CommandRunner AddPlayCommand(CLI::App& parent, const GlobalOptions& global);
 CommandRunner AddSimulateCommand(CLI::App& parent, const GlobalOptions& global);
+// `verify FILE` checks a finished match's record.
+CommandRunner AddVerifyCommand(CLI::App& parent, const GlobalOptions& global);
 
 }  // namespace app

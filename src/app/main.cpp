@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   commands.push_back(app::AddScreenshotCommand(cli, global));
   commands.push_back(app::AddPlayCommand(cli, global));
   commands.push_back(app::AddSimulateCommand(cli, global));
+  commands.push_back(app::AddVerifyCommand(cli, global));
 
   CLI11_PARSE(cli, argc, argv);
   spdlog::set_level(spdlog::level::from_str(global.logLevel));

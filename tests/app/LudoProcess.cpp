@@ -30,6 +30,10 @@ LudoProcess::~LudoProcess() {
 LudoRun LudoProcess::Run(const std::vector<std::string>& args) const {
   std::vector<std::string> words{LUDO_BINARY};
   words.insert(words.end(), args.begin(), args.end());
+  return RunProgram(std::move(words));
+}
+
+LudoRun LudoProcess::RunProgram(std::vector<std::string> words) const {
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
@@ -56,7 +60,7 @@ LudoRun LudoProcess::Run(const std::vector<std::string>& args) const {
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   LudoRun run;
   if (spawned != 0) return run;

@@ -24,6 +24,8 @@ class LudoProcess {
   // Environment variables set for every later run (on top of this process's own).
   void SetEnv(const std::string& name, const std::string& value) { env_[name] = value; }
   LudoRun Run(const std::vector<std::string>& args) const;
+  // Runs another program the same way (words[0] is its path, or a name found on PATH).
+  LudoRun RunProgram(std::vector<std::string> words) const;
 
  private:
   std::filesystem::path scratch_;

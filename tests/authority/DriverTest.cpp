@@ -95,9 +95,9 @@ TEST(Driver, AnActionShowsItsMoveThenItsCaptureThenTheTokenBackInItsYard) {
   ASSERT_EQ(kinds, (std::vector<Kind>{Kind::Moved, Kind::Captured, Kind::BackInYard}));
   EXPECT_LT(frames[0], frames[1]) << "the capture shows when the walk ends";
   EXPECT_LT(frames[1], frames[2]);
-  const MatchEvent& moved = *std::find_if(Driver().Events().begin() + static_cast<long>(before),
-                                          Driver().Events().end(),
-                                          [](const MatchEvent& e) { return e.kind == Kind::Moved; });
+  const MatchEvent& moved =
+      *std::find_if(Driver().Events().begin() + static_cast<long>(before), Driver().Events().end(),
+                    [](const MatchEvent& e) { return e.kind == Kind::Moved; });
   EXPECT_EQ(moved.color, GotiColor::Red);
   EXPECT_EQ(moved.to - moved.from, 2);
 }
@@ -147,9 +147,9 @@ TEST(Driver, AnActionsCapturesAreDecidedWhenItIsChosen) {
 }
 
 TEST(Driver, TheSimulatorsTraceIsTheEventStream) {
-  content::match::MatchConfig config = Seats(
-      {{GotiColor::Red, true}, Person(GotiColor::Yellow), {GotiColor::Blue, true}},
-      LudoGameMode::AtomicLudo);
+  content::match::MatchConfig config =
+      Seats({{GotiColor::Red, true}, Person(GotiColor::Yellow), {GotiColor::Blue, true}},
+            LudoGameMode::AtomicLudo);
   content::match::SimulationOptions options;
   options.frameTime = 1.0f / 15.0f;
   options.trace = true;
@@ -172,10 +172,9 @@ TEST(Driver, TheSimulatorsTraceIsTheEventStream) {
   const content::match::MatchOutcome outcome = session.TakeOutcome();
   ASSERT_TRUE(outcome.finished);
   EXPECT_EQ(outcome.captures, captures);
-  EXPECT_EQ(static_cast<int>(std::count_if(outcome.trace.begin(), outcome.trace.end(),
-                                           [](const std::string& line) {
-                                             return line.find(" roll ") != std::string::npos;
-                                           })),
+  EXPECT_EQ(static_cast<int>(std::count_if(
+                outcome.trace.begin(), outcome.trace.end(),
+                [](const std::string& line) { return line.find(" roll ") != std::string::npos; })),
             rolls);
 }
 

@@ -64,7 +64,7 @@ class MatchDriver : public engine::Component {
   // What the last action decided, shown when its token arrives.
   struct Arrival {
     bool due = false;
-    GotiColor color = GotiColor::White;  // the seat that played
+    GotiColor color = GotiColor::White;                    // the seat that played
     std::array<std::uint8_t, rules::kMaxSeats> colours{};  // the position's seats
     rules::ActionResult result;
   };

@@ -18,18 +18,6 @@ constexpr std::string_view kAsideSuffix = ".bad-";
 constexpr std::size_t kStampLength = 16;  // 20261223T194000Z
 constexpr int kNameAttempts = 100;
 
-// "20261223T194000Z": sorts as the time does.
-std::string UtcStamp(std::chrono::system_clock::time_point time) {
-  using namespace std::chrono;
-  const auto second = floor<seconds>(time);
-  const auto day = floor<days>(second);
-  const year_month_day date{day};
-  const hh_mm_ss clock{second - day};
-  return fmt::format("{:04}{:02}{:02}T{:02}{:02}{:02}Z", static_cast<int>(date.year()),
-                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                     clock.hours().count(), clock.minutes().count(), clock.seconds().count());
-}
-
 // Temporary names are "<file>.tmp-<process tag>-<sequence>": the tag is drawn once per process,
 // so two processes (or two stores of one) never pick the same name on purpose, and an attacker
 // cannot plant a link at the next name in advance.
@@ -68,6 +56,17 @@ std::optional<std::pair<std::string, int>> ParseAsideTail(std::string_view tail)
 }
 
 }  // namespace
+
+std::string UtcStamp(std::chrono::system_clock::time_point time) {
+  using namespace std::chrono;
+  const auto second = floor<seconds>(time);
+  const auto day = floor<days>(second);
+  const year_month_day date{day};
+  const hh_mm_ss clock{second - day};
+  return fmt::format("{:04}{:02}{:02}T{:02}{:02}{:02}Z", static_cast<int>(date.year()),
+                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                     clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+}
 
 SaveFile::SaveFile(std::filesystem::path path, std::shared_ptr<files::FileOps> fileOps, Clock now,
                    std::chrono::milliseconds lockWait)

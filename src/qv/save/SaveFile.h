@@ -14,6 +14,10 @@
 
 namespace qv {
 
+// "20261223T194000Z" (UTC, to the second): sorts as the time does. Names the kept-aside copies
+// of the save file and the match records.
+std::string UtcStamp(std::chrono::system_clock::time_point time);
+
 // The save file on disk. Loads read it without a lock (it is only ever replaced by a rename,
 // so a reader sees the old file or the new one). A save runs as a SaveFile::Session that holds
 // an advisory lock on "<file>.lock" in the same folder, so writers of several processes take

@@ -1,0 +1,5 @@
+#include "game/record/RecordJson.h"
+
+std::string Empty() {
+  return game::record::WriteRecord({});
+}
