@@ -50,10 +50,9 @@ TEST_F(FairDice, ThePageAndTheGameDrawTheSameThousandRolls) {
                                          crypto::DieSecretFromSeed(7)};
   secrets.push_back(crypto::RandomDieSecret().value());
   for (const auto& secret : secrets) {
-    game::record::SealedDieBytes bytes(secret);
-    game::record::SealedRolls die(bytes);
+    game::rules::Die die = game::record::SealedDie(secret);
     std::string expected;
-    for (int i = 0; i < 1000; ++i) expected += std::to_string(die.Next()) + (i < 999 ? " " : "\n");
+    for (int i = 0; i < 1000; ++i) expected += std::to_string(die.Roll()) + (i < 999 ? " " : "\n");
     const auto run =
         process.RunProgram({PYTHON_BINARY, "-c",
                             "import itertools, runpy, sys\n"
