@@ -45,6 +45,7 @@ FrontEnd::FrontEnd(const WindowOptions& options, engine::ApplicationSettings app
       options.seed != 0
           ? options.seed
           : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  world.seedGiven = options.seed != 0;
   world.fixedDeltaTime = options.fixedStep;
   world.application = std::move(application);
   realTime_ = !options.fixedStep.has_value();

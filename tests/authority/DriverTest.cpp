@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "MatchFixture.h"
 #include "content/match/MatchSimulator.h"
+#include "game/match/DicePhysics.h"
 #include "game/match/MatchDriver.h"
+#include "game/record/SealedDice.h"
+#include "platform/crypto/SealedDie.h"
 
 namespace {
 
@@ -176,6 +181,67 @@ TEST(Driver, TheSimulatorsTraceIsTheEventStream) {
                 outcome.trace.begin(), outcome.trace.end(),
                 [](const std::string& line) { return line.find(" roll ") != std::string::npos; })),
             rolls);
+}
+
+}  // namespace
+
+namespace {
+
+using matchtest::GotiColor;
+
+// The first rolls of a four-computer match of a seed, with the die's tumble lasting `tumble`
+// seconds (nothing: as the scene sets it).
+std::vector<int> FirstRolls(std::uint32_t seed, float frameTime, std::optional<float> tumble,
+                            std::size_t count) {
+  content::match::MatchConfig config;
+  config.seats = {{GotiColor::Red, true},
+                  {GotiColor::Green, true},
+                  {GotiColor::Yellow, true},
+                  {GotiColor::Blue, true}};
+  content::match::SimulationOptions options;
+  options.frameTime = frameTime;
+  content::match::MatchSession session(config, options, seed);
+  session.Step();
+  if (tumble) {
+    engine::World::Current()
+        .FindObjectOfType<game::match::DicePhysics>()
+        ->diceRotationTime.ActionTime = *tumble;
+  }
+  std::vector<int> rolls;
+  std::size_t read = 0;
+  while (rolls.size() < count && session.Step()) {
+    const auto& events = MatchDriver::Instance()->Events();
+    for (; read < events.size(); ++read) {
+      if (events[read].kind == MatchEvent::Kind::Rolled) rolls.push_back(events[read].number);
+    }
+  }
+  return rolls;
+}
+
+TEST(SealedDieInTheMatch, RollsFollowTheSealedDieOfTheSeedWhateverTheTumbleAndTheFrames) {
+  constexpr std::uint32_t kSeed = 17;
+  constexpr std::size_t kRolls = 40;
+  game::rules::Die die = game::record::SealedDie(crypto::DieSecretFromSeed(kSeed));
+  std::vector<int> sealed;
+  for (std::size_t i = 0; i < kRolls; ++i) sealed.push_back(die.Roll());
+  for (const float frameTime : {1.0f / 60.0f, 1.0f / 15.0f}) {
+    for (const std::optional<float> tumble : {std::optional<float>(), std::optional<float>(1.3f)}) {
+      EXPECT_EQ(FirstRolls(kSeed, frameTime, tumble, kRolls), sealed)
+          << "1/" << std::lround(1.0f / frameTime) << " s frames, tumble "
+          << (tumble ? *tumble : 0.5f) << " s";
+    }
+  }
+}
+
+TEST(SealedDieInTheMatch, TheSealIsShownFromTheStartAndTheSecretOnlyOnceTheMatchIsOver) {
+  MatchWorld match(Seats({{GotiColor::Red, true}, {GotiColor::Blue, true}}), 1.0f / 15.0f, 5);
+  match.Load();
+  match.Step();
+  EXPECT_EQ(Driver().Seal(), crypto::DieSeal(crypto::DieSecretFromSeed(5)));
+  EXPECT_FALSE(Driver().RevealedSecret().has_value());
+  ASSERT_TRUE(match.StepUntil(
+      [&] { return match.results().gameState != game::match::GameState::Playing; }, 400000));
+  EXPECT_EQ(Driver().RevealedSecret(), crypto::ToHex(crypto::DieSecretFromSeed(5)));
 }
 
 }  // namespace

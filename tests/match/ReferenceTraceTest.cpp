@@ -1,5 +1,5 @@
-// Matches replay exactly the reference traces recorded before the engine and match components
-// were reworked for speed: the same rolls, moves, captures and places on the same frames.
+// Matches replay exactly the reference traces: the same rolls, moves, captures and places on the
+// same frames. They were last recorded when the die moved to its own sealed stream.
 // With LUDO_RECORD_TRACES=1 in the environment the test writes the reference file instead
 // (only after a change of the match rules that is meant to change how matches play).
 #include <gtest/gtest.h>

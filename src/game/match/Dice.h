@@ -25,13 +25,11 @@ class Dice : public engine::Component {
   bool isRolled = false;
   bool incrementChance = false;
   int number = 0;
-  MinMax DiceNumbers{1.0f, 7.0f};
   int sixTimes = 0;
   // Roll requests this die has accepted in the match.
   int acceptedRolls = 0;
 
   int Number() const { return number; }
-  const MinMax& diceNumbers() const { return DiceNumbers; }
 
   // Asks the match driver for a roll (a tap on the die, the computer, a script).
   void Roll();

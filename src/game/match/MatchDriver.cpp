@@ -10,6 +10,7 @@
 #include "game/match/RulesSnapshot.h"
 #include "game/match/WinManager.h"
 #include "game/pause/PauseMenu.h"
+#include "game/record/SealedDice.h"
 
 namespace game::match {
 
@@ -28,6 +29,27 @@ Goti* TokenOfSeat(const GameManager& gm, GotiColor color, int index) {
 
 void MatchDriver::Awake() {
   instance = engine::Ref<MatchDriver>(*this);
+  // A run replayed from its seed draws the same dice; in play the secret is the system's.
+  const engine::World& w = world();
+  std::optional<crypto::DieSecret> secret;
+  if (!w.SeedGiven()) secret = crypto::RandomDieSecret();
+  if (!secret) {
+    if (!w.SeedGiven()) {
+      engine::Debug::LogError(
+          "no random secret from the system; the die's secret follows the "
+          "world's seed");
+    }
+    secret = crypto::DieSecretFromSeed(w.Seed());
+  }
+  secret_ = *secret;
+  seal_ = crypto::DieSeal(secret_);
+  die_.emplace(record::SealedDie(secret_));
+}
+
+std::optional<std::string> MatchDriver::RevealedSecret() const {
+  const WinManager* results = WinManager::Instance();
+  if (results == nullptr || results->gameState == GameState::Playing) return std::nullopt;
+  return crypto::ToHex(secret_);
 }
 
 void MatchDriver::Start() {
@@ -132,6 +154,10 @@ void MatchDriver::TimeOut(GotiColor seat) {
 }
 
 // ---- decisions --------------------------------------------------------------------------------
+
+void MatchDriver::Settle() {
+  if (die_) Settle(die_->Roll());
+}
 
 void MatchDriver::Settle(int number) {
   GameManager* gm = GameManager::Instance();

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,7 +12,9 @@
 #include "game/match/MatchEvent.h"
 #include "game/match/MatchTypes.h"
 #include "game/rules/Board.h"
+#include "game/rules/Die.h"
 #include "game/rules/MatchState.h"
+#include "platform/crypto/SealedDie.h"
 
 namespace game::match {
 
@@ -41,8 +45,17 @@ class MatchDriver : public engine::Component {
   void TimeOut(GotiColor seat);
 
   // ---- decisions the presenters ask for ----
-  // The die has settled on a number: decides the roll and shows it.
+  // The die's tumble has ended: the sealed die gives the number (the tumble and every other look
+  // draw from the world's generator, so neither its length nor the frame time changes a number);
+  // decides the roll and shows it.
+  void Settle();
+  // A roll of a given number, decided and shown as a settled roll (tests that set a position).
   void Settle(int number);
+
+  // The sealed die: the SHA-256 of its secret (64 hex characters), shown before the first roll;
+  // the secret itself (hex), revealed once the match is over.
+  const std::string& Seal() const { return seal_; }
+  std::optional<std::string> RevealedSecret() const;
   // What the last settled roll leads to; Choose once it has been played or passed on.
   rules::RollOutcome SettledOutcome() const { return outcome_; }
   void OutcomeShown() { outcome_ = rules::RollOutcome::Choose; }
@@ -70,6 +83,9 @@ class MatchDriver : public engine::Component {
   };
 
   std::unique_ptr<rules::Board> board_;
+  crypto::DieSecret secret_{};
+  std::string seal_;
+  std::optional<rules::Die> die_;
   Arrival arrival_;
   bool boardTried_ = false;
   rules::RollOutcome outcome_ = rules::RollOutcome::Choose;
