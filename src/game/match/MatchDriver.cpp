@@ -15,6 +15,9 @@
 namespace game::match {
 
 namespace {
+// A long match publishes a few thousand events; the stream grows past this only rarely.
+constexpr std::size_t kEventsReserved = 8192;
+
 // The scene's token of a seat of the position, by its place among the seat's tokens.
 Goti* TokenOfSeat(const GameManager& gm, GotiColor color, int index) {
   int seen = 0;
@@ -29,6 +32,7 @@ Goti* TokenOfSeat(const GameManager& gm, GotiColor color, int index) {
 
 void MatchDriver::Awake() {
   instance = engine::Ref<MatchDriver>(*this);
+  events_.reserve(kEventsReserved);
   // A run replayed from its seed draws the same dice; in play the secret is the system's.
   const engine::World& w = world();
   std::optional<crypto::DieSecret> secret;
