@@ -13,12 +13,15 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
+#include "game/match/MatchDriver.h"
 #include "game/match/TimeManager.h"
 #include "game/match/WinManager.h"
 #include "game/pause/PauseMenu.h"
 #include "game/presentation/TokaviColor.h"
+#include "platform/crypto/SealedDie.h"
 #include "qv/save/QVPrefs.h"
 
 namespace {
@@ -262,6 +265,30 @@ TEST_F(MatchShot, PausePanelCoversTheBoardAfterATapOnPause) {
     const glm::u8vec4 yard = At(frame, content::match::YardCenter(c) + glm::vec3(2.7f, 2.7f, 0));
     EXPECT_FALSE(Near(yard, Palette(c), 40)) << Describe(yard);
   }
+}
+
+// The pause panel names the die's seal from the start; the result panel reveals its secret, the
+// seed every roll of the match was drawn from.
+TEST_F(MatchShot, ThePauseShowsTheDiceSealAndTheResultRevealsItsSeed) {
+  ASSERT_NO_FATAL_FAILURE(Open("Red,Yellow", "Yellow"));
+  Run(30);
+  const game::match::MatchDriver& driver = *game::match::MatchDriver::Instance();
+  engine::GameObject* button = frontEnd().world().Find("PauseButton");
+  ASSERT_NE(button, nullptr);
+  const engine::Rect r = button->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+  frontEnd().backend().script().QueueTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+  Run(30);
+  ASSERT_TRUE(game::pause::PauseMenu::IsPaused.Get());
+  const engine::GameObject* seal = frontEnd().world().Find("SealLabel");
+  ASSERT_NE(seal, nullptr);
+  EXPECT_EQ(seal->GetComponent<engine::ui::Text>()->text,
+            "Dice seal " + driver.Seal().substr(0, 16) + "...");
+  frontEnd().world().FindObjectOfType<game::pause::PauseMenu>()->Resume();
+  EXPECT_FALSE(driver.RevealedSecret().has_value()) << "the secret stays hidden during the match";
+  game::match::MatchDriver::Instance()->TimeOut(GotiColor::Red);
+  Run(200);
+  ASSERT_EQ(game::match::WinManager::Instance()->gameState, game::match::GameState::Win);
+  EXPECT_EQ(driver.RevealedSecret(), crypto::ToHex(crypto::DieSecretFromSeed(5)));
 }
 
 // In a Blitz match only the seated colours show a clock; the board shows through where the

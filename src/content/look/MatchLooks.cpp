@@ -2,6 +2,7 @@
 
 #include "content/look/BackdropLook.h"
 #include "content/look/BoardLook.h"
+#include "content/look/DiceSealCaption.h"
 #include "content/look/DieLook.h"
 #include "content/look/Effects.h"
 #include "content/look/IndicatorLook.h"
@@ -21,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/match/DicePhysics.h"
+#include "game/match/MatchDriver.h"
 #include "game/match/MatchSounds.h"
 #include "game/match/TimeManager.h"
 #include "game/match/WinManager.h"
@@ -130,7 +132,13 @@ void DressLabelsAndPanels(engine::World& world) {
     }
   }
   auto* pauseMenu = world.FindObjectOfType<game::pause::PauseMenu>();
-  if (pauseMenu != nullptr) content::panels::BuildPauseUi(world, *pauseMenu, kMenuSceneIndex);
+  if (pauseMenu != nullptr) {
+    const content::panels::PauseUi pause =
+        content::panels::BuildPauseUi(world, *pauseMenu, kMenuSceneIndex);
+    if (auto* controller = world.FindObjectOfType<game::match::MatchDriver>()) {
+      controller->gameObject().AddComponent<DiceSealCaption>().label = pause.sealLabel;
+    }
+  }
   if (winMenu != nullptr) {
     winMenu->AddComponent<ResultPanelLook>();
     if (pauseMenu != nullptr) {

@@ -113,6 +113,11 @@ PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIn
                                  HomeIcon(), [menu, menuSceneIndex] {
                                    if (PauseMenu* m = menu.Get()) m->SceneLoader(menuSceneIndex);
                                  });
+  // The die's seal, small under the card: which die the match is sealed with.
+  Text& seal = CreateLabel(panel, "SealLabel", "", 30.0f, theme::kMutedText);
+  seal.raycastTarget = false;
+  seal.GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -96.0f}, {900.0f, 48.0f});
+  ui.sealLabel = &seal;
 
   PanelIntro& intro = panel.AddComponent<PanelIntro>();
   intro.group = &panel.AddComponent<CanvasGroup>();
