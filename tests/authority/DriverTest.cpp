@@ -130,6 +130,29 @@ TEST(Driver, RefusesARollWhileOneWaitsOrThePauseIsOpen) {
   EXPECT_EQ(match.dice().acceptedRolls, 1);
 }
 
+TEST(Driver, ASeatWhoseLastTokenHasFinishedRollsNoMore) {
+  // Red, played by a person, brings its last token home; before its place is shown the die is
+  // tapped. The roll is refused: it would have passed to the next seat with the chance.
+  MatchWorld match(
+      Seats({Person(GotiColor::Red), Person(GotiColor::Blue), Person(GotiColor::Green)}));
+  match.Load();
+  match.Step();
+  match.StopAutomaticMover();
+  for (int i = 0; i < 3; ++i) match.Place(match.Token(GotiColor::Red, i), 56);
+  Goti& last = match.Token(GotiColor::Red, 3);
+  match.Place(last, 55);
+  match.Step();
+  match.Settle(1);
+  match.Step();
+  ASSERT_TRUE(match.Choose(last));
+  ASSERT_TRUE(match.StepUntil([&] { return last.isWinned; }));
+  EXPECT_FALSE(Driver().Roll());
+  EXPECT_FALSE(match.Tap(match.dice().gameObject()) && match.dice().isRolling);
+  ASSERT_TRUE(match.StepUntil([&] { return match.gm().currentGotiColor == GotiColor::Blue; }));
+  EXPECT_EQ(match.results().winners.front(), GotiColor::Red);
+  EXPECT_EQ(match.dice().acceptedRolls, 0);
+}
+
 TEST(Driver, AnActionsCapturesAreDecidedWhenItIsChosen) {
   // Red's Blitz clock runs out in the frame a move is chosen. Chosen first, the move captures
   // when it ends, as decided; chosen after the clock has placed every other seat, it captures

@@ -28,6 +28,12 @@ Goti* TokenOfSeat(const GameManager& gm, GotiColor color, int index) {
   }
   return nullptr;
 }
+bool SeatIsHome(const rules::MatchState& state) {
+  for (const rules::TokenState& token : state.tokens[state.current]) {
+    if (token.moveTo != rules::kFinished) return false;
+  }
+  return true;
+}
 }  // namespace
 
 void MatchDriver::Awake() {
@@ -107,6 +113,9 @@ bool MatchDriver::Roll() {
   // While the chance is passing the roll would belong to no seat yet: the seat that is leaving
   // still has it, and the seat that comes would take it over.
   if (gm->changingChance) return false;
+  // Nor does a seat whose last token has just finished roll: it is placed, not given a roll.
+  const auto state = RulesSnapshotOf(*gm, *dice);
+  if (!state || SeatIsHome(*state)) return false;
   dice->StartTumble();
   return true;
 }
