@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "game/rules/Level.h"
 #include "game/rules/Variant.h"
+#include "qv/save/QVPrefs.h"
 
 namespace app {
 
@@ -177,14 +178,16 @@ ParsedMatch ParseMatchArgs(const MatchArgs& args, const MatchRules& rules) {
 }
 
 bool PrepareMatch(const MatchConfig& config) {
+  qv::QVPrefs::Transaction match;  // the configuration and the stake are saved as one
   if (!content::match::WriteMatchConfiguration(config)) return false;
-  if (!config.blitz || config.stake == 0) return true;
-  std::string error;
-  if (!content::match::TakeStakeFromBalance(config.stake, error)) {
-    engine::Debug::LogError("{}", error);
-    return false;
+  if (config.blitz && config.stake != 0) {
+    std::string error;
+    if (!content::match::TakeStakeFromBalance(config.stake, error)) {
+      engine::Debug::LogError("{}", error);
+      return false;
+    }
   }
-  return true;
+  return match.Commit();
 }
 
 void AddMatchOptions(CLI::App& command, MatchArgs& args) {

@@ -133,10 +133,14 @@ struct TurnFault {
   content::match::TurnOrderCheck::Violation violation;
 };
 
-std::vector<TurnFault> CheckTurns(const std::vector<content::match::MatchOutcome>& outcomes) {
+// A scene match's rolls take the die's turning time; the rules model's take no frames.
+std::vector<TurnFault> CheckTurns(const std::vector<content::match::MatchOutcome>& outcomes,
+                                  const content::match::SimulationPlan& plan) {
   std::vector<TurnFault> faults;
+  const std::uint64_t rollFrames =
+      plan.rulesOnly ? 0 : content::match::RollFrames(plan.options.frameTime, plan.config.blitz);
   for (const auto& outcome : outcomes) {
-    for (auto& v : content::match::CheckTurnOrder(outcome.trace)) {
+    for (auto& v : content::match::CheckTurnOrder(outcome.trace, rollFrames)) {
       faults.push_back({outcome.seed, std::move(v)});
     }
   }
@@ -243,7 +247,7 @@ int RunSimulate(const SimulateArgs& args) {
   }
   const SimulationSummary summary = content::match::Summarize(plan, outcomes);
   const std::vector<TurnFault> faults =
-      args.checkTurns ? CheckTurns(outcomes) : std::vector<TurnFault>();
+      args.checkTurns ? CheckTurns(outcomes, plan) : std::vector<TurnFault>();
   if (args.json) {
     PrintJson(plan, summary, wall, outcomes, args.trace, args.checkTurns ? &faults : nullptr);
   } else {

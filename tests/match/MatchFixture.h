@@ -51,10 +51,12 @@ inline int PointOn(GotiColor color, int number) {
 // on construction and wakes; tokens spawn on the first Step.
 class MatchWorld {
  public:
-  explicit MatchWorld(const content::match::MatchConfig& config, float frameTime = 1.0f / 60.0f,
-                      std::uint32_t seed = 1)
+  explicit MatchWorld(
+      const content::match::MatchConfig& config, float frameTime = 1.0f / 60.0f,
+      std::uint32_t seed = 1,
+      std::shared_ptr<files::FileOps> fileOps = std::make_shared<files::MemoryFileOps>())
       : runner_(std::make_unique<engine::HeadlessRunner>(frameTime, seed)) {
-    qv::QVPrefs::UseFileOps(std::make_shared<files::MemoryFileOps>());
+    qv::QVPrefs::UseFileOps(std::move(fileOps));
     content::match::WriteMatchConfiguration(config);
     content::match::RegisterMatchScene(runner_->world().scenes());
   }
@@ -109,6 +111,18 @@ class MatchWorld {
     Step();
   }
   bool Tap(engine::GameObject& object) { return runner_->TapObject(object); }
+  // Brings all of a colour's tokens home: three finished, the last one walks its final point.
+  void FinishSeat(GotiColor color) {
+    GiveChance(color);
+    for (int i = 0; i < 3; ++i) Place(Token(color, i), 56);
+    Goti& last = Token(color, 3);
+    Place(last, 55);
+    Step();
+    Settle(1);
+    Step();
+    Choose(last);
+    ASSERT_TRUE(StepUntil([&] { return last.isWinned; }));
+  }
   // Leaves every move to the test (the automatic mover would play single moves itself).
   void StopAutomaticMover() {
     gm().gameObject().GetComponent<game::match::AutomaticMover>()->SetEnabled(false);

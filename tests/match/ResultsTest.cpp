@@ -17,19 +17,6 @@ engine::World& Current() {
   return engine::World::Current();
 }
 
-// Brings all of a colour's tokens home: three finished, the last one walks its final point.
-void FinishSeat(MatchWorld& match, GotiColor color) {
-  match.GiveChance(color);
-  for (int i = 0; i < 3; ++i) match.Place(match.Token(color, i), 56);
-  Goti& last = match.Token(color, 3);
-  match.Place(last, 55);
-  match.Step();
-  match.Settle(1);
-  match.Step();
-  match.Choose(last);
-  ASSERT_TRUE(match.StepUntil([&] { return last.isWinned; }));
-}
-
 TimeManager& ClockOf(GotiColor color) {
   for (const auto& object : Current().Objects()) {
     if (auto* clock = object->GetComponent<TimeManager>(); clock && clock->managerOf == color) {
@@ -58,7 +45,7 @@ TEST(Results, TwoSeatsEndWhenOneFinishesAndTheResultOpensTwoSecondsLater) {
   MatchWorld match(config);
   match.Load();
   match.Step();
-  FinishSeat(match, GotiColor::Red);
+  match.FinishSeat(GotiColor::Red);
   match.Step(2);
   const auto& winners = match.results().winners;
   ASSERT_EQ(winners.size(), 2u);
@@ -139,7 +126,7 @@ TEST_P(BlitzResults, ShowTheResultAndPayOnlyAWin) {
   match.Step();
   match.computer().On = false;
   if (c.personFinishes) {
-    FinishSeat(match, GotiColor::Red);
+    match.FinishSeat(GotiColor::Red);
   } else {
     match.GiveChance(GotiColor::Red);
     TimeManager& clock = ClockOf(GotiColor::Red);
@@ -202,7 +189,7 @@ TEST(BlitzClock, AfterTheEndTheLastClockMayRunOutWithoutChangingPlaces) {
   match.Load();
   match.Step();
   match.computer().On = false;
-  FinishSeat(match, GotiColor::Red);
+  match.FinishSeat(GotiColor::Red);
   ASSERT_TRUE(match.StepUntil([&] { return match.results().gameState == GameState::Win; }, 400));
   const GotiColor lastChance = match.gm().currentGotiColor;
   TimeManager& clock = ClockOf(lastChance);
@@ -262,7 +249,7 @@ TEST(Results, AFinishedMatchFeedsTheChallengeCounters) {
     qv::QVPrefs::SetInt("PlayedGame", 4);
     match.Load();
     match.Step();
-    FinishSeat(match, GotiColor::Red);
+    match.FinishSeat(GotiColor::Red);
     match.Step(2);
     EXPECT_EQ(qv::QVPrefs::GetInt("PlayedGame"), 4) << "written when the result opens";
     match.Step(125);

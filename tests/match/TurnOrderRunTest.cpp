@@ -45,10 +45,11 @@ std::vector<Seating> Seatings() {
           {"four computers", four, 1.0f / 60.0f, 10, 0}};
 }
 
-std::string Faults(const std::vector<MatchOutcome>& outcomes, int& count) {
+std::string Faults(const std::vector<MatchOutcome>& outcomes, int& count, float frameTime,
+                   bool blitz) {
   std::ostringstream text;
   for (const MatchOutcome& outcome : outcomes) {
-    for (const auto& fault : CheckTurnOrder(outcome.trace)) {
+    for (const auto& fault : CheckTurnOrder(outcome.trace, RollFrames(frameTime, blitz))) {
       if (++count <= 10)
         text << "\n  seed " << outcome.seed << " frame " << fault.frame << ": " << fault.what;
     }
@@ -75,7 +76,7 @@ TEST_P(TurnOrderRun, EveryTurnGoesToTheRightSeat) {
       plan.threads = 2;
       const auto outcomes = RunSimulation(plan);
       int count = 0;
-      const std::string faults = Faults(outcomes, count);
+      const std::string faults = Faults(outcomes, count, setUp.frameTime, blitz);
       EXPECT_EQ(count, 0) << setUp.seating << (blitz ? ", Blitz" : "") << ", 1/"
                           << static_cast<int>(1.0f / setUp.frameTime + 0.5f)
                           << " s frames:" << faults;
@@ -126,7 +127,7 @@ TEST(TurnOrderRun, TheReportedSeedsPlayEveryTurnInOrder) {
     const MatchOutcome outcome = PlayMatch(config, options, s.seed);
     EXPECT_TRUE(outcome.finished) << "seed " << s.seed;
     int count = 0;
-    const std::string faults = Faults({outcome}, count);
+    const std::string faults = Faults({outcome}, count, s.frameTime, s.blitz);
     EXPECT_EQ(count, 0) << faults;
   }
 }

@@ -45,9 +45,9 @@ bool TakeStakeFromBalance(int stake, std::string& error) {
     error = fmt::format("Not enough coins for a stake of {} (the balance is {})", stake, balance);
     return false;
   }
-  QVPrefs::SetDouble(key, balance - stake);
+  QVPrefs::AddDouble(key, -stake);
   if (!QVPrefs::Save()) {
-    QVPrefs::SetDouble(key, balance);
+    QVPrefs::AddDouble(key, stake);
     error = "The stake could not be saved";
     return false;
   }

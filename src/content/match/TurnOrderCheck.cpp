@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "game/match/DicePhysics.h"
 
 namespace content::match {
 
@@ -71,6 +74,12 @@ void TurnOrderCheck::OnRoll(const TraceEvent& e) {
            fmt::format("{}'s {} was usable but the chance passed", Name(roller_), number_));
   }
   const GotiColor expected = NextRoller();
+  if (!chanceRolled_ && rollFrames_ > 0 && e.frame < chanceFrame_ + rollFrames_) {
+    Report(e.frame, fmt::format("{}'s roll settled {} frames after its chance: it was started "
+                                "before the chance came",
+                                Name(e.color), e.frame - chanceFrame_));
+  }
+  chanceRolled_ = true;
   if (placed_.count(e.color) != 0) {
     Report(e.frame, fmt::format("{} rolls after it was placed", Name(e.color)));
   } else if (e.color != expected) {
@@ -171,13 +180,25 @@ void TurnOrderCheck::Feed(const TraceEvent& e) {
       OnPlace(e);
       break;
     case Kind::Chance:
+      chanceFrame_ = e.frame;
+      chanceRolled_ = false;
+      break;
     case Kind::Seats:
       break;
   }
 }
 
-std::vector<TurnOrderCheck::Violation> CheckTurnOrder(const std::vector<std::string>& trace) {
-  TurnOrderCheck check;
+std::uint64_t RollFrames(float frameTime, bool blitz) {
+  using game::match::DicePhysics;
+  const double seconds = blitz ? DicePhysics::kBlitzRollSeconds : DicePhysics::kRollSeconds;
+  // A hair over the quotient, so that 0.5 s at 1/60 s is 30 frames despite rounding.
+  const double frames = seconds / static_cast<double>(frameTime);
+  return static_cast<std::uint64_t>(std::floor(frames + 1e-3));
+}
+
+std::vector<TurnOrderCheck::Violation> CheckTurnOrder(const std::vector<std::string>& trace,
+                                                      std::uint64_t rollFrames) {
+  TurnOrderCheck check(rollFrames);
   std::vector<TurnOrderCheck::Violation> unreadable;
   for (const std::string& line : trace) {
     if (const auto event = ParseTraceEvent(line)) {

@@ -17,8 +17,14 @@ namespace content::match {
 // a roll is passed over only when none of the seat's tokens can use it, or when it is the third
 // six in a row (the die's six streak runs across seats, as the die counts it); and a placed seat
 // never plays again. Once every seat is placed the match is over and the check ends.
+//
+// Given the frames a roll takes at the least (the die's turning time in frames), it also
+// reports the first roll of a chance that settles sooner after the chance came: that roll was
+// started before, by the seat that had the chance then.
 class TurnOrderCheck {
  public:
+  explicit TurnOrderCheck(std::uint64_t rollFrames = 0) : rollFrames_(rollFrames) {}
+
   struct Violation {
     std::uint64_t frame;
     std::string what;
@@ -58,9 +64,16 @@ class TurnOrderCheck {
   bool captured_ = false;
   bool finished_ = false;
   std::vector<Violation> violations_;
+  std::uint64_t rollFrames_;
+  std::uint64_t chanceFrame_ = 0;
+  bool chanceRolled_ = false;
 };
 
+// The frames a roll of the match's die takes at the least, at this frame length.
+std::uint64_t RollFrames(float frameTime, bool blitz);
+
 // Checks a whole trace; a line that is not a trace event is reported too.
-std::vector<TurnOrderCheck::Violation> CheckTurnOrder(const std::vector<std::string>& trace);
+std::vector<TurnOrderCheck::Violation> CheckTurnOrder(const std::vector<std::string>& trace,
+                                                      std::uint64_t rollFrames = 0);
 
 }  // namespace content::match

@@ -56,7 +56,9 @@ void RewardedAds::OnAdsFailedToLoad(const std::string& placementId, LoadError er
 }
 
 void RewardedAds::OnAdsShowComplete(const std::string& placementId, ShowCompletionState state) {
-  // Paid whatever the state: the player may have skipped the ad.
+  // Paid whatever the state: the player may have skipped the ad. The credit and whatever the
+  // reward's action stores are saved as one.
+  qv::QVPrefs::Transaction credit;
   if (rewardsType == RewardsType::Currency) {
     if (economy::CurrencyManager* money = moneyManager.Get()) {
       money->AddCurrency(static_cast<double>(Amount));

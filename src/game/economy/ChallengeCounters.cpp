@@ -6,8 +6,9 @@
 namespace game::economy {
 
 namespace {
+// Added, not set, so that matches finished in two copies of the game both count.
 void Increment(const keys::IntKey& key) {
-  qv::QVPrefs::SetInt(key.text, qv::QVPrefs::GetInt(key.text, key.readerDefault) + 1);
+  qv::QVPrefs::AddInt(key.text, 1);
 }
 }  // namespace
 

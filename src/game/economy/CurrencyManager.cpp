@@ -12,6 +12,10 @@ void CurrencyManager::Awake() {
       if (self) self->AddCurrency(self->startGivingAmount);
     };
   }
+  ReadBalance();
+}
+
+void CurrencyManager::ReadBalance() {
   currencyAmount = ReadStoredBalance(*currencyScriptableObject);
   UpdateCurrency();
 }
@@ -37,18 +41,20 @@ void CurrencyManager::Update(float) {
 }
 
 void CurrencyManager::AddCurrency(double amount) {
-  currencyAmount += amount;
-  StoreBalance();
+  MoveBalance(amount);
 }
 
 void CurrencyManager::SubCurrency(double amount) {
-  currencyAmount -= amount;
-  StoreBalance();
+  MoveBalance(-amount);
 }
 
-void CurrencyManager::StoreBalance() {
+void CurrencyManager::MoveBalance(double amount) {
+  // The stored balance moves by the amount rather than taking this component's number, so the
+  // movements of other coin components and of other copies of the game add up; the component
+  // then shows the stored balance.
+  qv::QVPrefs::AddDouble(currencyScriptableObject->Currency_Prefs_Name, amount);
+  currencyAmount = ReadStoredBalance(*currencyScriptableObject);
   if (optimizeItMore) UpdateCurrency();
-  qv::QVPrefs::SetDouble(currencyScriptableObject->Currency_Prefs_Name, currencyAmount);
   qv::QVPrefs::Save();
 }
 

@@ -36,6 +36,9 @@ class CurrencyManager : public engine::Component {
   void AddCurrency(double amount);
   void SubCurrency(double amount);
   void UpdateCurrency();
+  // Takes the stored balance again: inside an action it holds what other copies of the game
+  // saved, so a price is checked against the coins there are.
+  void ReadBalance();
   void SetCurrencyText(const std::string& text);
   // The balance as UpdateCurrency writes it.
   std::string FormattedAmount() const;
@@ -47,7 +50,7 @@ class CurrencyManager : public engine::Component {
   void Update(float deltaTime) override;
 
  private:
-  void StoreBalance();
+  void MoveBalance(double amount);
 };
 
 }  // namespace game::economy

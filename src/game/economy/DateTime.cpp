@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <string_view>
 
 namespace game::economy {
 
@@ -27,15 +28,26 @@ std::optional<DateTime> DateTime::FromFields(int year, int month, int day, int h
 }
 
 std::optional<DateTime> DateTime::ParseDate(const std::string& text) {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  char tail = 0;
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-' ||
-      std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3) {
-    return std::nullopt;
+  // Digits where the form has them and nothing else: no sign, no space, no shorter field.
+  constexpr std::string_view kForm = "dddd-dd-dd";
+  if (text.size() != kForm.size()) return std::nullopt;
+  for (std::size_t i = 0; i < kForm.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kForm[i] == 'd' ? !digit : text[i] != kForm[i]) return std::nullopt;
   }
-  return FromFields(year, month, day, 0, 0, 0);
+  const auto number = [&](std::size_t from, std::size_t length) {
+    int value = 0;
+    for (std::size_t i = from; i < from + length; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+  };
+  return FromFields(number(0, 4), number(5, 2), number(8, 2), 0, 0, 0);
+}
+
+std::optional<std::string> DateTime::DateText() const {
+  using namespace std::chrono;
+  const int year = static_cast<int>(year_month_day{sys_days(days(DayNumber()))}.year());
+  if (year < kFirstYear || year > kLastYear) return std::nullopt;
+  return ToText().substr(0, 10);
 }
 
 DateTime DateTime::DeviceNow() {

@@ -14,7 +14,12 @@ struct DateTime {
   // The date and time when every field is in range, otherwise none.
   static std::optional<DateTime> FromFields(int year, int month, int day, int hours, int minutes,
                                             int wholeSeconds);
-  // Midnight of a "2024-05-14" date, or none when the text is not such a date.
+  // The years that the four digits of a date's text can hold.
+  static constexpr int kFirstYear = 0;
+  static constexpr int kLastYear = 9999;
+
+  // Midnight of a "2024-05-14" date (exactly four, two and two digits), or none when the text
+  // is not such a date.
   static std::optional<DateTime> ParseDate(const std::string& text);
   // The device's local date and time now.
   static DateTime DeviceNow();
@@ -25,8 +30,9 @@ struct DateTime {
   double SecondsOfDay() const;
   // "2024-05-14 13:45:10", whole seconds.
   std::string ToText() const;
-  // "2024-05-14".
-  std::string DateText() const { return ToText().substr(0, 10); }
+  // "2024-05-14"; none when the year is outside the four digits, so that no cut-short date is
+  // ever stored.
+  std::optional<std::string> DateText() const;
 
   DateTime operator+(double more) const { return {seconds + more}; }
   double operator-(const DateTime& other) const { return seconds - other.seconds; }

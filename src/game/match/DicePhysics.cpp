@@ -16,7 +16,7 @@ using engine::Random;
 
 void DicePhysics::Start() {
   if (const GameManager* gm = GameManager::Instance(); gm != nullptr && gm->blitZLudo) {
-    diceRotationTime.ActionTime = 0.2f;
+    diceRotationTime.ActionTime = kBlitzRollSeconds;
   }
 }
 

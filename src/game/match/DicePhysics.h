@@ -16,7 +16,10 @@ class DicePhysics : public engine::Component {
   static constexpr int kExecutionOrder = -200;
 
   float normalize = 0.0f;
-  UniversalTiming diceRotationTime{0.5f};
+  // How long a roll turns the die before it settles, out of Blitz and in it.
+  static constexpr float kRollSeconds = 0.5f;
+  static constexpr float kBlitzRollSeconds = 0.2f;
+  UniversalTiming diceRotationTime{kRollSeconds};
   // Euler angles in degrees showing face n at entry n - 1.
   std::array<glm::vec3, 6> diceRotations{};
   float scaleLerpSpeed = 3.0f;

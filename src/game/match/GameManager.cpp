@@ -36,8 +36,7 @@ void GameManager::Awake() {
   blitZLudo = QVPrefs::GetInt(keys::BettedGameplay.text, keys::BettedGameplay.readerDefault) == 1;
   if (engine::GameObject* clocks = timeManager.Get()) clocks->SetActive(blitZLudo);
 
-  const int played = QVPrefs::GetInt(keys::Played_Games.text, keys::Played_Games.readerDefault);
-  QVPrefs::SetInt(keys::Played_Games.text, played + 1);
+  QVPrefs::AddInt(keys::Played_Games.text, 1);
   QVPrefs::Save();
 
   gameMode =

@@ -169,12 +169,14 @@ void WinManager::Update(float deltaTime) {
   winTime.MinActionTime += deltaTime;
   if (!(winTime.MinActionTime > winTime.ActionTime)) return;
   const bool lost = gm->blitZLudo && ShowBlitzResult();
+  qv::QVPrefs::Transaction payout;  // the winnings and the counters are saved as one
   if (!lost) {
     if (economy::CurrencyManager* coins = goldCoinCurrency.Get()) {
       coins->AddCurrency(winBettedAmount);
     }
   }
   economy::RecordFinishedMatch(StatisticsOf(*this));
+  payout.Commit();
   if (engine::GameObject* panel = winMenu.Get()) panel->SetActive(true);
   gameState = GameState::Win;
   Publish(MatchEvent::Kind::MatchOver, winners.empty() ? GotiColor::White : winners.front(), 0);

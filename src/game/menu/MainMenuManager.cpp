@@ -184,6 +184,7 @@ void MainMenuManager::WriteSeatLevels() {
 }
 
 void MainMenuManager::SceneLoader(int SceneIndex) {
+  QVPrefs::Transaction start;  // the match's configuration and its stake are saved as one
   WriteSeatLevels();
   engine::SceneManager::LoadScene(SceneIndex);
   const int stake = QVPrefs::GetInt(keys::BettingAmount.text, keys::BettingAmount.readerDefault);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/log/Log.h"
 #include "game/keys/PreferenceKeys.h"
 #include "game/rewards/DailyRewardTimer.h"
 #include "qv/save/QVPrefs.h"
@@ -44,6 +45,7 @@ void DailyRewardSystem::Awake() {
   }
   currentDay = QVPrefs::GetInt(keys::CurrentDay.text, keys::CurrentDay.readerDefault);
   if (!ReadStoredTimer()) {
+    QVPrefs::Transaction firstTimer;  // the timer and its mark are saved as one
     ConfigureTime();
     QVPrefs::SetInt(keys::TimerSeted.text, 1);
     QVPrefs::Save();
@@ -81,10 +83,7 @@ bool DailyRewardSystem::ReadStoredTimer() {
   startingTime = timer->startingTime;
   endingTime = timer->endingTime;
   startedAt_ = timer->startedAt;
-  if (!timer->hadDate) {
-    QVPrefs::SetString(keys::StartingDate.text, startedAt_.DateText());
-    QVPrefs::Save();
-  }
+  if (!timer->hadDate && StoreStartingDate()) QVPrefs::Save();
   RemainingTimeEvaluation();
   return true;
 }
@@ -94,13 +93,26 @@ void DailyRewardSystem::ConfigureTime() {
   startedAt_ = economy::DateTime{std::floor(now.seconds)};
   startingTime = TimeSpan{startedAt_.SecondsOfDay()};
   QVPrefs::SetString(keys::StartingTime.text, startingTime.ToText());
-  QVPrefs::SetString(keys::StartingDate.text, startedAt_.DateText());
+  if (!StoreStartingDate()) QVPrefs::DeleteKey(keys::StartingDate.text);
   const Rewards* reward = CurrentReward();
   endingTime =
       reward ? TimeSpan::FromHms(reward->hour, reward->minute, reward->second) : TimeSpan{};
   QVPrefs::SetString(keys::EndingTime.text, endingTime.ToText());
   QVPrefs::Save();
   RemainingTimeEvaluation();
+}
+
+bool DailyRewardSystem::StoreStartingDate() {
+  const std::optional<std::string> date = startedAt_.DateText();
+  if (date) {
+    QVPrefs::SetString(keys::StartingDate.text, *date);
+  } else {
+    engine::Debug::LogWarning(
+        "the clock reads {}, past the years a stored date can hold; the "
+        "reward's wait is kept by its time of day only",
+        startedAt_.ToText());
+  }
+  return date.has_value();
 }
 
 void DailyRewardSystem::RemainingTimeEvaluation() {
@@ -177,6 +189,17 @@ void DailyRewardSystem::TakeReward() {
   if (!isTimeCompleted) return;
   Rewards* reward = CurrentReward();
   if (reward == nullptr) return;
+  // The claim, its coins, the next day and its timer are saved as one. The claim mark is read
+  // as the file holds it: a reward that another copy of the game claimed is not paid again.
+  QVPrefs::Transaction claim;
+  if (QVPrefs::GetInt(reward->RewardID, keys::ContentReaderDefault) == 1) {
+    reward->canClaimReward = false;
+    isTimeCompleted = false;
+    currentDay = QVPrefs::GetInt(keys::CurrentDay.text, keys::CurrentDay.readerDefault);
+    ReadStoredTimer();
+    CalculateClaimedRewards();
+    return;
+  }
   QVPrefs::SetInt(reward->RewardID, 1);
   QVPrefs::Save();
   if (auto* coins = reward->currency.Get()) coins->AddCurrency(reward->PriceAmount);

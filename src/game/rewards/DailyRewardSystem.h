@@ -59,6 +59,8 @@ class DailyRewardSystem : public engine::Component {
  private:
   void ConfigureTime();
   bool ReadStoredTimer();
+  // Stores the start's date; false, with a warning, when its year cannot be written.
+  bool StoreStartingDate();
   void RemainingTimeEvaluation();
   void CalculateClaimedRewards();
   void NewReward();

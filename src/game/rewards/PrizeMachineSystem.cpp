@@ -41,6 +41,7 @@ void PrizeMachineSystem::randomizeTheChestLoot() {
 
 void PrizeMachineSystem::Awake() {
   Attempts = QVPrefs::GetInt(::keys::Attempts.text, ::keys::Attempts.readerDefault);
+  storedAttempts_ = Attempts;
   totalSections = static_cast<int>(Chests.size());
   randomizeTheChestLoot();
   for (std::size_t i = 0; i < Chests.size(); ++i) {
@@ -68,6 +69,16 @@ void PrizeMachineSystem::OpenTheChest(std::size_t chestIndex) {
   PrizePool& chest = Chests[chestIndex];
   // An opened chest has paid its loot; it does not pay again.
   if (chest.opened) return;
+  // The prize and the used key are saved as one. The attempts are those the file holds (the
+  // openings of another copy of the game count) plus this panel's own, an ad's three.
+  QVPrefs::Transaction opening;
+  const int stored = QVPrefs::GetInt(::keys::Attempts.text, ::keys::Attempts.readerDefault);
+  Attempts = stored + (Attempts - storedAttempts_);
+  storedAttempts_ = stored;
+  if (Attempts <= 0) {
+    UpdateUI();
+    return;
+  }
   chest.opened = true;
   if (chest.specialPrize) {
     QVPrefs::SetInt(chest.prizes.prizePrefs, 1);
@@ -84,6 +95,7 @@ void PrizeMachineSystem::OpenTheChest(std::size_t chestIndex) {
   }
   --Attempts;
   QVPrefs::SetInt(::keys::Attempts.text, Attempts);
+  storedAttempts_ = Attempts;
   QVPrefs::Save();
   --totalSections;
   UpdateUI();

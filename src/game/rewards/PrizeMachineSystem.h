@@ -39,6 +39,11 @@ class PrizeMachineSystem : public engine::Component {
 
   void Awake() override;
   void Update(float deltaTime) override;
+
+ private:
+  // The stored attempts as this panel last read or wrote them: what it holds beyond them (an
+  // ad's three) is its own movement.
+  int storedAttempts_ = 0;
 };
 
 }  // namespace game::rewards

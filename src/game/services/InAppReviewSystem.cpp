@@ -9,9 +9,10 @@
 namespace game::services {
 
 void InAppReviewSystem::Awake() {
-  const int n = qv::QVPrefs::GetInt(keys::PlayedGames.text, keys::PlayedGames.readerDefault) + 1;
+  // Added, not set, so that the runs of two copies of the game both count.
+  qv::QVPrefs::AddInt(keys::PlayedGames.text, 1);
+  const int n = qv::QVPrefs::GetInt(keys::PlayedGames.text, keys::PlayedGames.readerDefault);
   playedGames = n;
-  qv::QVPrefs::SetInt(keys::PlayedGames.text, n);
   qv::QVPrefs::Save();
   if (n == 8 || n == 5) RequestTheReview();
 }

@@ -94,7 +94,12 @@ void ShopItem::UpdateItemStatus() {
 
 void ShopItem::Buy() {
   const ShopItemScriptableObject& item = *shopItemScriptableObject;
-  if (economy::CurrencyManager* coins = FindCurrency(currentType)) {
+  QVPrefs::Transaction purchase;  // the price and the ownership are saved as one
+  economy::CurrencyManager* coins = FindCurrency(currentType);
+  // An item another copy of the game bought meanwhile is not paid for again.
+  if (QVPrefs::GetInt(item.Item_Prefs_Name, 0) == 1) coins = nullptr;
+  if (coins != nullptr) {
+    coins->ReadBalance();
     if (coins->Amount() >= item.CostPrice) {
       coins->SubCurrency(item.CostPrice);
       QVPrefs::SetInt(item.Item_Prefs_Name, 1);
@@ -111,6 +116,8 @@ void ShopItem::Buy() {
 void ShopItem::Sell() {
   const ShopItemScriptableObject& item = *shopItemScriptableObject;
   if (item.CantSell) return;
+  // The sale and its refund are saved as one; the ownership is read as the file holds it.
+  QVPrefs::Transaction sale;
   // Only what is owned is sold: a second sale of the same item would pay twice.
   if (QVPrefs::GetInt(item.Item_Prefs_Name, 0) == 1) {
     if (economy::CurrencyManager* coins = FindCurrency(currentType)) {
@@ -138,6 +145,7 @@ void ShopItem::UpdateSelection() {
 
 void ShopItem::Select() {
   if (itemStatus != ShopItemStatus::Buyed) return;
+  QVPrefs::Transaction selection;  // every card's selection key is saved as one
   if (ShopMenuManager* shop = ShopMenuManager::instance.Get().Get()) shop->DeselectAllItems();
   QVPrefs::SetInt(shopItemScriptableObject->SelectionKey(), 1);
   QVPrefs::Save();

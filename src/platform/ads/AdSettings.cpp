@@ -3,9 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/files/SettingsFile.h"
 
 namespace ads {
 
@@ -60,11 +61,14 @@ std::optional<bool> ParseFlag(const std::string& text) {
 }
 
 void ReadFile(const std::filesystem::path& file, AdSettingsResult& result) {
-  std::error_code ec;
-  if (file.empty() || !std::filesystem::exists(file, ec)) return;
-  std::ifstream in(file);
-  const json doc = json::parse(in, nullptr, false);
+  const files::SettingsText read = files::ReadSettingsFile(file);
   const std::string where = file.string();
+  if (read.status == files::SettingsText::Status::Missing) return;
+  if (read.status == files::SettingsText::Status::Refused) {
+    result.problems.push_back(where + ": " + read.problem + "; the file is ignored");
+    return;
+  }
+  const json doc = json::parse(read.text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     result.problems.push_back(where + ": not a JSON object; the file is ignored");
     return;

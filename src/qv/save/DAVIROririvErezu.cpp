@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/log/Log.h"
@@ -80,6 +82,11 @@ void DAVIROririvErezu::Set(const std::string& key, std::string text) {
   // A deleted key stays in deletedKeys_: the save removes the file's entry, then appends the
   // new one, as the list in memory did.
   setKeys_.insert(key);
+  additions_.erase(key);
+  Put(key, std::move(text));
+}
+
+void DAVIROririvErezu::Put(const std::string& key, std::string text) {
   const auto it = std::find_if(playerPrefs_.begin(), playerPrefs_.end(), KeyIs(key));
   if (it != playerPrefs_.end()) {
     it->value = std::move(text);
@@ -140,9 +147,43 @@ void DAVIROririvErezu::SetString(const std::string& key, const std::string& valu
   Set(key, value);
 }
 
+std::string DAVIROririvErezu::Added(const Addition& addition, const PlayerPref* base) const {
+  if (addition.isInt) {
+    const auto value = base ? value_text::ParseInt(base->value) : std::nullopt;
+    const double sum = std::clamp(static_cast<double>(value.value_or(0)) + addition.amount,
+                                  static_cast<double>(std::numeric_limits<int>::min()),
+                                  static_cast<double>(std::numeric_limits<int>::max()));
+    return value_text::FormatInt(static_cast<int>(sum));
+  }
+  auto value = base ? value_text::ParseDouble(base->value) : std::nullopt;
+  if (value && !std::isfinite(*value)) value.reset();
+  return value_text::FormatDouble(value.value_or(0.0) + addition.amount);
+}
+
+void DAVIROririvErezu::AddInt(const std::string& key, int amount) {
+  Add(key, {true, static_cast<double>(amount)});
+}
+
+void DAVIROririvErezu::AddDouble(const std::string& key, double amount) {
+  Add(key, {false, amount});
+}
+
+void DAVIROririvErezu::Add(const std::string& key, const Addition& one) {
+  if (setKeys_.count(key) != 0) {
+    Set(key, Added(one, Find(key)));
+    return;
+  }
+  Addition& addition = additions_[key];
+  // A number moved both as an int and as a double is summed as a double.
+  addition.isInt = addition.isInt && one.isInt;
+  addition.amount += one.amount;
+  Put(key, Added(one, Find(key)));
+}
+
 void DAVIROririvErezu::DeleteKey(const std::string& key) {
   std::erase_if(playerPrefs_, KeyIs(key));
   setKeys_.erase(key);
+  additions_.erase(key);
   deletedKeys_.insert(key);
 }
 
@@ -150,6 +191,7 @@ bool DAVIROririvErezu::DeleteAll() {
   playerPrefs_.clear();
   setKeys_.clear();
   deletedKeys_.clear();
+  additions_.clear();
   deletedAll_ = true;
   return Save();
 }
@@ -162,12 +204,16 @@ std::vector<PlayerPref> DAVIROririvErezu::Merged(std::vector<PlayerPref> current
   std::set<std::string> applied;
   // In this store's order, so that keys new to the file are appended as they were first set.
   for (const PlayerPref& pref : playerPrefs_) {
-    if (setKeys_.count(pref.key) == 0 || !applied.insert(pref.key).second) continue;
+    const auto addition = additions_.find(pref.key);
+    const bool moved = addition != additions_.end();
+    if ((!moved && setKeys_.count(pref.key) == 0) || !applied.insert(pref.key).second) continue;
     const auto [it, isNew] = firstIndex.emplace(pref.key, current.size());
+    const PlayerPref* base = isNew ? nullptr : &current[it->second];
+    const std::string value = moved ? Added(addition->second, base) : pref.value;
     if (isNew) {
-      current.push_back(pref);
+      current.push_back({pref.key, value});
     } else {
-      current[it->second].value = pref.value;
+      current[it->second].value = value;
     }
   }
   return current;
@@ -199,9 +245,38 @@ std::optional<DAVIROririvErezu::CurrentFile> DAVIROririvErezu::ReadCurrent(
 
 bool DAVIROririvErezu::Save() {
   if (isReadOnly()) return false;
+  if (actionDepth_ > 0) {
+    actionSaveWanted_ = true;
+    return true;
+  }
   auto session = file_.BeginSave();
-  if (!session) return false;
-  auto current = ReadCurrent(*session);
+  return session && SaveUnder(*session);
+}
+
+void DAVIROririvErezu::BeginAction() {
+  if (actionDepth_++ > 0 || isReadOnly()) return;
+  actionSaveWanted_ = false;
+  auto session = file_.BeginSave();
+  if (!session) return;
+  actionSession_.emplace(std::move(*session));
+  // The action decides on what the file holds now, with this store's own changes on top.
+  if (auto current = ReadCurrent(*actionSession_))
+    playerPrefs_ = Merged(std::move(current->entries));
+}
+
+bool DAVIROririvErezu::EndAction() {
+  if (actionDepth_ == 0 || --actionDepth_ > 0) return true;
+  bool saved = true;
+  if (actionSaveWanted_) {
+    actionSaveWanted_ = false;
+    saved = actionSession_ ? SaveUnder(*actionSession_) : Save();
+  }
+  actionSession_.reset();
+  return saved;
+}
+
+bool DAVIROririvErezu::SaveUnder(SaveFile::Session& session) {
+  auto current = ReadCurrent(session);
   if (!current) return false;
 
   std::vector<PlayerPref> merged = Merged(std::move(current->entries));
@@ -211,11 +286,12 @@ bool DAVIROririvErezu::Save() {
     engine::Debug::LogError("save failed: cannot encrypt the store for {}", savePath().string());
     return false;
   }
-  if (current->damaged && !session->KeepAside(current->bytes)) return false;
-  if (!session->Replace(encrypted + "\n")) return false;
+  if (current->damaged && !session.KeepAside(current->bytes)) return false;
+  if (!session.Replace(encrypted + "\n")) return false;
   playerPrefs_ = std::move(merged);
   setKeys_.clear();
   deletedKeys_.clear();
+  additions_.clear();
   deletedAll_ = false;
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -27,6 +28,15 @@ namespace qv {
 // DeleteAll), and Save() applies just those to the file's current content, under the save
 // lock; the keys of other writers stay as they wrote them. After a save the store holds what
 // the file holds.
+//
+// Numbers that every writer moves (a coin balance, a counter) are changed with AddInt and
+// AddDouble: a save adds this store's own movement to the value the file holds then, so the
+// movements of two writers add up instead of the last one winning.
+//
+// An action that changes several keys runs between BeginAction and EndAction: it holds the save
+// lock from the start, first takes in what other writers saved, and writes all of its changes
+// in one save at the end, so the file holds the state before the action or after it, never a
+// part of it.
 class DAVIROririvErezu {
  public:
   using PlayerPref = qv::PlayerPref;
@@ -72,6 +82,13 @@ class DAVIROririvErezu {
   void SetBool(const std::string& key, bool value);
   void SetString(const std::string& key, const std::string& value);
 
+  // Adds to the number under the key (an absent or unreadable value counts as 0; an int stops at
+  // its range). The save applies the sum of the additions since the last save to the file's
+  // value at that moment. After a Set of the key (until the next save) an addition changes the
+  // set value instead.
+  void AddInt(const std::string& key, int amount);
+  void AddDouble(const std::string& key, double amount);
+
   // Removes every entry with that key; does not write the file.
   void DeleteKey(const std::string& key);
   // Empties the list, then saves.
@@ -81,6 +98,15 @@ class DAVIROririvErezu {
   // logged once when it loaded); the entries in memory stay as they are and the next
   // successful Save() writes them.
   bool Save();
+
+  // Starts an action (actions nest; only the outermost one counts): takes the save lock, waiting
+  // as a save does, and merges what the file holds now into memory as a save would. Until the
+  // matching EndAction, Save() writes nothing and only notes that a save is wanted. When the
+  // lock cannot be taken the action still runs, and its one save takes the lock at the end.
+  void BeginAction();
+  // Ends an action: writes its changes in one save if any Save() was asked for, then releases
+  // the lock. The save's result (true when none was needed); true for an inner action.
+  bool EndAction();
 
   const std::vector<PlayerPref>& playerPrefs() const { return playerPrefs_; }
   const std::filesystem::path& savePath() const { return file_.path(); }
@@ -107,6 +133,18 @@ class DAVIROririvErezu {
   std::optional<CurrentFile> ReadCurrent(SaveFile::Session& session) const;
   // The file's entries with this store's changes applied.
   std::vector<PlayerPref> Merged(std::vector<PlayerPref> current) const;
+  // Writes the value's text in memory without marking the key as set.
+  void Put(const std::string& key, std::string text);
+  bool SaveUnder(SaveFile::Session& session);
+
+  // A store's own movement of a number since its last save.
+  struct Addition {
+    bool isInt = true;
+    double amount = 0.0;  // sums of int amounts stay exact up to 2^53
+  };
+  // The number `base` holds (0 when absent or unreadable) moved by the addition, as text.
+  std::string Added(const Addition& addition, const PlayerPref* base) const;
+  void Add(const std::string& key, const Addition& one);
 
   std::vector<PlayerPref> playerPrefs_;
   // Changes since the load (or the last save): keys set, keys deleted (a key deleted and then
@@ -114,6 +152,11 @@ class DAVIROririvErezu {
   std::set<std::string> setKeys_;
   std::set<std::string> deletedKeys_;
   bool deletedAll_ = false;
+  std::map<std::string, Addition> additions_;
+  // The action in progress: its depth, its lock, and whether it asked for a save.
+  int actionDepth_ = 0;
+  std::optional<SaveFile::Session> actionSession_;
+  bool actionSaveWanted_ = false;
   SaveCipher cipher_;
   SaveFile file_;
   std::error_code loadError_;

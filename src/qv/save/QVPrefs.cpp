@@ -78,6 +78,27 @@ void QVPrefs::SetString(const std::string& key, const std::string& v) {
   prefs().SetString(key, v);
 }
 
+void QVPrefs::AddInt(const std::string& key, int amount) {
+  prefs().AddInt(key, amount);
+}
+void QVPrefs::AddDouble(const std::string& key, double amount) {
+  prefs().AddDouble(key, amount);
+}
+
+QVPrefs::Transaction::Transaction() : store_(prefs()) {
+  store_.BeginAction();
+}
+
+QVPrefs::Transaction::~Transaction() {
+  Commit();
+}
+
+bool QVPrefs::Transaction::Commit() {
+  if (!open_) return true;
+  open_ = false;
+  return store_.EndAction();
+}
+
 bool QVPrefs::StoreIsReadOnly() {
   return prefs().isReadOnly();
 }

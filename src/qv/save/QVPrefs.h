@@ -31,6 +31,31 @@ class QVPrefs {
   static void SetBool(const std::string& key, bool value);
   static void SetString(const std::string& key, const std::string& value);
 
+  // Moves a number that other copies of the game may move too (the coin balance, a counter):
+  // the save adds this copy's movement to the value the file holds then. See
+  // DAVIROririvErezu::AddInt.
+  static void AddInt(const std::string& key, int amount);
+  static void AddDouble(const std::string& key, double amount);
+
+  // One action that changes several keys, saved as one: while a Transaction lives, Save() (and
+  // the save of DeleteKey and DeleteAll) only notes that a save is wanted; the outermost
+  // Transaction writes every change at once when it commits or goes out of scope. It holds the
+  // save lock meanwhile and starts from what the file holds, so the action sees other copies'
+  // saves. Keep it to one call: it never lasts across frames.
+  class Transaction {
+   public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    // Ends the transaction now: the save's result (true when nothing asked for a save).
+    bool Commit();
+
+   private:
+    DAVIROririvErezu& store_;
+    bool open_ = true;
+  };
+
   // Writes the whole store; false (and an error in the log) when the file could not be written.
   static bool Save();
   // Removes every entry with the key, then writes the file.

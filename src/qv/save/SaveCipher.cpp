@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/log/Log.h"
+#include "platform/files/SettingsFile.h"
 
 // The build passes the texts in; see LUDO_SAVE_KEY and LUDO_SAVE_IV in src/qv/CMakeLists.txt.
 #ifndef LUDO_SAVE_KEY_TEXT
@@ -46,17 +45,14 @@ void Override(std::string& text, std::string_view candidate, std::size_t length,
 }
 
 void ApplySettingsFile(CipherTexts& texts, const std::filesystem::path& file) {
-  std::error_code error;
-  if (file.empty() || !std::filesystem::exists(file, error)) return;
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  if (!in) {
-    engine::Debug::LogError("save cipher: cannot read the settings file {}; ignored",
-                            file.string());
+  const files::SettingsText read = files::ReadSettingsFile(file);
+  if (read.status == files::SettingsText::Status::Missing) return;
+  if (read.status == files::SettingsText::Status::Refused) {
+    engine::Debug::LogWarning("save cipher: the settings file {} {}; ignored", file.string(),
+                              read.problem);
     return;
   }
-  const auto settings = nlohmann::json::parse(content.str(), nullptr, false);
+  const auto settings = nlohmann::json::parse(read.text, nullptr, false);
   if (!settings.is_object()) {
     engine::Debug::LogError("save cipher: settings file {} is not a JSON object; ignored",
                             file.string());
