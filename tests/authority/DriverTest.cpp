@@ -138,14 +138,7 @@ TEST(Driver, ASeatWhoseLastTokenHasFinishedRollsNoMore) {
   match.Load();
   match.Step();
   match.StopAutomaticMover();
-  for (int i = 0; i < 3; ++i) match.Place(match.Token(GotiColor::Red, i), 56);
-  Goti& last = match.Token(GotiColor::Red, 3);
-  match.Place(last, 55);
-  match.Step();
-  match.Settle(1);
-  match.Step();
-  ASSERT_TRUE(match.Choose(last));
-  ASSERT_TRUE(match.StepUntil([&] { return last.isWinned; }));
+  ASSERT_NO_FATAL_FAILURE(match.FinishSeat(GotiColor::Red));
   EXPECT_FALSE(Driver().Roll());
   EXPECT_FALSE(match.Tap(match.dice().gameObject()) && match.dice().isRolling);
   ASSERT_TRUE(match.StepUntil([&] { return match.gm().currentGotiColor == GotiColor::Blue; }));

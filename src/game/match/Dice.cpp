@@ -1,7 +1,5 @@
 #include "game/match/Dice.h"
 
-#include <utility>
-
 #include "engine/core/GameObject.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchDriver.h"
@@ -54,10 +52,7 @@ void Dice::Update(float) {
   if (isRolled && driver != nullptr && driver->SettledOutcome() == rules::RollOutcome::Void) {
     // The third six in a row is void: the chance passes shortly.
     driver->OutcomeShown();
-    MatchEvent voided;
-    voided.kind = MatchEvent::Kind::ThirdSixVoided;
-    voided.color = gm->currentGotiColor;
-    driver->Publish(std::move(voided));
+    MatchDriver::Show(MatchEvent::Kind::ThirdSixVoided, gm->currentGotiColor);
     canRoll = true;
     isRolled = false;
     gm->NextChance();

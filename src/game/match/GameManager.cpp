@@ -1,7 +1,6 @@
 #include "game/match/GameManager.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -157,10 +156,7 @@ void GameManager::Update(float deltaTime) {
   }
   // No token of the seat can use the roll: the chance passes shortly.
   driver->OutcomeShown();
-  MatchEvent passed;
-  passed.kind = MatchEvent::Kind::RollPassed;
-  passed.color = currentGotiColor;
-  driver->Publish(std::move(passed));
+  MatchDriver::Show(MatchEvent::Kind::RollPassed, currentGotiColor);
   PassChance();
   extraChance = false;
   dice->isRolled = false;
@@ -188,12 +184,7 @@ void GameManager::ApplyDueChanceChange(float deltaTime) {
     if (engine::MeshRenderer* renderer = diceRenderer.Get()) renderer->material = entry.diceColor;
     if (currentGotiColor != entry.GotiColor) {
       currentGotiColor = entry.GotiColor;
-      if (MatchDriver* driver = MatchDriver::Instance()) {
-        MatchEvent chance;
-        chance.kind = MatchEvent::Kind::Chance;
-        chance.color = currentGotiColor;
-        driver->Publish(std::move(chance));
-      }
+      MatchDriver::Show(MatchEvent::Kind::Chance, currentGotiColor);
     }
     WakeComputerPlayers();
   }

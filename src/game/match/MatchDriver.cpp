@@ -91,6 +91,16 @@ void MatchDriver::Publish(MatchEvent event) {
   events_.push_back(std::move(event));
 }
 
+void MatchDriver::Show(MatchEvent::Kind kind, GotiColor color, int number) {
+  MatchDriver* driver = Instance();
+  if (driver == nullptr) return;
+  MatchEvent event;
+  event.kind = kind;
+  event.color = color;
+  event.number = number;
+  driver->Publish(std::move(event));
+}
+
 int MatchDriver::TokenIndex(const Goti& token) const {
   const GameManager* gm = GameManager::Instance();
   if (gm == nullptr) return -1;

@@ -69,6 +69,8 @@ class MatchDriver : public engine::Component {
 
   // ---- the event stream ----
   void Publish(MatchEvent event);
+  // Publishes an event of a seat to the match's driver, if the scene has one.
+  static void Show(MatchEvent::Kind kind, GotiColor color, int number = 0);
   const std::vector<MatchEvent>& Events() const { return events_; }
   // The index of a token in the spawning order, or -1.
   int TokenIndex(const Goti& token) const;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/log/Log.h"
 #include "game/economy/ChallengeCounters.h"
@@ -47,16 +46,6 @@ economy::FinishedMatch StatisticsOf(const WinManager& results) {
   return match;
 }
 }  // namespace
-
-void WinManager::Publish(MatchEvent::Kind kind, GotiColor color, int number) {
-  MatchDriver* driver = MatchDriver::Instance();
-  if (driver == nullptr) return;
-  MatchEvent event;
-  event.kind = kind;
-  event.color = color;
-  event.number = number;
-  driver->Publish(std::move(event));
-}
 
 void WinManager::Awake() {
   currentPrize = 1;
@@ -122,7 +111,7 @@ const engine::Prefab* WinManager::WinnerTagOf(GotiColor color) const {
 void WinManager::AddWinner(GotiColor gotiColor) {
   if (HasWinner(gotiColor)) return;
   winners.push_back(gotiColor);
-  Publish(MatchEvent::Kind::Placed, gotiColor, static_cast<int>(winners.size()));
+  MatchDriver::Show(MatchEvent::Kind::Placed, gotiColor, static_cast<int>(winners.size()));
   const auto place = static_cast<std::size_t>(currentPrize - 1);
   if (place < winnerFeedbacks.size()) {
     const engine::GameObject* center = CenterOf(gotiColor);
@@ -179,7 +168,8 @@ void WinManager::Update(float deltaTime) {
   payout.Commit();
   if (engine::GameObject* panel = winMenu.Get()) panel->SetActive(true);
   gameState = GameState::Win;
-  Publish(MatchEvent::Kind::MatchOver, winners.empty() ? GotiColor::White : winners.front(), 0);
+  MatchDriver::Show(MatchEvent::Kind::MatchOver,
+                    winners.empty() ? GotiColor::White : winners.front());
   completeTheGame = true;
   winTime.MinActionTime = 0.0f;
 }

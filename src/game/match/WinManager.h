@@ -10,7 +10,6 @@
 #include "engine/core/WorldStatic.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "game/match/MatchEvent.h"
 #include "game/match/MatchTypes.h"
 
 namespace game::economy {
@@ -73,8 +72,6 @@ class WinManager : public engine::Component {
   void Update(float deltaTime) override;
 
  private:
-  // Publishes what the results show now to the match driver's stream.
-  void Publish(MatchEvent::Kind kind, GotiColor color, int number);
   void PlaceLastSeat();
   void Celebrate();
   // Shows the Blitz result texts; true when the person's result is a loss.
