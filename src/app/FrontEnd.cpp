@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRate.h"
 #include "engine/ui/RectTransform.h"
+#include "game/match/MatchDriver.h"
 #include "platform/ads/AdSettings.h"
 
 namespace app {
@@ -51,6 +52,8 @@ FrontEnd::FrontEnd(const WindowOptions& options, engine::ApplicationSettings app
   realTime_ = !options.fixedStep.has_value();
   world_ = std::make_unique<engine::World>(std::move(backend), std::move(world));
   world_->input().screenSize = backend_->OutputSize();
+  // The player's matches keep their records in the save folder.
+  game::match::MatchDriver::recordMatches = true;
   // Pictures are made in silence; a window plays sound when there is a device, muted otherwise.
   if (!options.offscreen) {
     engine::audio::AudioSystem::Current().SetOutput(engine::audio::SdlAudioOutput::OpenOrMute());

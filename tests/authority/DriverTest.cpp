@@ -9,9 +9,12 @@
 
 #include "MatchFixture.h"
 #include "content/match/MatchSimulator.h"
+#include "content/match/RulesBoard.h"
 #include "game/match/DicePhysics.h"
 #include "game/match/MatchDriver.h"
 #include "game/record/SealedDice.h"
+#include "game/record/VerifyRecord.h"
+#include "game/rules/Variant.h"
 #include "platform/crypto/SealedDie.h"
 
 namespace {
@@ -258,6 +261,51 @@ TEST(SealedDieInTheMatch, TheSealIsShownFromTheStartAndTheSecretOnlyOnceTheMatch
   ASSERT_TRUE(match.StepUntil(
       [&] { return match.results().gameState != game::match::GameState::Playing; }, 400000));
   EXPECT_EQ(Driver().RevealedSecret(), crypto::ToHex(crypto::DieSecretFromSeed(5)));
+}
+
+}  // namespace
+
+namespace {
+
+using matchtest::GotiColor;
+using matchtest::LudoGameMode;
+
+// A whole recorded match of computer seats, played by the scene.
+game::record::MatchRecord RecordedSceneMatch(LudoGameMode mode, bool blitz, std::uint32_t seed) {
+  content::match::MatchConfig config = matchtest::Seats(
+      {{GotiColor::Red, true}, {GotiColor::Yellow, true}, {GotiColor::Blue, true}}, mode);
+  config.blitz = blitz;
+  matchtest::MatchWorld match(config, 1.0f / 15.0f, seed);
+  MatchDriver::recordMatches = true;
+  match.Load();
+  EXPECT_TRUE(match.StepUntil(
+      [&] { return match.results().gameState != game::match::GameState::Playing; }, 400000));
+  const game::record::RecordWriter* writer = MatchDriver::Instance()->Record();
+  EXPECT_NE(writer, nullptr);
+  return writer != nullptr ? writer->record() : game::record::MatchRecord{};
+}
+
+TEST(MatchRecordOfTheScene, EveryVariantsRecordIsVerifiedAndItsSecretRevealed) {
+  for (const auto& rule : game::rules::Variants()) {
+    for (const bool blitz : {false, true}) {
+      const game::record::MatchRecord record = RecordedSceneMatch(rule.variant, blitz, 21);
+      ASSERT_TRUE(record.Finished()) << rule.word;
+      EXPECT_EQ(record.seal, crypto::DieSeal(crypto::DieSecretFromSeed(21)));
+      EXPECT_EQ(record.config.seats.size(), 3u);
+      EXPECT_EQ(record.config.blitz, blitz);
+      const auto verdict = game::record::VerifyRecord(record, content::match::RulesBoard());
+      EXPECT_TRUE(verdict.Sound()) << rule.word << (blitz ? " Blitz: " : ": ") << verdict.message;
+      EXPECT_GT(verdict.snapshots, 0u);
+      EXPECT_LE(record.commands.size(), verdict.replayed + 1) << "one time-out at the most";
+    }
+  }
+}
+
+TEST(MatchRecordOfTheScene, AMatchNotAskedToRecordWritesNothing) {
+  MatchWorld match(Seats({{GotiColor::Red, true}, {GotiColor::Blue, true}}));
+  match.Load();
+  match.Step(100);
+  EXPECT_EQ(MatchDriver::Instance()->Record(), nullptr);
 }
 
 }  // namespace

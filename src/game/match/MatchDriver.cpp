@@ -1,16 +1,25 @@
 #include "game/match/MatchDriver.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <utility>
 
+#include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "game/keys/PreferenceKeys.h"
+#include "game/match/ComputerAIHandler.h"
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
 #include "game/match/RulesSnapshot.h"
+#include "game/match/TimeManager.h"
 #include "game/match/WinManager.h"
 #include "game/pause/PauseMenu.h"
+#include "game/record/RecordFolder.h"
 #include "game/record/SealedDice.h"
+#include "qv/save/QVPrefs.h"
+#include "qv/save/SaveCipher.h"
 
 namespace game::match {
 
@@ -69,6 +78,56 @@ void MatchDriver::Start() {
   seats.kind = MatchEvent::Kind::Seats;
   for (const PlayingGotisFramework& seat : gm->playingGotis) seats.seats.push_back(seat.gotiColor);
   Publish(std::move(seats));
+  StartRecord(*gm);
+}
+
+void MatchDriver::StartRecord(const GameManager& gm) {
+  record::RecordConfig config;
+  config.variant = gm.gameMode;
+  config.blitz = gm.blitZLudo;
+  config.stake = gm.blitZLudo ? qv::QVPrefs::GetInt(keys::BettingAmount.text,
+                                                    keys::BettingAmount.readerDefault)
+                              : 0;
+  const ComputerAIHandler* computer = ComputerAIHandler::Instance();
+  std::vector<std::uint8_t> colours;
+  for (const PlayingGotisFramework& seat : gm.playingGotis) {
+    const auto colour = static_cast<std::uint8_t>(seat.gotiColor);
+    colours.push_back(colour);
+    record::RecordSeat recorded{colour, seat.playerName, std::nullopt};
+    const auto key = keys::TokenKey(getGotiNameFromColor(seat.gotiColor));
+    if (qv::QVPrefs::GetInt(key.text, key.readerDefault) == 1) {
+      recorded.computer = computer != nullptr ? computer->levels[colour] : rules::Level::Easy;
+    }
+    config.seats.push_back(std::move(recorded));
+  }
+  played_ = rules::MatchState::Start(gm.gameMode, colours);
+  const std::filesystem::path& saveFolder = engine::Application::persistentDataPath();
+  if (!recordMatches.Get() || saveFolder.empty()) return;
+  const record::RecordFolder folder(record::RecordFolder::In(saveFolder),
+                                    qv::QVPrefs::FileOpsInUse());
+  writer_.emplace(record::RecordWriter::Start(folder, std::move(config), secret_,
+                                              qv::SaveCipher::Configured()));
+}
+
+std::vector<float> MatchDriver::Clocks() const {
+  std::vector<float> clocks;
+  const GameManager* gm = GameManager::Instance();
+  if (gm == nullptr || !gm->blitZLudo) return clocks;
+  for (int s = 0; s < played_.seatCount; ++s) {
+    float left = 0.0f;
+    for (const auto& object : world().Objects()) {
+      const auto* clock = object->GetComponent<TimeManager>();
+      if (clock != nullptr && static_cast<int>(clock->managerOf) == played_.colour[s]) {
+        left = clock->timeToFinish;
+      }
+    }
+    clocks.push_back(left);
+  }
+  return clocks;
+}
+
+void MatchDriver::Finish() {
+  if (writer_ && !writer_->record().Finished()) writer_->Finish(secret_);
 }
 
 const rules::Board* MatchDriver::Board() {
@@ -156,6 +215,15 @@ bool MatchDriver::Choose(Goti& token) {
   arrival_.color = token.gotiColor;
   arrival_.colours = state->colour;
   arrival_.result = after.Apply(*board, index);
+  if (!timedOut_ && played_.SeatOf(static_cast<int>(token.gotiColor)) == played_.current &&
+      (played_.LegalActions() >> index & 1) != 0) {
+    if (writer_) {
+      writer_->AddCommand({world().time().frameCount, played_.current, record::CommandKind::Move,
+                           static_cast<std::uint8_t>(index), std::nullopt});
+    }
+    played_.Apply(*board, index);
+    if (writer_) writer_->Settle(played_, Clocks());
+  }
   if (exits) {
     token.Unlock();
   } else {
@@ -168,6 +236,17 @@ void MatchDriver::TimeOut(GotiColor seat) {
   const GameManager* gm = GameManager::Instance();
   WinManager* results = WinManager::Instance();
   if (gm == nullptr || results == nullptr) return;
+  // The record ends with the first clock that runs out: the places are all given then.
+  if (!played_.Over() && !timedOut_) {
+    timedOut_ = true;
+    const int recorded = played_.SeatOf(static_cast<int>(seat));
+    if (writer_) {
+      writer_->AddCommand({world().time().frameCount,
+                           static_cast<std::uint8_t>(std::max(recorded, 0)),
+                           record::CommandKind::TimeOut, 0, std::nullopt});
+      writer_->Settle(played_, Clocks());
+    }
+  }
   // Every other seat is placed in the order its first token was spawned; places already taken
   // stand. AddWinner may change the seat list, never the token list.
   for (const auto& ref : gm->gotis) {
@@ -190,6 +269,14 @@ void MatchDriver::Settle(int number) {
   auto state = RulesSnapshotOf(*gm, *dice);
   outcome_ = state ? state->Roll(number) : rules::RollOutcome::Pass;
   dice->ShowSettled(number);
+  if (!played_.Over() && !timedOut_) {
+    const int seat = played_.current;
+    const rules::RollOutcome played = played_.Roll(number);
+    if (writer_) {
+      writer_->AddRoll(world().time().frameCount, seat, number);
+      if (played != rules::RollOutcome::Choose) writer_->Settle(played_, Clocks());
+    }
+  }
   MatchEvent rolled;
   rolled.kind = MatchEvent::Kind::Rolled;
   rolled.color = gm->currentGotiColor;

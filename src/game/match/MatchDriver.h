@@ -11,6 +11,7 @@
 #include "engine/core/WorldStatic.h"
 #include "game/match/MatchEvent.h"
 #include "game/match/MatchTypes.h"
+#include "game/record/RecordWriter.h"
 #include "game/rules/Board.h"
 #include "game/rules/Die.h"
 #include "game/rules/MatchState.h"
@@ -18,6 +19,7 @@
 
 namespace game::match {
 
+class GameManager;
 class Goti;
 
 // Where the match is decided. Every command that changes a match comes here (a roll, the
@@ -30,6 +32,9 @@ class Goti;
 class MatchDriver : public engine::Component {
  public:
   static inline engine::WorldStatic<engine::Ref<MatchDriver>> instance{engine::Ref<MatchDriver>()};
+  // Whether a match of this world keeps its record in the save folder: the player's windows
+  // do; simulations and tests that do not ask for it play unrecorded.
+  static inline engine::WorldStatic<bool> recordMatches{false};
   static MatchDriver* Instance() { return instance.Get().Get(); }
 
   void Awake() override;
@@ -43,6 +48,8 @@ class MatchDriver : public engine::Component {
   bool Choose(Goti& token);
   // The Blitz clock of a seat has run out: every other seat still playing is placed ahead of it.
   void TimeOut(GotiColor seat);
+  // The result is shown: the record reveals the die's secret.
+  void Finish();
 
   // ---- decisions the presenters ask for ----
   // The die's tumble has ended: the sealed die gives the number (the tumble and every other look
@@ -75,6 +82,10 @@ class MatchDriver : public engine::Component {
   // The index of a token in the spawning order, or -1.
   int TokenIndex(const Goti& token) const;
 
+  // The match's record as written so far, when the match is recorded (a world with a save
+  // folder); nothing otherwise.
+  const record::RecordWriter* Record() const { return writer_ ? &*writer_ : nullptr; }
+
  private:
   // What the last action decided, shown when its token arrives.
   struct Arrival {
@@ -89,6 +100,14 @@ class MatchDriver : public engine::Component {
   std::string seal_;
   std::optional<rules::Die> die_;
   Arrival arrival_;
+  // The match in the rules model, in turn order, advanced by every roll and action: the
+  // positions the record keeps.
+  rules::MatchState played_;
+  std::optional<record::RecordWriter> writer_;
+  bool timedOut_ = false;
+
+  void StartRecord(const GameManager& gm);
+  std::vector<float> Clocks() const;
   bool boardTried_ = false;
   rules::RollOutcome outcome_ = rules::RollOutcome::Choose;
   std::vector<MatchEvent> events_;

@@ -170,6 +170,7 @@ void WinManager::Update(float deltaTime) {
   gameState = GameState::Win;
   MatchDriver::Show(MatchEvent::Kind::MatchOver,
                     winners.empty() ? GotiColor::White : winners.front());
+  if (MatchDriver* driver = MatchDriver::Instance()) driver->Finish();
   completeTheGame = true;
   winTime.MinActionTime = 0.0f;
 }
