@@ -9,6 +9,7 @@
 #include "app/Scenes.h"
 #include "content/look/DieLook.h"
 #include "content/match/BoardLayout.h"
+#include "content/match/RulesBoard.h"
 #include "engine/backend/sdl/PngFile.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
@@ -21,7 +22,10 @@
 #include "game/match/WinManager.h"
 #include "game/pause/PauseMenu.h"
 #include "game/presentation/TokaviColor.h"
+#include "game/record/RecordFolder.h"
+#include "game/record/VerifyRecord.h"
 #include "platform/crypto/SealedDie.h"
+#include "platform/files/PosixFileOps.h"
 #include "qv/save/QVPrefs.h"
 
 namespace {
@@ -77,6 +81,7 @@ class MatchShot : public ::testing::Test {
     return true;
   }
   app::FrontEnd& frontEnd() { return *frontEnd_; }
+  const std::filesystem::path& dataDir() const { return dir_; }
 
  private:
   std::filesystem::path dir_;
@@ -289,6 +294,33 @@ TEST_F(MatchShot, ThePauseShowsTheDiceSealAndTheResultRevealsItsSeed) {
   Run(200);
   ASSERT_EQ(game::match::WinManager::Instance()->gameState, game::match::GameState::Win);
   EXPECT_EQ(driver.RevealedSecret(), crypto::ToHex(crypto::DieSecretFromSeed(5)));
+}
+
+// Leaving from the pause panel ends the match's record there: finished, its secret revealed, so
+// it is not offered to resume, and still sound for the verifier.
+TEST_F(MatchShot, LeavingEndsTheMatchsRecord) {
+  ASSERT_NO_FATAL_FAILURE(Open("Red,Yellow", "Red,Yellow"));
+  Run(300);
+  const auto tap = [this](const char* name) {
+    engine::GameObject* button = frontEnd().world().Find(name);
+    ASSERT_NE(button, nullptr) << name;
+    const engine::Rect r = button->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    frontEnd().backend().script().QueueTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    Run(30);
+  };
+  ASSERT_NO_FATAL_FAILURE(tap("PauseButton"));
+  ASSERT_NO_FATAL_FAILURE(tap("LeaveButton"));
+  const game::record::RecordFolder folder(game::record::RecordFolder::In(dataDir()),
+                                          std::make_shared<files::PosixFileOps>());
+  const auto records = folder.List();
+  ASSERT_EQ(records.size(), 1u);
+  ASSERT_TRUE(records[0].record.has_value()) << records[0].error;
+  const game::record::MatchRecord& record = *records[0].record;
+  EXPECT_TRUE(record.Finished());
+  ASSERT_FALSE(record.commands.empty());
+  EXPECT_EQ(record.commands.back().kind, game::record::CommandKind::Leave);
+  EXPECT_FALSE(folder.LatestUnfinished().has_value());
+  EXPECT_TRUE(game::record::VerifyRecord(record, content::match::RulesBoard()).Sound());
 }
 
 // In a Blitz match only the seated colours show a clock; the board shows through where the

@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "game/match/DicePhysics.h"
 #include "game/match/MatchDriver.h"
 #include "game/match/MatchSounds.h"
@@ -137,6 +138,14 @@ void DressLabelsAndPanels(engine::World& world) {
         content::panels::BuildPauseUi(world, *pauseMenu, kMenuSceneIndex);
     if (auto* controller = world.FindObjectOfType<game::match::MatchDriver>()) {
       controller->gameObject().AddComponent<DiceSealCaption>().label = pause.sealLabel;
+    }
+    // Leaving is a command of the match: its record ends there.
+    if (engine::ui::Button* leave = pause.leaveButton.Get()) {
+      leave->onClick.AddListener([] {
+        if (game::match::MatchDriver* driver = game::match::MatchDriver::Instance()) {
+          driver->Leave();
+        }
+      });
     }
   }
   if (winMenu != nullptr) {

@@ -126,6 +126,13 @@ std::vector<float> MatchDriver::Clocks() const {
   return clocks;
 }
 
+void MatchDriver::Leave() {
+  if (!writer_ || writer_->record().Finished()) return;
+  writer_->AddCommand(
+      {world().time().frameCount, played_.current, record::CommandKind::Leave, 0, std::nullopt});
+  Finish();
+}
+
 void MatchDriver::Finish() {
   if (writer_ && !writer_->record().Finished()) writer_->Finish(secret_);
 }

@@ -48,6 +48,9 @@ class MatchDriver : public engine::Component {
   bool Choose(Goti& token);
   // The Blitz clock of a seat has run out: every other seat still playing is placed ahead of it.
   void TimeOut(GotiColor seat);
+  // The player leaves the match before its end: the record ends there and reveals the secret;
+  // a left match is not offered to resume.
+  void Leave();
   // The result is shown: the record reveals the die's secret.
   void Finish();
 
