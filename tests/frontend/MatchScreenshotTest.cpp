@@ -82,6 +82,13 @@ class MatchShot : public ::testing::Test {
   }
   app::FrontEnd& frontEnd() { return *frontEnd_; }
   const std::filesystem::path& dataDir() const { return dir_; }
+  // Taps the middle of a widget found by its object's name.
+  void TapWidget(const char* name) {
+    engine::GameObject* widget = frontEnd().world().Find(name);
+    ASSERT_NE(widget, nullptr) << name;
+    const engine::Rect r = widget->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    frontEnd().backend().script().QueueTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+  }
 
  private:
   std::filesystem::path dir_;
@@ -255,10 +262,7 @@ TEST_F(MatchShot, PausePanelCoversTheBoardAfterATapOnPause) {
   Run(30);
   const glm::vec3 centerSquare = content::match::GridToWorld(7.0f, 3.0f);  // Red's home column
   const glm::u8vec4 before = At(Frame(), centerSquare);
-  engine::GameObject* button = frontEnd().world().Find("PauseButton");
-  ASSERT_NE(button, nullptr);
-  const engine::Rect r = button->GetComponent<engine::ui::RectTransform>()->ScreenRect();
-  frontEnd().backend().script().QueueTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+  ASSERT_NO_FATAL_FAILURE(TapWidget("PauseButton"));
   Run(10);
   EXPECT_TRUE(game::pause::PauseMenu::IsPaused.Get());
   const engine::Image frame = Frame();
@@ -278,10 +282,7 @@ TEST_F(MatchShot, ThePauseShowsTheDiceSealAndTheResultRevealsItsSeed) {
   ASSERT_NO_FATAL_FAILURE(Open("Red,Yellow", "Yellow"));
   Run(30);
   const game::match::MatchDriver& driver = *game::match::MatchDriver::Instance();
-  engine::GameObject* button = frontEnd().world().Find("PauseButton");
-  ASSERT_NE(button, nullptr);
-  const engine::Rect r = button->GetComponent<engine::ui::RectTransform>()->ScreenRect();
-  frontEnd().backend().script().QueueTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+  ASSERT_NO_FATAL_FAILURE(TapWidget("PauseButton"));
   Run(30);
   ASSERT_TRUE(game::pause::PauseMenu::IsPaused.Get());
   const engine::GameObject* seal = frontEnd().world().Find("SealLabel");
@@ -301,15 +302,10 @@ TEST_F(MatchShot, ThePauseShowsTheDiceSealAndTheResultRevealsItsSeed) {
 TEST_F(MatchShot, LeavingEndsTheMatchsRecord) {
   ASSERT_NO_FATAL_FAILURE(Open("Red,Yellow", "Red,Yellow"));
   Run(300);
-  const auto tap = [this](const char* name) {
-    engine::GameObject* button = frontEnd().world().Find(name);
-    ASSERT_NE(button, nullptr) << name;
-    const engine::Rect r = button->GetComponent<engine::ui::RectTransform>()->ScreenRect();
-    frontEnd().backend().script().QueueTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
-    Run(30);
-  };
-  ASSERT_NO_FATAL_FAILURE(tap("PauseButton"));
-  ASSERT_NO_FATAL_FAILURE(tap("LeaveButton"));
+  ASSERT_NO_FATAL_FAILURE(TapWidget("PauseButton"));
+  Run(30);
+  ASSERT_NO_FATAL_FAILURE(TapWidget("LeaveButton"));
+  Run(30);
   const game::record::RecordFolder folder(game::record::RecordFolder::In(dataDir()),
                                           std::make_shared<files::PosixFileOps>());
   const auto records = folder.List();
