@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "MatchFixture.h"
@@ -12,6 +13,7 @@
 #include "content/match/RulesBoard.h"
 #include "game/match/DicePhysics.h"
 #include "game/match/MatchDriver.h"
+#include "game/match/RulesSnapshot.h"
 #include "game/record/SealedDice.h"
 #include "game/record/VerifyRecord.h"
 #include "game/rules/Variant.h"
@@ -306,6 +308,79 @@ TEST(MatchRecordOfTheScene, AMatchNotAskedToRecordWritesNothing) {
   match.Load();
   match.Step(100);
   EXPECT_EQ(MatchDriver::Instance()->Record(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using matchtest::GotiColor;
+using matchtest::LudoGameMode;
+
+// Where the scene and the driver's own match in the rules model disagree, as a sentence; empty
+// when they agree: the seat with the chance, every token's progress, the places.
+std::string Disagreement(const game::match::GameManager& gm, const game::match::Dice& dice) {
+  const game::rules::MatchState& played = MatchDriver::Instance()->Played();
+  const auto shown = game::match::RulesSnapshotOf(gm, dice);
+  if (!shown) return "the scene's chance has no seat";
+  if (shown->CurrentColour() != played.CurrentColour()) return "the chance";
+  for (int s = 0; s < played.seatCount; ++s) {
+    const int seat = shown->SeatOf(played.colour[s]);
+    if (seat < 0) return "a seat";
+    if (shown->Placed(seat) != played.Placed(s)) return "a place";
+    for (int k = 0; k < game::rules::kTokensPerSeat; ++k) {
+      if (shown->tokens[seat][k].moveTo != played.tokens[s][k].moveTo) {
+        return "token " + std::to_string(k + 1) + " of colour " + std::to_string(played.colour[s]);
+      }
+    }
+  }
+  return {};
+}
+
+// Whole scene matches: whenever the die takes a roll, what the scene shows is the driver's match.
+TEST(DriverModel, TheSceneShowsTheDriversMatchAtEveryRoll) {
+  struct SetUp {
+    LudoGameMode mode;
+    bool blitz;
+    float frameTime;
+    std::vector<content::match::SeatConfig> seats;
+  };
+  const std::vector<content::match::SeatConfig> computers{{GotiColor::Red, true},
+                                                          {GotiColor::Green, true},
+                                                          {GotiColor::Yellow, true},
+                                                          {GotiColor::Blue, true}};
+  const std::vector<content::match::SeatConfig> mixed{
+      {GotiColor::Red, false}, {GotiColor::Yellow, true}, {GotiColor::Blue, false}};
+  std::vector<SetUp> setUps;
+  for (const auto& rule : game::rules::Variants()) {
+    setUps.push_back({rule.variant, false, 1.0f / 15.0f, computers});
+    setUps.push_back({rule.variant, false, 1.0f / 60.0f, mixed});
+    setUps.push_back({rule.variant, true, 1.0f / 60.0f, computers});
+  }
+  std::uint32_t seed = 300;
+  for (const SetUp& setUp : setUps) {
+    content::match::MatchConfig config = matchtest::Seats(setUp.seats, setUp.mode);
+    config.blitz = setUp.blitz;
+    content::match::SimulationOptions options;
+    options.frameTime = setUp.frameTime;
+    content::match::MatchSession session(config, options, ++seed);
+    int checked = 0;
+    bool wasRolling = false;
+    while (session.Step()) {
+      const auto* gm = game::match::GameManager::Instance();
+      const auto* dice = game::match::Dice::Instance();
+      if (gm == nullptr || dice == nullptr || MatchDriver::Instance()->Played().Over()) continue;
+      if (dice->isRolling && !wasRolling) {
+        const std::string fault = Disagreement(*gm, *dice);
+        ASSERT_TRUE(fault.empty())
+            << "seed " << seed << ", variant " << static_cast<int>(setUp.mode) << ", roll "
+            << checked << ": " << fault;
+        ++checked;
+      }
+      wasRolling = dice->isRolling;
+    }
+    EXPECT_GT(checked, 20) << "seed " << seed;
+  }
 }
 
 }  // namespace

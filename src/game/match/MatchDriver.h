@@ -85,6 +85,9 @@ class MatchDriver : public engine::Component {
   // The index of a token in the spawning order, or -1.
   int TokenIndex(const Goti& token) const;
 
+  // The match in the rules model, in turn order, as the rolls and actions so far have made it.
+  const rules::MatchState& Played() const { return played_; }
+
   // The match's record as written so far, when the match is recorded (a world with a save
   // folder); nothing otherwise.
   const record::RecordWriter* Record() const { return writer_ ? &*writer_ : nullptr; }
