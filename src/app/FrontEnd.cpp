@@ -159,7 +159,7 @@ std::optional<int> FrontEnd::RunFrame() {
     return script_->failed() ? 1 : 0;
   }
   Step();
-  matchLog_.Observe(static_cast<std::uint64_t>(frame_));
+  matchLog_.Observe();
   ++frame_;
   if (world_->application().quitRequested) return 0;
   return std::nullopt;

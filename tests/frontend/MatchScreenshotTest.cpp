@@ -79,7 +79,7 @@ class MatchShot : public ::testing::Test {
     return true;
   }
   app::FrontEnd& frontEnd() { return *frontEnd_; }
-  const std::filesystem::path& dataDir() const { return dir_; }
+  const std::filesystem::path& dataDir() const { return folder_->path(); }
   // Taps the middle of a widget found by its object's name.
   void TapWidget(const char* name) {
     engine::GameObject* widget = frontEnd().world().Find(name);
