@@ -45,7 +45,7 @@ std::vector<MatchState> HardDecisions(Variant variant, std::size_t wanted) {
     const std::vector<std::uint8_t> colours{1, 4, 3, 2};
     MatchState state =
         MatchState::Start(variant, std::span(colours.data(), static_cast<std::size_t>(seatCount)));
-    Die die(seed);
+    Die die = Die::Seeded(seed);
     EasyPlayer easy;
     while (!state.Over() && positions.size() < wanted) {
       if (state.Roll(die.Roll()) != RollOutcome::Choose) continue;

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRate.h"
 #include "engine/ui/RectTransform.h"
+#include "game/match/MatchDriver.h"
 #include "platform/ads/AdSettings.h"
 #include "platform/frames/FrameLoop.h"
 
@@ -46,11 +47,14 @@ FrontEnd::FrontEnd(const WindowOptions& options, engine::ApplicationSettings app
       options.seed != 0
           ? options.seed
           : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  world.seedGiven = options.seed != 0;
   world.fixedDeltaTime = options.fixedStep;
   world.application = std::move(application);
   realTime_ = !options.fixedStep.has_value();
   world_ = std::make_unique<engine::World>(std::move(backend), std::move(world));
   world_->input().screenSize = backend_->OutputSize();
+  // The player's matches keep their records in the save folder.
+  game::match::MatchDriver::recordMatches = true;
   // Pictures are made in silence; a window plays sound when there is a device, muted otherwise.
   if (!options.offscreen) {
     engine::audio::AudioSystem::Current().SetOutput(engine::audio::SdlAudioOutput::OpenOrMute());
@@ -155,7 +159,7 @@ std::optional<int> FrontEnd::RunFrame() {
     return script_->failed() ? 1 : 0;
   }
   Step();
-  matchLog_.Observe(static_cast<std::uint64_t>(frame_));
+  matchLog_.Observe();
   ++frame_;
   if (world_->application().quitRequested) return 0;
   return std::nullopt;

@@ -10,7 +10,7 @@ namespace app {
 MatchLog::MatchLog() = default;
 MatchLog::~MatchLog() = default;
 
-void MatchLog::Observe(std::uint64_t frame) {
+void MatchLog::Observe() {
   if (!spdlog::should_log(spdlog::level::debug)) return;
   const game::match::GameManager* match = game::match::GameManager::Instance();
   if (match != match_) {
@@ -19,7 +19,7 @@ void MatchLog::Observe(std::uint64_t frame) {
     observer_ = match != nullptr ? std::make_unique<content::match::MatchObserver>(true) : nullptr;
   }
   if (!observer_) return;
-  observer_->Observe(frame);
+  observer_->Observe();
   for (const auto& line : observer_->trace) spdlog::debug("match: {}", line);
   observer_->trace.clear();
 }

@@ -19,7 +19,8 @@ class MatchLog {
  public:
   MatchLog();
   ~MatchLog();
-  void Observe(std::uint64_t frame);
+  // Logs the events the match has published since the last call.
+  void Observe();
 
  private:
   std::unique_ptr<content::match::MatchObserver> observer_;

@@ -222,7 +222,7 @@ TEST(OneKicked, TheFirstCaptureEndsATwoSeatMatchWithTheCapturerFirst) {
   match.Step();
   match.Settle(2);
   match.Step();
-  red.Move(2);
+  match.Choose(red);
   ASSERT_TRUE(match.StepUntil([&] { return match.results().winners.size() == 2; }, 200));
   EXPECT_EQ(match.results().winners.front(), GotiColor::Red);
   match.Step(2);

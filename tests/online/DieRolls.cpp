@@ -17,10 +17,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "die_rolls: %s is not a match seed\n", argv[i]);
       return 2;
     }
-    game::record::SealedDieBytes bytes(crypto::DieSecretFromSeed(seed));
-    game::record::SealedRolls rolls(bytes);
+    game::rules::Die die = game::record::SealedDie(crypto::DieSecretFromSeed(seed));
     std::string line;
-    for (int r = 0; r < 1000; ++r) line += static_cast<char>('0' + rolls.Next());
+    for (int r = 0; r < 1000; ++r) line += static_cast<char>('0' + die.Roll());
     std::printf("%s\n", line.c_str());
   }
   return 0;

@@ -34,10 +34,9 @@ std::optional<crypto::DieSecret> ParseSecret(const std::string& hex) {
 
 // The first rolls of a secret, by the game's own sealed die.
 std::vector<int> Regenerate(const crypto::DieSecret& secret, std::size_t count) {
-  game::record::SealedDieBytes bytes(secret);
-  game::record::SealedRolls rolls(bytes);
+  game::rules::Die die = game::record::SealedDie(secret);
   std::vector<int> out(count);
-  for (int& r : out) r = rolls.Next();
+  for (int& r : out) r = die.Roll();
   return out;
 }
 

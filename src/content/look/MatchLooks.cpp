@@ -3,6 +3,7 @@
 #include "content/look/BackdropLook.h"
 #include "content/look/BoardLook.h"
 #include "content/look/CaptureCue.h"
+#include "content/look/DiceSealCaption.h"
 #include "content/look/DieLook.h"
 #include "content/look/Effects.h"
 #include "content/look/IndicatorLook.h"
@@ -28,6 +29,7 @@
 #include "engine/render/Renderer.h"
 #include "game/keys/PreferenceKeys.h"
 #include "game/match/DicePhysics.h"
+#include "game/match/MatchDriver.h"
 #include "game/match/MatchSounds.h"
 #include "game/match/TimeManager.h"
 #include "game/match/WinManager.h"
@@ -146,7 +148,16 @@ void DressLabelsAndPanels(engine::World& world) {
     blitzStake = qv::QVPrefs::GetInt(keys::BettingAmount.text, 0);
   }
   if (pauseMenu != nullptr) {
-    content::panels::BuildPauseUi(world, *pauseMenu, kMenuSceneIndex, blitzStake);
+    // Leaving is a command of the match: its record ends there.
+    const content::panels::PauseUi pause =
+        content::panels::BuildPauseUi(world, *pauseMenu, kMenuSceneIndex, blitzStake, [] {
+          if (game::match::MatchDriver* driver = game::match::MatchDriver::Instance()) {
+            driver->Leave();
+          }
+        });
+    if (auto* controller = world.FindObjectOfType<game::match::MatchDriver>()) {
+      controller->gameObject().AddComponent<DiceSealCaption>().label = pause.sealLabel;
+    }
   }
   if (winMenu != nullptr) {
     winMenu->AddComponent<ResultPanelLook>();

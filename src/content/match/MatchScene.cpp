@@ -20,6 +20,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
 #include "game/match/LudoBoard.h"
+#include "game/match/MatchDriver.h"
 #include "game/match/Node.h"
 #include "game/match/StackingSystem.h"
 #include "game/match/TimeManager.h"
@@ -293,6 +294,7 @@ void BuildMatchScene(World& world, const MatchLooks& looks) {
 
   GameObject& controller = world.CreateGameObject("GameManager");
   auto& manager = controller.AddComponent<gm::GameManager>();
+  controller.AddComponent<gm::MatchDriver>();
   manager.DiceObj = Ref<GameObject>(die);
   manager.gameCamera = Ref<engine::Camera>(camera);
   manager.gotisAnimationSpeed = {kUnlockHopSpeed, kUnlockHopSpeed, kUnlockHopSpeed,

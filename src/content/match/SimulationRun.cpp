@@ -19,9 +19,8 @@ MatchOutcome PlayOnRules(const SimulationPlan& plan, std::uint32_t seed) {
     seats.push_back({static_cast<std::uint8_t>(seat.color),
                      seat.computer ? std::optional(seat.level) : std::nullopt});
   }
-  auto played =
-      game::rules::PlayRulesMatch(RulesBoard(), static_cast<game::rules::Variant>(plan.config.mode),
-                                  seats, seed, plan.options.trace, kRulesOnlyRollCap);
+  auto played = game::rules::PlayRulesMatch(RulesBoard(), plan.config.mode, seats, seed,
+                                            plan.options.trace, kRulesOnlyRollCap);
   MatchOutcome outcome;
   outcome.seed = seed;
   outcome.finished = played.finished;

@@ -8,6 +8,7 @@
 #include "engine/render/Painter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Widgets.h"
+#include "game/rules/Variant.h"
 
 namespace content::menu {
 
@@ -92,7 +93,8 @@ class HowToPlayPage : public engine::Component {
   engine::Ref<Text> rules;
 
   void Show(LudoGameMode mode) {
-    if (Text* t = title.Get()) t->text = "How to play " + std::string(DescribeVariant(mode).name);
+    if (Text* t = title.Get())
+      t->text = "How to play " + std::string(game::rules::RuleOf(mode).menuName);
     if (Image* i = picture.Get()) i->sprite = RulePicture(mode);
     if (Text* t = rules.Get()) t->text = RulesOf(mode);
     gameObject().transform().SetAsLastSibling();

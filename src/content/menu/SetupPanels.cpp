@@ -18,6 +18,7 @@
 #include "game/animation/TransformationScalizer.h"
 #include "game/keys/PreferenceKeys.h"
 #include "game/menu/BettingSystem.h"
+#include "game/rules/Variant.h"
 #include "qv/save/QVPrefs.h"
 
 namespace content::menu {
@@ -258,18 +259,20 @@ void BuildVariantPanel(MenuContext& context) {
   const std::array<SpriteRef, 4> icons{art::DiceIcon(), art::BoltIcon(), art::BackIcon(),
                                        art::TrophyIcon()};
   const auto howToPlay = BuildHowToPlayPanel(context);
-  for (std::size_t i = 0; i < 4; ++i) {
-    const VariantInfo& info = DescribeVariant(kVariants[i]);
-    const int mode = static_cast<int>(info.mode);
+  const auto variants = game::rules::Variants();
+  for (std::size_t i = 0; i < variants.size(); ++i) {
+    const game::rules::VariantRule& rule = variants[i];
+    const int mode = static_cast<int>(rule.variant);
     Button& card =
-        CardButton(list.gameObject(), std::string(info.name), std::string(info.name),
-                   std::string(info.rule), tints[i], icons[i], {960.0f, 250.0f}, [menu, mode] {
+        CardButton(list.gameObject(), std::string(rule.menuName), std::string(rule.menuName),
+                   std::string(rule.menuRule), tints[i % tints.size()], icons[i % icons.size()],
+                   {960.0f, 250.0f}, [menu, mode] {
                      if (MainMenuManager* m = menu.Get()) m->SetGameMode(mode);
                    });
     // "?" at the card's right opens the variant's page instead of choosing it.
-    Button& help = RoundIconButton(card.gameObject(), std::string(info.name) + "Help", HelpIcon(),
-                                   colors::kCardLight, 96.0f,
-                                   [howToPlay, variant = info.mode] { howToPlay(variant); });
+    Button& help = RoundIconButton(card.gameObject(), std::string(rule.menuName) + "Help",
+                                   HelpIcon(), colors::kCardLight, 96.0f,
+                                   [howToPlay, variant = rule.variant] { howToPlay(variant); });
     help.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-32.0f, 0.0f}, {96.0f, 96.0f});
     // The card's texts end before it.
     for (const char* part : {"Label", "Detail"}) {

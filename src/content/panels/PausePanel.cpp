@@ -60,17 +60,15 @@ Text& CardLabel(engine::GameObject& card, const char* name, const char* text, fl
 
 // "Leave the match?" over the pause panel of a Blitz match: leaving forfeits the stake, so it
 // is asked first; "Stay" (or the back key) keeps the match paused.
-engine::GameObject& BuildLeaveQuestion(engine::GameObject& root, engine::Ref<PauseMenu> menu,
-                                       int menuSceneIndex, int stake) {
+engine::GameObject& BuildLeaveQuestion(engine::GameObject& root, std::function<void()> leave,
+                                       int stake) {
   const Overlay overlay = BuildOverlay(root, "LeaveQuestion", "Leave the match?", 820.0f);
   engine::GameObject& panel = *overlay.panel;
   engine::GameObject& card = *overlay.card;
   const std::string loss = "You lose your stake of " + std::to_string(stake) + " coins.";
   CardLabel(card, "Subtitle", loss.c_str(), 40.0f, theme::kMutedText, false, 64.0f);
   AddCloseButton(overlay, "StayButton", "Stay", theme::kSuccess, PlayIcon());
-  ActionButton(card, "LeaveButton", "Leave", theme::kDanger, HomeIcon(), [menu, menuSceneIndex] {
-    if (PauseMenu* m = menu.Get()) m->SceneLoader(menuSceneIndex);
-  });
+  ActionButton(card, "LeaveButton", "Leave", theme::kDanger, HomeIcon(), std::move(leave));
   panel.SetActive(false);
   return panel;
 }
@@ -78,7 +76,7 @@ engine::GameObject& BuildLeaveQuestion(engine::GameObject& root, engine::Ref<Pau
 }  // namespace
 
 PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIndex,
-                     std::optional<int> blitzStake) {
+                     std::optional<int> blitzStake, std::function<void()> onLeave) {
   PauseUi ui;
   Canvas& canvas = CreateCanvas(world, "PauseCanvas", kPauseCanvasOrder);
   engine::GameObject& root = canvas.gameObject();
@@ -119,16 +117,25 @@ PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIn
       &ActionButton(card, "RestartButton", "Restart", theme::kPrimary, RestartIcon(), [menu] {
         if (PauseMenu* m = menu.Get()) m->RestartGame();
       });
+  auto leave = [menu, menuSceneIndex, onLeave = std::move(onLeave)] {
+    if (onLeave) onLeave();
+    if (PauseMenu* m = menu.Get()) m->SceneLoader(menuSceneIndex);
+  };
   engine::Ref<engine::GameObject> question;
-  if (blitzStake) question = &BuildLeaveQuestion(root, menu, menuSceneIndex, *blitzStake);
-  ui.leaveButton = &ActionButton(card, "LeaveButton", "Leave", theme::kDanger, HomeIcon(),
-                                 [menu, menuSceneIndex, question] {
-                                   if (engine::GameObject* q = question.Get()) {
-                                     q->SetActive(true);
-                                   } else if (PauseMenu* m = menu.Get()) {
-                                     m->SceneLoader(menuSceneIndex);
-                                   }
-                                 });
+  if (blitzStake) question = &BuildLeaveQuestion(root, leave, *blitzStake);
+  ui.leaveButton =
+      &ActionButton(card, "LeaveButton", "Leave", theme::kDanger, HomeIcon(), [leave, question] {
+        if (engine::GameObject* q = question.Get()) {
+          q->SetActive(true);
+        } else {
+          leave();
+        }
+      });
+  // The die's seal, small under the card: which die the match is sealed with.
+  Text& seal = CreateLabel(panel, "SealLabel", "", 30.0f, theme::kMutedText);
+  seal.raycastTarget = false;
+  seal.GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -96.0f}, {900.0f, 48.0f});
+  ui.sealLabel = &seal;
 
   PanelIntro& intro = panel.AddComponent<PanelIntro>();
   intro.group = &panel.AddComponent<CanvasGroup>();

@@ -41,6 +41,8 @@ using Prefab = std::function<void(GameObject&)>;
 
 struct WorldOptions {
   std::uint32_t seed = 5489u;
+  // The seed was chosen to replay a run (tests, a given --seed), not drawn from the clock.
+  bool seedGiven = true;
   // Fixed-step mode when set (tests, simulation); real time from the back end otherwise.
   std::optional<float> fixedDeltaTime;
   ApplicationSettings application = ApplicationSettings::FromEnvironment();
@@ -102,6 +104,8 @@ class World {
   SceneRegistry& scenes() { return scenes_; }
   Backend& backend() { return *backend_; }
   bool IsFixedStep() const { return options_.fixedDeltaTime.has_value(); }
+  std::uint32_t Seed() const { return options_.seed; }
+  bool SeedGiven() const { return options_.seedGiven; }
 
   bool RequestSceneLoad(int buildIndex);
   SceneInfo ActiveScene() const { return activeScene_; }

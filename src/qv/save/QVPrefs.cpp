@@ -36,6 +36,11 @@ DAVIROririvErezu& QVPrefs::prefs() {
   return *state.prefs;
 }
 
+std::shared_ptr<files::FileOps> QVPrefs::FileOpsInUse() {
+  prefs();
+  return State().fileOps;
+}
+
 bool QVPrefs::UseFileOps(std::shared_ptr<files::FileOps> fileOps) {
   FacadeState& state = State();
   if (state.prefs) return false;
