@@ -27,6 +27,7 @@ void Dice::StartTumble() {
 
 void Dice::ShowSettled(int value) {
   number = value;
+  ++settledRolls;
   isRolling = false;
   canRoll = false;
   isRolled = true;

@@ -26,8 +26,9 @@ class Dice : public engine::Component {
   bool incrementChance = false;
   int number = 0;
   int sixTimes = 0;
-  // Roll requests this die has accepted in the match.
+  // Roll requests this die has accepted in the match, and the rolls that have settled.
   int acceptedRolls = 0;
+  int settledRolls = 0;
 
   int Number() const { return number; }
 
