@@ -1,45 +1,16 @@
-#include <spdlog/spdlog.h>
-
-#include <CLI/CLI.hpp>
-#include <vector>
-
-#include "app/Commands.h"
-#include "engine/log/Log.h"
-
-#ifndef LUDO_VERSION
-#define LUDO_VERSION "0.0.0"
-#endif
+// `ludo`: the commands that need no window; the windowed ones run in `ludo-window`.
+#include "app/CommandLine.h"
+#include "app/WindowCommands.h"
 
 int main(int argc, char** argv) {
-  engine::LogToStandardError();
-  CLI::App cli{"Ludo: a board game for two to four seats, with computer opponents"};
-  cli.set_version_flag("--version", std::string("ludo ") + LUDO_VERSION);
-  cli.require_subcommand(0, 1);
-  // The shared options may also follow the sub-command: every sub-command inherits this.
-  cli.fallthrough();
-
-  app::GlobalOptions global;
-  cli.add_option("--data-dir", global.dataDir,
-                 "Folder for the save file (default: $LUDO_DATA_DIR or $XDG_DATA_HOME/ludo)");
-  cli.add_option("--log-level", global.logLevel, "Log level")
-      ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
-
-  std::vector<app::CommandRunner> commands;
-  commands.push_back(app::AddDemoCommand(cli, global));
-  // With no command the game opens at its menu.
-  commands.push_back(app::AddMenuCommand(cli, global));
-  commands.push_back(app::AddPrefsCommand(cli, global));
-  commands.push_back(app::AddScreenshotCommand(cli, global));
-  commands.push_back(app::AddPlayCommand(cli, global));
-  commands.push_back(app::AddSimulateCommand(cli, global));
-  commands.push_back(app::AddVerifyCommand(cli, global));
-
-  CLI11_PARSE(cli, argc, argv);
-  spdlog::set_level(spdlog::level::from_str(global.logLevel));
-
-  for (const auto& run : commands) {
-    if (const int rc = run(); rc >= 0) return rc;
-  }
-  std::cout << cli.help() << std::flush;
-  return 0;
+  if (app::WantsWindow(argc, argv)) return app::HandOffToWindow(argc, argv);
+  return app::RunCommandLine(argc, argv, [](CLI::App& cli, const app::GlobalOptions& global) {
+    std::vector<app::CommandRunner> commands;
+    commands.push_back(app::AddDemoCommand(cli, global));
+    commands.push_back(app::AddPrefsCommand(cli, global));
+    commands.push_back(app::AddSimulateCommand(cli, global));
+    commands.push_back(app::AddVerifyCommand(cli, global));
+    app::AddWindowCommandNames(cli);
+    return commands;
+  });
 }
