@@ -31,7 +31,8 @@ function(ludo_layer_check name source owner outsider)
     target_link_libraries(${name}_${side} PRIVATE ${${side}})
     add_test(NAME ${name}_${side}
       COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${name}_${side})
-    set_tests_properties(${name}_${side} PROPERTIES LABELS layers RESOURCE_LOCK layer_checks)
+    # Tests that run the build tool in this tree take turns (build_tree).
+    set_tests_properties(${name}_${side} PROPERTIES LABELS layers RESOURCE_LOCK build_tree)
   endforeach()
   set_tests_properties(${name}_outsider PROPERTIES WILL_FAIL TRUE)
 endfunction()

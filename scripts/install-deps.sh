@@ -9,6 +9,7 @@ packages=(
   libssl-dev nlohmann-json3-dev libcurl4-openssl-dev libenet-dev
   libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core
   xvfb xauth locales python3
+  dpkg-dev desktop-file-utils appstream man-db
 )
 
 missing=()

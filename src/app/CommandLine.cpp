@@ -4,17 +4,24 @@
 
 #include <iostream>
 
+#include "app/Manual.h"
 #include "engine/log/Log.h"
 
 #ifndef LUDO_VERSION
-#define LUDO_VERSION "0.0.0"
+#error "LUDO_VERSION comes from the build's project(VERSION)"
 #endif
 
 namespace app {
 
 int RunCommandLine(int argc, char** argv, const CommandSet& commands) {
   engine::LogToStandardError();
-  CLI::App cli{"Ludo: a board game for two to four seats, with computer opponents"};
+  CLI::App cli{"a Ludo board game for two to four seats, with computer opponents", "ludo"};
+  // Set first: every command inherits the help and the footer.
+  UseFullHelp(cli);
+  cli.footer(
+      "With no command the game opens at its menu. The save file GameData.QVSF lives in "
+      "$LUDO_DATA_DIR, else $XDG_DATA_HOME/ludo, else ~/.local/share/ludo (or --data-dir); "
+      "log lines go to standard error.");
   cli.set_version_flag("--version", std::string("ludo ") + LUDO_VERSION);
   cli.require_subcommand(0, 1);
   // The shared options may also follow the sub-command: every sub-command inherits this.

@@ -23,4 +23,9 @@ CommandRunner AddSimulateCommand(CLI::App& parent, const GlobalOptions& global);
 // `verify FILE` checks a finished match's record.
 CommandRunner AddVerifyCommand(CLI::App& parent, const GlobalOptions& global);
 
+// Build steps, listed neither in the help nor in the manual: `manual` writes the manual page
+// made from `root`, `icon` paints the game's icon as a PNG.
+CommandRunner AddManualCommand(CLI::App& root);
+CommandRunner AddIconCommand(CLI::App& root);
+
 }  // namespace app

@@ -5,7 +5,6 @@
 #include "app/FrontEnd.h"
 #include "app/Scenes.h"
 #include "app/Settings.h"
-#include "app/WindowCommands.h"
 #include "engine/log/Log.h"
 
 namespace app {
@@ -25,7 +24,7 @@ struct MenuArgs {
 }  // namespace
 
 CommandRunner AddMenuCommand(CLI::App& parent, const GlobalOptions& global) {
-  auto* cmd = parent.add_subcommand("menu", WindowCommandDescription("menu"));
+  auto* cmd = parent.add_subcommand("menu", "Open a window at the game's menu (the default)");
   auto args = std::make_shared<MenuArgs>();
   cmd->add_option("--size", args->size, "Window size WIDTHxHEIGHT")->capture_default_str();
   cmd->add_option("--font", args->font, "TrueType font file instead of DejaVu Sans")

@@ -5,7 +5,6 @@
 #include "app/FrontEndArgs.h"
 #include "app/Scenes.h"
 #include "app/Settings.h"
-#include "app/WindowCommands.h"
 #include "engine/log/Log.h"
 
 namespace app {
@@ -22,7 +21,7 @@ struct PlayArgs {
 }  // namespace
 
 CommandRunner AddPlayCommand(CLI::App& parent, const GlobalOptions& global) {
-  auto* cmd = parent.add_subcommand("play", WindowCommandDescription("play"));
+  auto* cmd = parent.add_subcommand("play", "Open a window and play a match");
   auto args = std::make_shared<PlayArgs>();
   AddFrontEndOptions(*cmd, args->common, "Random seed (0: from the clock)");
   cmd->add_flag("--fullscreen", args->fullscreen, "Full screen");

@@ -6,7 +6,6 @@
 #include "app/ReadOnlySave.h"
 #include "app/Scenes.h"
 #include "app/Settings.h"
-#include "app/WindowCommands.h"
 #include "engine/log/Log.h"
 #include "platform/files/OutputFile.h"
 
@@ -25,7 +24,10 @@ struct ScreenshotArgs {
 }  // namespace
 
 CommandRunner AddScreenshotCommand(CLI::App& parent, const GlobalOptions& global) {
-  auto* cmd = parent.add_subcommand("screenshot", WindowCommandDescription("screenshot"));
+  auto* cmd = parent.add_subcommand(
+      "screenshot",
+      "Draw a scene offscreen (software renderer, no display needed) and write a PNG; the save "
+      "file is read, never written");
   auto args = std::make_shared<ScreenshotArgs>();
   args->common.seed = 1;
   cmd->add_option("--scene", args->scene, "Scene to draw")->check(CLI::IsMember(SceneNames()));

@@ -1,16 +1,9 @@
-// `ludo`: the commands that need no window; the windowed ones run in `ludo-window`.
+// `ludo`: the commands that need no window run here, without loading the window, sound, font,
+// picture or network libraries; the others, and the full help, run in `ludo-window`.
 #include "app/CommandLine.h"
-#include "app/WindowCommands.h"
+#include "app/WindowHandOff.h"
 
 int main(int argc, char** argv) {
   if (app::WantsWindow(argc, argv)) return app::HandOffToWindow(argc, argv);
-  return app::RunCommandLine(argc, argv, [](CLI::App& cli, const app::GlobalOptions& global) {
-    std::vector<app::CommandRunner> commands;
-    commands.push_back(app::AddDemoCommand(cli, global));
-    commands.push_back(app::AddPrefsCommand(cli, global));
-    commands.push_back(app::AddSimulateCommand(cli, global));
-    commands.push_back(app::AddVerifyCommand(cli, global));
-    app::AddWindowCommandNames(cli);
-    return commands;
-  });
+  return app::RunCommandLine(argc, argv, app::AddHeadlessCommands);
 }
