@@ -60,8 +60,8 @@ int HandOffToWindow(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
   args.push_back(nullptr);
   execv(path.c_str(), args.data());
-  std::cerr << "ludo: cannot start " << path << " (it runs the windowed commands): "
-            << std::strerror(errno) << std::endl;
+  std::cerr << "ludo: cannot start " << path
+            << " (it runs the windowed commands): " << std::strerror(errno) << std::endl;
   return 1;
 }
 
