@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,8 +15,8 @@ TEST(WindowHandOffTest, LudoLoadsNoWindowSoundOrNetworkLibrary) {
   const LudoRun elf = ludo.RunProgram({"readelf", "-d", LUDO_BINARY});
   ASSERT_EQ(elf.exitCode, 0) << elf.err;
   ASSERT_NE(elf.out.find("(NEEDED)"), std::string::npos) << elf.out;
-  for (const char* library : {"libSDL2", "libcurl", "libenet", "libpng", "libfreetype",
-                              "libasound", "libpulse", "libX11"}) {
+  for (const char* library : {"libSDL2", "libcurl", "libenet", "libpng", "libfreetype", "libasound",
+                              "libpulse", "libX11"}) {
     EXPECT_EQ(elf.out.find(library), std::string::npos) << library << " in\n" << elf.out;
   }
 }
@@ -48,6 +48,23 @@ TEST(WindowHandOffTest, EachCommandLineReachesTheBinaryThatRunsIt) {
     EXPECT_EQ(run.exitCode, c.exitCode) << line << "\n" << run.err;
     EXPECT_NE(run.out.find(c.inOut), std::string::npos) << line << "\n" << run.out;
   }
+}
+
+// A `ludo` without its `ludo-window` says which file it could not start, and fails; its own
+// commands still run.
+TEST(WindowHandOffTest, AMissingWindowBinaryIsNamedAndFailsTheCommand) {
+  LudoProcess ludo;
+  const auto alone = ludo.scratch() / "bin" / "ludo";
+  std::filesystem::create_directories(alone.parent_path());
+  std::filesystem::copy_file(LUDO_BINARY, alone);
+  const LudoRun menu = ludo.RunProgram({alone.string(), "play", "--frames", "1"});
+  EXPECT_EQ(menu.exitCode, 1);
+  EXPECT_NE(menu.err.find("cannot start"), std::string::npos) << menu.err;
+  EXPECT_NE(menu.err.find("libexec/ludo/ludo-window"), std::string::npos) << menu.err;
+  EXPECT_EQ(menu.out, "");
+  const LudoRun version = ludo.RunProgram({alone.string(), "--version"});
+  EXPECT_EQ(version.exitCode, 0) << version.err;
+  EXPECT_EQ(version.out.rfind("ludo ", 0), 0u) << version.out;
 }
 
 }  // namespace
