@@ -2,8 +2,9 @@
 // the pause panel and the result panel.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 
+#include "../support/TempFolder.h"
 #include "app/FrontEnd.h"
 #include "app/MatchConfig.h"
 #include "app/Scenes.h"
@@ -29,13 +30,10 @@ class MatchShot : public ::testing::Test {
  protected:
   void Open(const std::string& seats, const std::string& computer = "", std::uint32_t seed = 5,
             bool blitz = false, const std::function<void()>& beforeLoad = {}) {
-    // One folder per test: CTest runs these tests in parallel processes.
-    dir_ = std::filesystem::temp_directory_path() /
-           ("ludo-match-shot-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
+    // A save folder of this match's own: other tests run in parallel processes.
+    folder_ = std::make_unique<testsupport::TempFolder>("ludo-match-shot");
     engine::ApplicationSettings settings;
-    settings.persistentDataPath = dir_;
+    settings.persistentDataPath = folder_->path();
     app::WindowOptions options;
     options.size = {450, 800};
     options.offscreen = true;
@@ -55,7 +53,7 @@ class MatchShot : public ::testing::Test {
   }
   void TearDown() override {
     frontEnd_.reset();
-    std::filesystem::remove_all(dir_);
+    folder_.reset();
   }
   void Run(int frames) { frontEnd_->Run(std::nullopt, frames); }
   engine::Image Frame() { return frontEnd_->backend().ReadPixels(); }
@@ -76,7 +74,7 @@ class MatchShot : public ::testing::Test {
   app::FrontEnd& frontEnd() { return *frontEnd_; }
 
  private:
-  std::filesystem::path dir_;
+  std::unique_ptr<testsupport::TempFolder> folder_;
   std::unique_ptr<app::FrontEnd> frontEnd_;
 };
 

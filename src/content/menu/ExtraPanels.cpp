@@ -21,6 +21,7 @@
 #include "game/services/NetworkManager.h"
 #include "game/services/NetworkUIManager.h"
 #include "game/services/ShareSystem.h"
+#include "platform/net/NetSession.h"
 #include "platform/net/NetSettings.h"
 
 namespace content::menu {
@@ -91,8 +92,10 @@ void BuildShareRow(engine::GameObject& list) {
   });
 }
 
-// The host and client buttons sit in a group of their own, which they hide once pressed.
+// The host and client buttons sit in a group of their own, which they hide once pressed. A
+// platform without network play gets no row.
 void BuildNetworkRow(engine::GameObject& list) {
+  if (!net::NetworkPlayAvailable()) return;
   RectTransform& row = SettingsRow(list, "NetworkRow", "Network", art::GlobeIcon());
   RectTransform& buttons =
       PlaceRect(row.gameObject(), "NetworkUI", {1.0f, 0.5f}, {-560.0f, -50.0f}, {560.0f, 100.0f});
