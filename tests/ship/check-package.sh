@@ -85,8 +85,10 @@ case "$check" in
     # Every library the two programs load comes from a package it depends on.
     for library in $(readelf -d "$root/usr/bin/ludo" "$root/usr/libexec/ludo/ludo-window" |
       sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u); do
-      path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && /x86-64|x86_64|64bit/ { print $NF; exit }')
-      [ -n "$path" ] || path=$(ldconfig -p | awk -v lib="$library" '$1 == lib { print $NF; exit }')
+      # awk reads to the end: leaving early would end ldconfig by SIGPIPE, which pipefail turns
+      # into a silent exit of this script when the machine is busy.
+      path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && /x86-64|x86_64|64bit/ && !found { print $NF; found = 1 }')
+      [ -n "$path" ] || path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && !found { print $NF; found = 1 }')
       [ -n "$path" ] || fail "$library is not on this machine"
       owner=$(dpkg -S "$(realpath "$path")" 2>/dev/null || dpkg -S "$path" 2>/dev/null) ||
         fail "no package owns $path"
