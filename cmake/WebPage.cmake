@@ -9,6 +9,9 @@ function(ludo_web_page target)
   set(page ${PROJECT_BINARY_DIR}/page)
   set(fonts /usr/share/fonts/truetype/dejavu)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js)
+  # The script the save folder's library links in (--pre-js) is part of the module.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+    ${PROJECT_SOURCE_DIR}/src/platform/files/BrowserSaveFolder.js)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=4MB
     # SDL's sound device resumes the page's audio on the first tap or key.

@@ -5,6 +5,7 @@ import { randomBytes } from "node:crypto";
 import { createServer } from "node:net";
 import { once } from "node:events";
 import { fileURLToPath } from "node:url";
+import { after, before } from "node:test";
 
 const mainPath = fileURLToPath(new URL("../src/main.mjs", import.meta.url));
 
@@ -82,4 +83,17 @@ export async function startCluster({ rules, processes = 2, env = {} }) {
       }
     },
   };
+}
+
+// A cluster for one test file: started before its tests with the server settings given (the
+// rules module from LUDO_RULES_MODULE), stopped after them. Read `.cluster` inside a test;
+// `ready` runs once it has started.
+export function clusterForTests(env, ready = () => {}) {
+  const holder = { cluster: null };
+  before(async () => {
+    holder.cluster = await startCluster({ rules: process.env.LUDO_RULES_MODULE, env });
+    ready(holder.cluster);
+  });
+  after(() => holder.cluster?.stop());
+  return holder;
 }

@@ -2,23 +2,22 @@
 // from its stored record, the players join it again, and the match ends with no roll repeated,
 // lost or drawn anew, under the seal shown at the start.
 
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { Redis } from "ioredis";
-import { startCluster } from "./cluster.mjs";
+import { clusterForTests } from "./cluster.mjs";
 import { Player } from "./player.mjs";
 import { verifyRolls } from "../src/die.mjs";
 
-let cluster;
-before(async () => {
-  cluster = await startCluster({
-    rules: process.env.LUDO_RULES_MODULE,
-    env: { LUDO_COMPUTER_DELAY_MS: "20", LUDO_GRACE_MS: "3000", LUDO_ALIVE_MS: "1500", LUDO_MESSAGES_PER_SECOND: "600" },
-  });
+const running = clusterForTests({
+  LUDO_COMPUTER_DELAY_MS: "20",
+  LUDO_GRACE_MS: "3000",
+  LUDO_ALIVE_MS: "1500",
+  LUDO_MESSAGES_PER_SECOND: "600",
 });
-after(() => cluster?.stop());
 
 test("a match survives the death of the process that hosts it", async () => {
+  const { cluster } = running;
   const endpoints = cluster.servers.map((s) => s.endpoint);
   const ann = new Player(endpoints, "Ann");
   const ben = new Player(endpoints, "Ben");
@@ -66,6 +65,7 @@ test("a match survives the death of the process that hosts it", async () => {
 
 // The server whose process id is given: each server logs its process id when it is ready.
 async function hostOf(processId) {
+  const { cluster } = running;
   const found = cluster.servers.find((s) => s.log.includes(`process ${processId},`));
   assert.ok(found, `no server has process ${processId}`);
   return found;

@@ -3,24 +3,18 @@
 // quick match and computer seats, and hostile clients refused while the others play on.
 // Usage: node --test test/online.test.mjs (LUDO_RULES_MODULE: the built room-rules.cjs)
 
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { Client } from "@colyseus/sdk";
-import { startCluster } from "./cluster.mjs";
+import { clusterForTests } from "./cluster.mjs";
 import { Player } from "./player.mjs";
 import { verifyRolls } from "../src/die.mjs";
 
-let cluster;
 let endpoints;
-
-before(async () => {
-  cluster = await startCluster({
-    rules: process.env.LUDO_RULES_MODULE,
-    env: { LUDO_COMPUTER_DELAY_MS: "2", LUDO_GRACE_MS: "1500", LUDO_ALIVE_MS: "1500", LUDO_MESSAGES_PER_SECOND: "600" },
-  });
-  endpoints = cluster.servers.map((s) => s.endpoint);
-});
-after(() => cluster?.stop());
+const running = clusterForTests(
+  { LUDO_COMPUTER_DELAY_MS: "2", LUDO_GRACE_MS: "1500", LUDO_ALIVE_MS: "1500", LUDO_MESSAGES_PER_SECOND: "600" },
+  (cluster) => (endpoints = cluster.servers.map((s) => s.endpoint)),
+);
 
 function withTimeout(promise, ms, what) {
   return Promise.race([promise, new Promise((_, reject) => setTimeout(() => reject(new Error(`${what}: timed out`)), ms))]);
@@ -157,7 +151,7 @@ test("hostile clients are refused or closed while the others play on", async () 
   await withTimeout(Promise.all([ann.ended, ben.ended, cheat.ended]), 120000, "match with hostile clients");
   assert.ok(cheat.refusals.some((r) => r.reason === "That token cannot move."), "an illegal move is refused");
   assertVerified([ann, ben, cheat]);
-  for (const s of cluster.servers) assert.equal(s.child.exitCode, null, "no server process died");
+  for (const s of running.cluster.servers) assert.equal(s.child.exitCode, null, "no server process died");
   await Promise.all([ann.leave(), ben.leave(), cheat.leave()]);
 });
 

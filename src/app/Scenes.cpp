@@ -9,7 +9,7 @@
 namespace app {
 
 void RegisterGameScenes(engine::World& world, bool debug) {
-  content::menu::RegisterMenuScene(world.scenes());
+  content::menu::RegisterMenuScene(world.scenes(), debug);
   look::RegisterDressedMatchScene(world.scenes());
   world.scenes().Register(kShowcaseScene, "Showcase", look::BuildShowcaseScene);
   world.scenes().Register(kBoardScene, "Board", look::BuildBoardScene);

@@ -2,8 +2,10 @@
 // seat (rolls, then the first legal token) serviced like a frame every 5 ms, and at the end
 // checks every roll it saw against the revealed secret and the seal shown at the start.
 //
-// Usage: online_bot SERVERS (create VARIANT SEATS | code CODE | quick VARIANT SEATS)
-// Prints "code XXXXXX" when its room has a code, and "verified N rolls" at the end.
+// Usage: online_bot SERVERS (create VARIANT SEATS | code CODE | quick VARIANT SEATS) [THINK_MS]
+// Prints "room ID" and "code XXXXXX" (when its room has one) after joining, "rejoined" each
+// time it takes its seat back, and "verified N rolls" at the end. THINK_MS (default 0) is the
+// wait before each command, without holding up the frames.
 
 #include <algorithm>
 #include <chrono>
@@ -72,11 +74,16 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  const int thinkArg = mode == "code" ? 4 : 5;
+  const int thinkMs = argc > thinkArg ? std::stoi(argv[thinkArg]) : 0;
   const auto start = std::chrono::steady_clock::now();
+  double nextCommand = 0.0;
+  int welcomes = 0;
   std::string seal;
   std::vector<int> seen;
   bool codeShown = false;
   std::uint8_t legal = 0;
+  std::vector<std::uint8_t> latest;
   online::SessionState last = session.State();
   for (;;) {
     const double now =
@@ -97,17 +104,20 @@ int main(int argc, char** argv) {
     for (const online::RoomMessageIn& m : session.TakeMessages()) {
       std::vector<std::uint8_t> state;
       if (m.type == "welcome") {
+        if (++welcomes > 1) std::cout << "rejoined" << std::endl;
         if (seal.empty()) seal = m.body.value("seal", std::string());
         if (m.body.value("seal", std::string()) != seal) {
           std::cerr << "online_bot: the seal changed\n";
           return 1;
         }
         for (const auto& e : m.body["events"]) {
-          if (e.value("kind", std::string()) == "roll" && e.value("roll", 0u) == seen.size())
-            seen.push_back(e.value("number", 0));
+          if (e.value("kind", std::string()) != "roll") continue;
+          if (e.value("roll", 0u) == seen.size()) seen.push_back(e.value("number", 0));
+          legal = e.value("legal", std::uint8_t{0});
         }
-        if (!codeShown && !session.RoomCode().empty()) {
-          std::cout << "code " << session.RoomCode() << std::endl;
+        if (!codeShown) {
+          std::cout << "room " << session.RoomId() << std::endl;
+          if (!session.RoomCode().empty()) std::cout << "code " << session.RoomCode() << std::endl;
           codeShown = true;
         }
         state = m.body["state"].get<std::vector<std::uint8_t>>();
@@ -129,16 +139,20 @@ int main(int argc, char** argv) {
         session.Leave();
         return 0;
       }
-      // My chance: roll, or move the first legal token.
-      if (state.size() == 81 && state[71] == session.Seat() && state[76] < state[2]) {
-        if (state[72] == 0) {
-          session.Send("roll");
-        } else if (legal != 0) {
-          int token = 0;
-          while ((legal >> token & 1) == 0) ++token;
-          session.Send("move", nlohmann::json{{"token", token}});
-          legal = 0;
-        }
+      if (!state.empty()) latest = state;
+    }
+    // My chance: roll, or move the first legal token, once the thinking time is over.
+    if (now >= nextCommand && latest.size() == 81 && latest[71] == session.Seat() &&
+        latest[76] < latest[2] && session.State() == online::SessionState::InRoom) {
+      const std::vector<std::uint8_t> state = std::exchange(latest, {});
+      nextCommand = now + thinkMs / 1000.0;
+      if (state[72] == 0) {
+        session.Send("roll");
+      } else if (legal != 0) {
+        int token = 0;
+        while ((legal >> token & 1) == 0) ++token;
+        session.Send("move", nlohmann::json{{"token", token}});
+        legal = 0;
       }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

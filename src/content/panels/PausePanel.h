@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 
@@ -30,6 +32,8 @@ inline constexpr int kPauseCanvasOrder = 20;
 // the board, with a card holding "Resume", "Restart" and "Leave"; the panel fades in. The pause
 // button calls Pause, the panel's buttons Resume, RestartGame and SceneLoader(menuSceneIndex). The
 // pause menu's panel is set to the new panel.
-PauseUi BuildPauseUi(engine::World& world, game::pause::PauseMenu& pauseMenu, int menuSceneIndex);
+// In a Blitz match (`blitzStake` set), "Leave" first asks, naming the stake it forfeits.
+PauseUi BuildPauseUi(engine::World& world, game::pause::PauseMenu& pauseMenu, int menuSceneIndex,
+                     std::optional<int> blitzStake = std::nullopt);
 
 }  // namespace content::panels

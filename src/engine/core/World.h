@@ -20,6 +20,7 @@
 namespace engine {
 
 class Backend;
+class BackKeyHandler;
 class Camera;
 class Drawable;
 
@@ -113,6 +114,15 @@ class World {
   const std::vector<Drawable*>& drawables() const { return drawables_; }
   void RegisterDrawable(Drawable* drawable);
   void UnregisterDrawable(Drawable* drawable);
+  // A focused text field takes the keyboard: while it holds it, and in the frame it lets go,
+  // the keys that type and edit text (and Escape, which ends the edit) read as up for everyone
+  // else (`Input::GetKeyDown`); the field reads them with `Input::GetTypingKeyDown`.
+  void TakeKeyboard(Component& owner);
+  void ReleaseKeyboard(const Component& owner);
+  bool KeyboardTaken() const;
+  // The back key's handlers (see BackKeyHandler), in the order they were enabled.
+  void AddBackKeyHandler(BackKeyHandler& handler);
+  void RemoveBackKeyHandler(const BackKeyHandler& handler);
   void AddOverlay(PointerOverlay* overlay);
   void RemoveOverlay(PointerOverlay* overlay);
   LayerMask raycastMask = kAllLayers & ~(LayerMask{1} << kIgnoreRaycastLayer);
@@ -124,6 +134,7 @@ class World {
   void SampleClock();
   void RunStarts();
   void DispatchPointer();
+  void DispatchBackKey();
   void RunUpdates();
   void AddUpdatable(Component* component);
   void SetUpdateAwake(Component& component, bool awake);
@@ -183,6 +194,9 @@ class World {
   std::vector<Drawable*> drawables_;  // not owning: unregistered on disable
   std::vector<PointerOverlay*> overlays_;
   Ref<GameObject> hovered_;
+  Ref<Component> keyboardOwner_;
+  std::uint64_t keyboardReleasedFrame_ = 0;
+  std::vector<Ref<BackKeyHandler>> backKeyHandlers_;
   int batchDepth_ = 0;
 };
 

@@ -30,7 +30,7 @@ void TimeManager::Update(float deltaTime) {
     shownSeconds_ = seconds;
     if (engine::TextMesh* label = timerText.Get()) {
       label->text.clear();
-      fmt::format_to(std::back_inserter(label->text), "{}:{}", minutes, seconds);
+      fmt::format_to(std::back_inserter(label->text), "{}:{:02}", minutes, seconds);
     }
     return;
   }

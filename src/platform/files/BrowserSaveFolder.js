@@ -1,9 +1,11 @@
 // The save folder in the browser, run before the game's module starts (--pre-js). The folder
 // is on the page's in-memory file system and kept in IndexedDB through IDBFS: loaded before
 // main() runs, written back after each save (the game calls flush when a save makes the folder
-// durable). Tabs of the game share it: after writing back, a tab sends the files it holds to
-// the other tabs (BroadcastChannel), which take them in at once, so that their next save reads
-// them and keeps their keys, as two programs sharing a folder do on the desktop.
+// durable). Tabs of the game share it: as each save ends, a tab sends the files it holds to the
+// other tabs (BroadcastChannel), which take them in at once, so that their next save reads
+// them and keeps their keys, as two programs sharing a folder do on the desktop. (Two saves in
+// two tabs within the moment a message takes can still each start from the file before the
+// other's; the later one then wins that file.)
 Module.ludoSaveFolder = (() => {
   const folder = '/ludo-save';
   const channel =
@@ -65,15 +67,16 @@ Module.ludoSaveFolder = (() => {
 
   return {
     folder,
-    // Writes the folder back after the current frame, so that what the same frame removes
-    // after its save goes too.
+    // Tells the other tabs at once; writes the folder back after the current frame, so that
+    // what the same frame removes after its save goes too.
     flush() {
+      if (channel) channel.postMessage(files());
       if (flushAsked) return;
       flushAsked = true;
       setTimeout(() => {
         flushAsked = false;
         queue = queue.then(() => exclusive(async () => {
-          if (await sync(false) && channel) channel.postMessage(files());
+          await sync(false);
         }));
       }, 0);
     },

@@ -219,6 +219,10 @@ void OnlineSession::Service(double now) {
   }
 }
 
+const std::string& OnlineSession::RoomId() const {
+  return impl_->roomId;
+}
+
 std::vector<RoomMessageIn> OnlineSession::TakeMessages() {
   return std::exchange(impl_->messages, {});
 }

@@ -66,6 +66,7 @@ class OnlineSession {
   const std::string& Problem() const { return problem_; }
   int Seat() const { return seat_; }
   const std::string& RoomCode() const { return code_; }
+  const std::string& RoomId() const;
 
  private:
   struct Impl;
