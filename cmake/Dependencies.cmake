@@ -1,4 +1,9 @@
-# Every third-party library comes from the system (Debian packages, see scripts/install-deps.sh).
+# Every third-party library comes from the system (Debian packages, see scripts/install-deps.sh);
+# the browser build's come from scripts/web-toolchain.sh.
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(spdlog REQUIRED)
@@ -9,6 +14,10 @@ find_package(nlohmann_json REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
 find_package(CURL REQUIRED)
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
+# The online client: Boost.Beast (header-only) and msgpack (Debian installs its config under
+# the name msgpackc-cxx).
+find_package(Boost 1.74 REQUIRED)
+find_package(msgpack REQUIRED CONFIG)
 if(LUDO_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -4,6 +4,11 @@ target_compile_options(ludo_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion
   -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
   -Wformat=2 -Wimplicit-fallthrough)
+# The browser build's clang counts sign changes under -Wconversion; gcc, which the desktop
+# build checks with, does not.
+if(EMSCRIPTEN)
+  target_compile_options(ludo_warnings INTERFACE -Wno-sign-conversion)
+endif()
 if(LUDO_WERROR)
   target_compile_options(ludo_warnings INTERFACE -Werror)
 endif()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages needed to build, test and run the game.
+# Installs the Debian 12 packages needed to build, test and run the game; with "web", also
+# those of the browser build and its tests (scripts/web-toolchain.sh, tests/browser).
 # This is the only list of system packages. Does nothing when all are present.
 set -euo pipefail
 
@@ -10,7 +11,14 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   xvfb xauth locales python3
   dpkg-dev desktop-file-utils appstream man-db
+  emscripten redis-server libboost-dev libmsgpack-cxx-dev
 )
+# The online server's packages come from npm (scripts/install-server.sh); a machine without
+# npm gets Debian's.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
+if [ "${1:-}" = web ]; then
+  packages+=(debootstrap chromium)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

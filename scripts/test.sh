@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is needed, checks the formatting, builds and runs every test: the normal build,
-# then the address and undefined-behaviour sanitizer build, then the bounded fuzz runs.
+# Installs what is needed, checks the formatting, builds and runs every test: the normal build
+# (with the browser page's tests, label "web", which build the page first), then the address
+# and undefined-behaviour sanitizer build, then the bounded fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh web
+bash scripts/install-server.sh
 bash scripts/format.sh --check
 
 cmake --preset ci

@@ -84,6 +84,35 @@ void BM_FourSeatFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FourSeatFrame)->Arg(60)->Arg(15)->Unit(benchmark::kMicrosecond);
 
+MatchConfig TwoComputers() {
+  MatchConfig config;
+  config.seats = {{GotiColor::Red, true}, {GotiColor::Yellow, true}};
+  return config;
+}
+
+// Die rolls per second of whole computer matches on the real scene, one after another on the
+// calling thread (pin it to one core with taskset): arguments are the seats (4 or 2) and the
+// frames per second (15 or 60). Each run plays the same seeds, so two builds compare evenly.
+void BM_SceneRolls(benchmark::State& state) {
+  const MatchConfig config = state.range(0) == 2 ? TwoComputers() : FourComputers();
+  const float frameTime = 1.0f / static_cast<float>(state.range(1));
+  std::uint32_t seed = 1;
+  std::int64_t rolls = 0;
+  std::uint64_t frames = 0;
+  for (auto _ : state) {
+    const auto outcome = content::match::PlayMatch(config, At(frameTime), seed++);
+    rolls += outcome.rolls;
+    frames += outcome.frames;
+  }
+  state.counters["rolls/s"] =
+      benchmark::Counter(static_cast<double>(rolls), benchmark::Counter::kIsRate);
+  state.counters["frames/roll"] = static_cast<double>(frames) / static_cast<double>(rolls);
+}
+BENCHMARK(BM_SceneRolls)
+    ->ArgsProduct({{4, 2}, {15, 60}})
+    ->ArgNames({"seats", "fps"})
+    ->Unit(benchmark::kMillisecond);
+
 // Whole 4-seat computer matches, one world per thread: matches and die rolls per second.
 void BM_WholeMatches(benchmark::State& state) {
   const float frameTime = 1.0f / static_cast<float>(state.range(0));

@@ -23,7 +23,7 @@ const qv::SaveCipher& Cipher() {
 
 // A writer holding `commands` settled roll commands of a four-seat match.
 RecordWriter Filled(const game::record::RecordFolder& folder, int commands) {
-  game::record::RecordConfig config{game::rules::Variant::Normal,
+  game::record::RecordConfig config{game::rules::Variant::NormalLudo,
                                     {{1, "Ann", std::nullopt},
                                      {2, "Bot", game::rules::Level::Easy},
                                      {3, "Cem", std::nullopt},

@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "content/match/RulesBoard.h"
 #include "game/rules/RulesMatch.h"
+#include "game/rules/Variant.h"
 
 namespace {
 
@@ -49,12 +51,11 @@ int main(int argc, char** argv) {
   const int matches = argc > 1 ? std::atoi(argv[1]) : 2000;
   const auto seedBase = static_cast<std::uint32_t>(argc > 2 ? std::atoll(argv[2]) : 1);
   const int threads = argc > 3 ? std::atoi(argv[3]) : 4;
-  const char* names[] = {"NormalLudo", "AtomicLudo", "AntiLudo", "OneKickedLudo"};
   std::printf("%-14s %22s %22s\n", "variant", "2 seats: Hard 1st", "4 seats: Hard 1st");
-  for (int v = 0; v < 4; ++v) {
-    const Result two = Play(static_cast<Variant>(v), 2, matches, seedBase, threads);
-    const Result four = Play(static_cast<Variant>(v), 4, matches, seedBase, threads);
-    std::printf("%-14s %15.1f %% (%d) %15.1f %% (%d)\n", names[v],
+  for (const game::rules::VariantRule& rule : game::rules::Variants()) {
+    const Result two = Play(rule.variant, 2, matches, seedBase, threads);
+    const Result four = Play(rule.variant, 4, matches, seedBase, threads);
+    std::printf("%-14s %15.1f %% (%d) %15.1f %% (%d)\n", std::string(rule.id).c_str(),
                 100.0 * two.hardFirst / two.matches, two.matches,
                 100.0 * four.hardFirst / four.matches, four.matches);
     std::fflush(stdout);

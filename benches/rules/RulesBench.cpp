@@ -15,12 +15,16 @@ namespace {
 
 using namespace game::rules;
 
-// Whole four-seat matches on the rules model (what `ludo simulate --rules-only` plays with its
-// default Easy seats), back to back on one core: die rolls per second.
+// Whole matches of Easy seats on the rules model (what `ludo simulate --rules-only` plays with
+// its default seats), back to back on one core: die rolls per second. Arguments: the variant
+// and the seats (4, or 2: red and yellow).
 void BM_RulesOnlyRolls(benchmark::State& state) {
   const auto variant = static_cast<Variant>(state.range(0));
-  const std::vector<RulesSeat> seats{
-      {1, Level::Easy}, {4, Level::Easy}, {3, Level::Easy}, {2, Level::Easy}};
+  const std::vector<RulesSeat> seats =
+      state.range(1) == 2
+          ? std::vector<RulesSeat>{{1, Level::Easy}, {3, Level::Easy}}
+          : std::vector<RulesSeat>{
+                {1, Level::Easy}, {4, Level::Easy}, {3, Level::Easy}, {2, Level::Easy}};
   std::uint32_t seed = 1;
   std::int64_t rolls = 0;
   for (auto _ : state) {
@@ -33,7 +37,10 @@ void BM_RulesOnlyRolls(benchmark::State& state) {
   state.counters["rolls/s"] =
       benchmark::Counter(static_cast<double>(rolls), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RulesOnlyRolls)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RulesOnlyRolls)
+    ->ArgsProduct({{0, 1, 2, 3}, {4, 2}})
+    ->ArgNames({"variant", "seats"})
+    ->Unit(benchmark::kMicrosecond);
 
 // Positions where Hard decides, from Hard against three Easy seats (and two-seat matches).
 std::vector<MatchState> HardDecisions(Variant variant, std::size_t wanted) {
@@ -45,7 +52,7 @@ std::vector<MatchState> HardDecisions(Variant variant, std::size_t wanted) {
     const std::vector<std::uint8_t> colours{1, 4, 3, 2};
     MatchState state =
         MatchState::Start(variant, std::span(colours.data(), static_cast<std::size_t>(seatCount)));
-    Die die(seed);
+    Die die = Die::Seeded(seed);
     EasyPlayer easy;
     while (!state.Over() && positions.size() < wanted) {
       if (state.Roll(die.Roll()) != RollOutcome::Choose) continue;

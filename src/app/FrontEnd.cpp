@@ -15,7 +15,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRate.h"
 #include "engine/ui/RectTransform.h"
+#include "game/match/MatchDriver.h"
 #include "platform/ads/AdSettings.h"
+#include "platform/frames/FrameLoop.h"
 
 namespace app {
 
@@ -45,11 +47,14 @@ FrontEnd::FrontEnd(const WindowOptions& options, engine::ApplicationSettings app
       options.seed != 0
           ? options.seed
           : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  world.seedGiven = options.seed != 0;
   world.fixedDeltaTime = options.fixedStep;
   world.application = std::move(application);
   realTime_ = !options.fixedStep.has_value();
   world_ = std::make_unique<engine::World>(std::move(backend), std::move(world));
   world_->input().screenSize = backend_->OutputSize();
+  // The player's matches keep their records in the save folder.
+  game::match::MatchDriver::recordMatches = true;
   // Pictures are made in silence; a window plays sound when there is a device, muted otherwise.
   if (!options.offscreen) {
     engine::audio::AudioSystem::Current().SetOutput(engine::audio::SdlAudioOutput::OpenOrMute());
@@ -64,7 +69,7 @@ FrontEnd::~FrontEnd() = default;
 
 void FrontEnd::Step() {
   world_->Step();
-  if (realTime_) Pace();
+  if (realTime_ && !frames::HostPacesFrames()) Pace();
 }
 
 // Applies the vertical sync setting, then sleeps so frames come at the target rate; with no
@@ -94,6 +99,30 @@ bool FrontEnd::SaveScreenshot(const std::filesystem::path& path) {
   return true;
 }
 
+std::optional<glm::vec2> FrontEnd::TapPoint(const std::string& name) {
+  // The shown one of several objects of that name (panels reuse names), else the first.
+  engine::GameObject* object = world_->Find(name);
+  for (const auto& o : world_->Objects()) {
+    if (o->Name() == name && o->ActiveInHierarchy() && !o->IsDestroyPending()) {
+      object = o.get();
+      break;
+    }
+  }
+  // A widget is tapped at the centre of its rectangle as last laid out.
+  if (object != nullptr && object->ActiveInHierarchy()) {
+    if (const auto* widget = object->GetComponent<engine::ui::RectTransform>()) {
+      const engine::Rect r = widget->ScreenRect();
+      return glm::vec2{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    }
+  }
+  engine::Camera* camera = world_->cameras().empty() ? nullptr : world_->cameras().front();
+  const engine::Collider2D* collider =
+      object != nullptr ? object->GetComponentInChildren<engine::Collider2D>() : nullptr;
+  if (collider == nullptr || camera == nullptr) return std::nullopt;
+  const glm::vec2 c = collider->WorldCenter();
+  return glm::vec2(camera->WorldToScreenPoint({c.x, c.y, 0.0f}));
+}
+
 ScriptTarget FrontEnd::MakeScriptTarget() {
   ScriptTarget target;
   target.tap = [this](glm::vec2 p) {
@@ -101,32 +130,13 @@ ScriptTarget FrontEnd::MakeScriptTarget() {
     return true;
   };
   target.tapObject = [this](const std::string& name) {
-    // The shown one of several objects of that name (panels reuse names), else the first.
-    engine::GameObject* object = world_->Find(name);
-    for (const auto& o : world_->Objects()) {
-      if (o->Name() == name && o->ActiveInHierarchy() && !o->IsDestroyPending()) {
-        object = o.get();
-        break;
-      }
-    }
-    // A widget is tapped at the centre of its rectangle as last laid out.
-    if (object != nullptr && object->ActiveInHierarchy()) {
-      if (const auto* widget = object->GetComponent<engine::ui::RectTransform>()) {
-        const engine::Rect r = widget->ScreenRect();
-        backend_->script().QueueTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
-        return true;
-      }
-    }
-    engine::Camera* camera = world_->cameras().empty() ? nullptr : world_->cameras().front();
-    const engine::Collider2D* collider =
-        object != nullptr ? object->GetComponentInChildren<engine::Collider2D>() : nullptr;
-    if (collider == nullptr || camera == nullptr) {
+    const std::optional<glm::vec2> point = TapPoint(name);
+    if (!point) {
       engine::Debug::LogError(
           "tap-object: no active object '{}' with a collider or a widget in view", name);
       return false;
     }
-    const glm::vec2 c = collider->WorldCenter();
-    backend_->script().QueueTap(camera->WorldToScreenPoint({c.x, c.y, 0.0f}));
+    backend_->script().QueueTap(*point);
     return true;
   };
   target.key = [this](engine::Key key) { backend_->script().QueueKey(key); };
@@ -136,16 +146,43 @@ ScriptTarget FrontEnd::MakeScriptTarget() {
   return target;
 }
 
-int FrontEnd::Run(std::optional<ScriptPlayer> script, int maxFrames) {
-  const ScriptTarget target = MakeScriptTarget();
-  for (int frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
-    if (script && !script->Advance(world_->time().realtimeSinceStartup, target)) {
-      return script->failed() ? 1 : 0;
-    }
-    Step();
-    if (world_->application().quitRequested) return 0;
+void FrontEnd::BeginRun(std::optional<ScriptPlayer> script, int maxFrames) {
+  script_ = std::move(script);
+  scriptTarget_ = MakeScriptTarget();
+  maxFrames_ = maxFrames;
+  frame_ = 0;
+}
+
+std::optional<int> FrontEnd::RunFrame() {
+  if (maxFrames_ > 0 && frame_ >= maxFrames_) return 0;
+  if (script_ && !script_->Advance(world_->time().realtimeSinceStartup, *scriptTarget_)) {
+    return script_->failed() ? 1 : 0;
   }
-  return 0;
+  Step();
+  matchLog_.Observe();
+  ++frame_;
+  if (world_->application().quitRequested) return 0;
+  return std::nullopt;
+}
+
+int FrontEnd::Run(std::optional<ScriptPlayer> script, int maxFrames) {
+  BeginRun(std::move(script), maxFrames);
+  for (;;) {
+    if (const std::optional<int> code = RunFrame()) return *code;
+  }
+}
+
+int RunInFrameLoop(std::unique_ptr<FrontEnd> frontEnd, std::optional<ScriptPlayer> script,
+                   int maxFrames) {
+  frontEnd->BeginRun(std::move(script), maxFrames);
+  // std::function needs a copyable callable; the loop holds the only copy.
+  std::shared_ptr<FrontEnd> owned = std::move(frontEnd);
+  return frames::RunFrameLoop(
+      [owned] { return owned->RunFrame(); },
+      [owned](const std::string& name) {
+        const auto point = owned->TapPoint(name);
+        return point ? std::optional(std::array{point->x, point->y}) : std::nullopt;
+      });
 }
 
 }  // namespace app

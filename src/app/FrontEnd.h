@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/InputScript.h"
+#include "app/MatchLog.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 
@@ -44,11 +45,18 @@ class FrontEnd {
   engine::World& world() { return *world_; }
   engine::sdl::SdlBackend& backend() { return *backend_; }
 
-  // Steps until the window is closed, the game quits, the script ends with "quit" or fails, or
-  // maxFrames (when above 0) have run. Returns the process exit code.
+  // A run lasts until the window is closed, the game quits, the script ends with "quit" or
+  // fails, or maxFrames (when above 0) have run. BeginRun starts one; RunFrame plays its next
+  // frame and returns the process exit code once it is over.
+  void BeginRun(std::optional<ScriptPlayer> script, int maxFrames);
+  std::optional<int> RunFrame();
+  // Plays a whole run here and returns its exit code.
   int Run(std::optional<ScriptPlayer> script, int maxFrames);
   void Step();
   bool SaveScreenshot(const std::filesystem::path& path);
+  // Where a tap on the named object lands, in output pixels: the centre of a shown widget, or
+  // of the object's collider through the main camera; none when neither is in view.
+  std::optional<glm::vec2> TapPoint(const std::string& name);
   // What an input script acts on: this front end's window and world.
   ScriptTarget MakeScriptTarget();
 
@@ -60,6 +68,16 @@ class FrontEnd {
   bool realTime_ = true;
   double nextFrame_ = 0.0;
   bool vsync_ = false;  // the renderer starts without vertical sync
+  std::optional<ScriptPlayer> script_;
+  std::optional<ScriptTarget> scriptTarget_;
+  int maxFrames_ = 0;
+  int frame_ = 0;
+  MatchLog matchLog_;
 };
+
+// Plays a run of the front end on the platform's frame loop, which owns it from now on.
+// Returns the exit code on the desktop; in the browser it returns at once (see RunFrameLoop).
+int RunInFrameLoop(std::unique_ptr<FrontEnd> frontEnd, std::optional<ScriptPlayer> script,
+                   int maxFrames);
 
 }  // namespace app

@@ -13,7 +13,7 @@ void AddFrontEndOptions(CLI::App& command, FrontEndArgs& args, const std::string
       ->check(CLI::ExistingFile);
   command.add_option("--seed", args.seed, seedHelp);
   command.add_flag("--debug", args.debug,
-                   "Show debugging controls (the daily rewards' time skips)");
+                   "Show debugging controls (the daily rewards' time skips, the log console)");
 }
 
 std::optional<FrontEndSetUp> ReadFrontEndArgs(const FrontEndArgs& args) {

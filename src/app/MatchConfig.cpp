@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "engine/log/Log.h"
 #include "game/rules/Level.h"
+#include "game/rules/Variant.h"
 #include "qv/save/QVPrefs.h"
 
 namespace app {
@@ -55,24 +57,15 @@ std::optional<GotiColor> ColorFromName(const std::string& name) {
   return std::nullopt;
 }
 
-struct VariantWords {
-  const char* full;
-  const char* shortName;
-  LudoGameMode mode;
-};
-constexpr VariantWords kVariants[] = {{"NormalLudo", "normal", LudoGameMode::NormalLudo},
-                                      {"AtomicLudo", "atomic", LudoGameMode::AtomicLudo},
-                                      {"AntiLudo", "anti", LudoGameMode::AntiLudo},
-                                      {"OneKickedLudo", "onekicked", LudoGameMode::OneKickedLudo}};
-
-std::optional<LudoGameMode> VariantFromName(const std::string& name) {
-  for (const auto& v : kVariants) {
-    if (Lower(name) == Lower(v.full) || Lower(name) == v.shortName ||
-        name == std::to_string(static_cast<int>(v.mode))) {
-      return v.mode;
-    }
+// The variants' names joined for messages: "NormalLudo, AtomicLudo, AntiLudo or OneKickedLudo".
+std::string VariantChoices(std::string_view game::rules::VariantRule::*name) {
+  const auto variants = game::rules::Variants();
+  std::string text;
+  for (std::size_t i = 0; i < variants.size(); ++i) {
+    if (i > 0) text += i + 1 == variants.size() ? " or " : ", ";
+    text += variants[i].*name;
   }
-  return std::nullopt;
+  return text;
 }
 
 SeatConfig* FindSeat(MatchConfig& config, GotiColor c) {
@@ -150,17 +143,14 @@ std::string ReadComputerLevels(const std::string& text, MatchConfig& config) {
 }  // namespace
 
 std::string VariantShortName(LudoGameMode mode) {
-  for (const auto& v : kVariants) {
-    if (v.mode == mode) return v.shortName;
-  }
-  return "normal";
+  return std::string(game::rules::RuleOf(mode).word);
 }
 
 ParsedMatch ParseMatchArgs(const MatchArgs& args, const MatchRules& rules) {
   MatchConfig config;
-  const auto variant = VariantFromName(args.variant);
+  const auto variant = game::rules::VariantFromName(args.variant);
   if (!variant) {
-    return {std::nullopt, "--variant must be NormalLudo, AtomicLudo, AntiLudo or OneKickedLudo"};
+    return {std::nullopt, "--variant must be " + VariantChoices(&game::rules::VariantRule::id)};
   }
   config.mode = *variant;
   if (auto error = ReadSeats(args.seats, config); !error.empty()) return {std::nullopt, error};
@@ -203,8 +193,9 @@ bool PrepareMatch(const MatchConfig& config) {
 void AddMatchOptions(CLI::App& command, MatchArgs& args) {
   command
       .add_option("--variant", args.variant,
-                  "NormalLudo, AtomicLudo, AntiLudo or OneKickedLudo (also normal, atomic, anti, "
-                  "onekicked, or 0 to 3)")
+                  VariantChoices(&game::rules::VariantRule::id) + " (also " +
+                      VariantChoices(&game::rules::VariantRule::word) + ", or 0 to " +
+                      std::to_string(game::rules::Variants().size() - 1) + ")")
       ->capture_default_str();
   command
       .add_option("--seats", args.seats,

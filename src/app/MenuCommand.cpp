@@ -60,9 +60,9 @@ CommandRunner AddMenuCommand(CLI::App& parent, const GlobalOptions& global) {
       script.emplace(std::move(parsed.steps));
     }
     try {
-      FrontEnd frontEnd(window, SettingsFrom(global));
-      if (!frontEnd.world().LoadSceneNow(kMenuScene)) return 1;
-      return frontEnd.Run(std::move(script), args->frames);
+      auto frontEnd = std::make_unique<FrontEnd>(window, SettingsFrom(global));
+      if (!frontEnd->world().LoadSceneNow(kMenuScene)) return 1;
+      return RunInFrameLoop(std::move(frontEnd), std::move(script), args->frames);
     } catch (const std::runtime_error& e) {
       engine::Debug::LogError("{}", e.what());
       return 1;

@@ -35,10 +35,10 @@ CommandRunner AddPlayCommand(CLI::App& parent, const GlobalOptions& global) {
     setUp->window.fullscreen = args->fullscreen;
     setUp->window.software = args->software;
     try {
-      FrontEnd frontEnd(setUp->window, SettingsFrom(global));
+      auto frontEnd = std::make_unique<FrontEnd>(setUp->window, SettingsFrom(global));
       if (!PrepareMatch(setUp->match)) return 1;
-      if (!frontEnd.world().LoadSceneNow(kMatchScene)) return 1;
-      return frontEnd.Run(std::move(setUp->script), args->frames);
+      if (!frontEnd->world().LoadSceneNow(kMatchScene)) return 1;
+      return RunInFrameLoop(std::move(frontEnd), std::move(setUp->script), args->frames);
     } catch (const std::runtime_error& e) {
       engine::Debug::LogError("{}", e.what());
       return 1;

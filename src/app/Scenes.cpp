@@ -22,7 +22,7 @@ engine::SceneBuilder InStoredLanguage(engine::SceneBuilder build) {
 }  // namespace
 
 void RegisterGameScenes(engine::World& world, bool debug) {
-  content::menu::RegisterMenuScene(world.scenes());
+  content::menu::RegisterMenuScene(world.scenes(), debug);
   look::RegisterDressedMatchScene(world.scenes());
   world.scenes().Register(kShowcaseScene, "Showcase", look::BuildShowcaseScene);
   world.scenes().Register(kBoardScene, "Board", look::BuildBoardScene);

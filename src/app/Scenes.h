@@ -23,7 +23,7 @@ inline constexpr int kChallengesScene = content::economy::kChallengesSceneIndex;
 inline constexpr int kPrizeMachineScene = content::economy::kPrizeMachineSceneIndex;
 
 // Registers every scene of the game (and the look showcase) with the world. With `debug`, the
-// daily rewards show their time-skip buttons.
+// daily rewards show their time-skip buttons and the settings the log console.
 void RegisterGameScenes(engine::World& world, bool debug = false);
 // The names of the scenes on the command line, and a scene's build index by its name: "menu",
 // "match", "board", "showcase", "popups", "shop" (its boards), "shop-dice", "shop-tokens",

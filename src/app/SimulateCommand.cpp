@@ -134,17 +134,11 @@ struct TurnFault {
 };
 
 // A scene match's rolls take the die's turning time; the rules model's take no frames.
-std::vector<TurnFault> CheckTurns(const std::vector<content::match::MatchOutcome>& outcomes,
-                                  const content::match::SimulationPlan& plan) {
-  std::vector<TurnFault> faults;
-  const std::uint64_t rollFrames =
-      plan.rulesOnly ? 0 : content::match::RollFrames(plan.options.frameTime, plan.config.blitz);
-  for (const auto& outcome : outcomes) {
-    for (auto& v : content::match::CheckTurnOrder(outcome.trace, rollFrames)) {
-      faults.push_back({outcome.seed, std::move(v)});
-    }
+void CheckTurns(const content::match::MatchOutcome& outcome, std::uint64_t rollFrames,
+                std::vector<TurnFault>& faults) {
+  for (auto& v : content::match::CheckTurnOrder(outcome.trace, rollFrames)) {
+    faults.push_back({outcome.seed, std::move(v)});
   }
-  return faults;
 }
 
 void PrintTurnFaults(const std::vector<TurnFault>& faults) {
@@ -230,26 +224,36 @@ int RunSimulate(const SimulateArgs& args) {
   const auto level = spdlog::get_level();
   if (!args.gameLog) spdlog::set_level(std::max(level, spdlog::level::warn));
   const bool showProgress = !args.json && isatty(fileno(stderr)) != 0 && plan.matches > 1;
+  const std::uint64_t rollFrames =
+      plan.rulesOnly ? 0 : content::match::RollFrames(plan.options.frameTime, plan.config.blitz);
+  // Each match is folded into the summary as it finishes; only the traces asked for with
+  // --json --trace are kept to the end (text traces are printed as they come).
+  content::match::SimulationTally tally;
+  std::vector<TurnFault> faults;
+  std::vector<content::match::MatchOutcome> kept;
+  const auto take = [&](content::match::MatchOutcome&& outcome) {
+    tally.Add(outcome);
+    if (args.checkTurns) CheckTurns(outcome, rollFrames, faults);
+    if (!args.trace) return;
+    if (args.json) {
+      kept.push_back(std::move(outcome));
+      return;
+    }
+    std::cout << fmt::format("match seed {}{}\n", outcome.seed,
+                             outcome.finished ? "" : " (stalled)");
+    for (const std::string& line : outcome.trace) std::cout << line << '\n';
+  };
   const auto start = std::chrono::steady_clock::now();
-  const auto outcomes = content::match::RunSimulation(
-      plan, showProgress
-                ? std::function<void(int)>([&](int done) { DrawProgress(done, plan.matches); })
-                : std::function<void(int)>());
+  content::match::PlaySimulation(
+      plan, take,
+      showProgress ? std::function<void(int)>([&](int done) { DrawProgress(done, plan.matches); })
+                   : std::function<void(int)>());
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   spdlog::set_level(level);
-  if (args.trace && !args.json) {
-    for (const auto& outcome : outcomes) {
-      std::cout << fmt::format("match seed {}{}\n", outcome.seed,
-                               outcome.finished ? "" : " (stalled)");
-      for (const std::string& line : outcome.trace) std::cout << line << '\n';
-    }
-  }
-  const SimulationSummary summary = content::match::Summarize(plan, outcomes);
-  const std::vector<TurnFault> faults =
-      args.checkTurns ? CheckTurns(outcomes, plan) : std::vector<TurnFault>();
+  const SimulationSummary summary = tally.Summary(plan);
   if (args.json) {
-    PrintJson(plan, summary, wall, outcomes, args.trace, args.checkTurns ? &faults : nullptr);
+    PrintJson(plan, summary, wall, kept, args.trace, args.checkTurns ? &faults : nullptr);
   } else {
     PrintSummary(plan, summary, wall);
     if (args.checkTurns) PrintTurnFaults(faults);

@@ -6,25 +6,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 extern char** environ;
 
 LudoProcess::LudoProcess() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "ludo-app-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  scratch_ = pattern;
   // No cipher settings of the machine's user reach the runs.
-  SetEnv("LUDO_SAVE_SETTINGS", (scratch_ / "no-cipher-settings.json").string());
-  SetEnv("LUDO_DATA_DIR", (scratch_ / "default-data").string());
-}
-
-LudoProcess::~LudoProcess() {
-  std::error_code ec;
-  std::filesystem::remove_all(scratch_, ec);
+  SetEnv("LUDO_SAVE_SETTINGS", (scratch() / "no-cipher-settings.json").string());
+  SetEnv("LUDO_DATA_DIR", (scratch() / "default-data").string());
 }
 
 LudoRun LudoProcess::Run(const std::vector<std::string>& args) const {
@@ -51,8 +41,8 @@ LudoRun LudoProcess::RunProgram(std::vector<std::string> words) const {
   for (std::string& e : entries) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  const std::string outPath = (scratch_ / "stdout.txt").string();
-  const std::string errPath = (scratch_ / "stderr.txt").string();
+  const std::string outPath = (scratch() / "stdout.txt").string();
+  const std::string errPath = (scratch() / "stderr.txt").string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,

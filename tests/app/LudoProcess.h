@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/TempFolder.h"
+
 // Runs the `ludo` binary as a player would, with its standard output and error kept apart.
 struct LudoRun {
   int exitCode = -1;
@@ -16,11 +18,8 @@ class LudoProcess {
  public:
   // A scratch folder for the run's files; removed with the object.
   LudoProcess();
-  ~LudoProcess();
-  LudoProcess(const LudoProcess&) = delete;
-  LudoProcess& operator=(const LudoProcess&) = delete;
 
-  const std::filesystem::path& scratch() const { return scratch_; }
+  const std::filesystem::path& scratch() const { return scratch_.path(); }
   // Environment variables set for every later run (on top of this process's own).
   void SetEnv(const std::string& name, const std::string& value) { env_[name] = value; }
   LudoRun Run(const std::vector<std::string>& args) const;
@@ -28,7 +27,7 @@ class LudoProcess {
   LudoRun RunProgram(std::vector<std::string> words) const;
 
  private:
-  std::filesystem::path scratch_;
+  testsupport::TempFolder scratch_{"ludo-app"};
   std::map<std::string, std::string> env_;
 };
 

@@ -242,6 +242,20 @@ content::match::MatchConfig BlitzMatch() {
   return config;
 }
 
+// The stored times of the reward timer come from the clock, so two runs of one action store
+// them a second apart now and then: they count as "moved" or "as before", which keeps the check
+// that the timer moves with the rest of the action.
+Entries WithTimesAsMoves(Entries entries, const Entries& before) {
+  for (const auto& key :
+       {keys::StartingTime.text, keys::EndingTime.text, keys::StartingDate.text}) {
+    const auto it = entries.find(std::string(key));
+    if (it == entries.end()) continue;
+    const auto was = before.find(std::string(key));
+    it->second = was != before.end() && was->second == it->second ? "as before" : "moved";
+  }
+  return entries;
+}
+
 void ExpectEveryStopBeforeOrAfter(const Action& action, const content::match::MatchConfig* match) {
   SCOPED_TRACE(action.name);
   Entries before;
@@ -258,8 +272,9 @@ void ExpectEveryStopBeforeOrAfter(const Action& action, const content::match::Ma
   for (int n = 0; n < operations; ++n) {
     ActionRun stopped(match);
     action.play(stopped, n);
-    const Entries stored = stopped.Stored();
-    EXPECT_TRUE(stored == before || stored == after)
+    const Entries stored = WithTimesAsMoves(stopped.Stored(), before);
+    EXPECT_TRUE(stored == WithTimesAsMoves(before, before) ||
+                stored == WithTimesAsMoves(after, before))
         << "stopped after " << n << " of " << operations << " file operations";
   }
 }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
+#include "../support/WallClockWait.h"
 #include "LoopbackServer.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -64,19 +62,13 @@ class Clock : public ::testing::Test {
     clock.url = url;
     return clock;
   }
-  // Steps frames in about real time until the condition holds or the seconds run out; false
-  // when a single frame took longer than a frame may.
-  bool StepRealTime(
-      double seconds, const std::function<bool()>& until = [] { return false; }) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end && !until()) {
-      const auto before = std::chrono::steady_clock::now();
-      runner.Step();
-      if (std::chrono::steady_clock::now() - before > std::chrono::milliseconds(500)) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(16));
-    }
-    return true;
+  // Steps frames in real time until the condition holds; false when it never does or when a
+  // single frame took longer than a frame may (the request must never hold a frame up).
+  bool StepRealTime(const std::function<bool()>& until) {
+    const testsupport::WallWait wait = testsupport::StepUntilAnswered(runner, until);
+    return wait.met && wait.longestStepSeconds < kLongestFrameSeconds;
   }
+  static constexpr double kLongestFrameSeconds = 0.5;
 
   engine::HeadlessRunner runner{1.0f / 60.0f};
 };
@@ -98,7 +90,7 @@ TEST_F(Clock, AGoodAnswerBecomesTheBaseAndTheRunsSecondsAreAdded) {
   webtest::LoopbackServer server;
   engine::LogCapture log;
   TimeZoneManager& clock = MakeClock(server.Url("/good"));
-  ASSERT_TRUE(StepRealTime(10, [&] { return clock.isTimeLoaded; }));
+  ASSERT_TRUE(StepRealTime([&] { return clock.isTimeLoaded; }));
   ASSERT_TRUE(clock.isTimeLoaded);
   EXPECT_EQ(clock._timeData, "2024-05-14/13:45:10");
   EXPECT_EQ(clock._currentDate, "2024-05-14");
@@ -112,7 +104,7 @@ TEST_F(Clock, AGoodAnswerBecomesTheBaseAndTheRunsSecondsAreAdded) {
 TEST_F(Clock, AnAnswerAfterThreeSecondsReadsTheServiceTimePlusThreeSeconds) {
   webtest::LoopbackServer server;
   TimeZoneManager& clock = MakeClock(server.Url("/slow"));
-  ASSERT_TRUE(StepRealTime(10, [&] { return clock.isTimeLoaded; }));
+  ASSERT_TRUE(StepRealTime([&] { return clock.isTimeLoaded; }));
   ASSERT_TRUE(clock.isTimeLoaded);
   const double sinceService = clock.GetCurrentDateTime() - At(2024, 5, 14, 13, 45, 10);
   EXPECT_NEAR(sinceService, 3.0, 0.6);
@@ -129,19 +121,10 @@ TEST_F(Clock, ABadOrHostileServiceLeavesTheDeviceClock) {
     clock.url = server.Url(path);
     const DateTime base = clock._currentDateTime;
     // The silent server is cut off by the total timeout; each frame stays short meanwhile.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(12);
-    double longestFrame = 0.0;
-    while (std::chrono::steady_clock::now() < end) {
-      const auto before = std::chrono::steady_clock::now();
-      fresh.Step();
-      longestFrame = std::max(
-          longestFrame,
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
-      if (fresh.world().scheduler().Count() == 0) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(fresh.world().scheduler().Count(), 0u) << "the request never ended";
-    EXPECT_LT(longestFrame, 0.5);
+    const testsupport::WallWait wait = testsupport::StepUntilAnswered(
+        fresh, [&] { return fresh.world().scheduler().Count() == 0; });
+    EXPECT_TRUE(wait.met) << "the request never ended";
+    EXPECT_LT(wait.longestStepSeconds, kLongestFrameSeconds);
     EXPECT_FALSE(clock.isTimeLoaded);
     EXPECT_EQ(clock._currentDateTime.seconds, base.seconds);
     EXPECT_TRUE(clock._timeData.empty());
@@ -152,7 +135,7 @@ TEST_F(Clock, ADateAndTimeWithoutASlashReplacesTheBaseButIsNotLoaded) {
   webtest::LoopbackServer server;
   engine::LogCapture log;
   TimeZoneManager& clock = MakeClock(server.Url("/noslash"));
-  ASSERT_TRUE(StepRealTime(10, [&] {
+  ASSERT_TRUE(StepRealTime([&] {
     return runner.world().scheduler().Count() == 0 && runner.world().time().frameCount > 1;
   }));
   EXPECT_FALSE(clock.isTimeLoaded);

@@ -148,7 +148,7 @@ TEST(WholeEconomy, TheBalanceIsAlwaysTheSumOfItsMovements) {
   match.Step();
   match.Settle(1);
   match.Step();
-  last.Move(1);
+  match.Choose(last);
   ASSERT_TRUE(match.StepUntil(
       [&] { return match.results().gameState == game::match::GameState::Win; }, 600));
   movements += 2 * config.stake;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 
+#include "../support/TempFolder.h"
 #include "app/FrontEnd.h"
 #include "app/InputScript.h"
 #include "app/MatchConfig.h"
@@ -21,8 +22,8 @@ namespace {
 
 TEST(EndToEnd, ScriptedTapsInAWindowMoveATokenAndTakeAScreenshot) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display (run under xvfb-run)";
-  const auto dir = std::filesystem::temp_directory_path() / "ludo-e2e-test";
-  std::filesystem::remove_all(dir);
+  const testsupport::TempFolder folder("ludo-e2e");
+  const auto& dir = folder.path();
   engine::ApplicationSettings settings = engine::ApplicationSettings::FromEnvironment();
   settings.persistentDataPath = dir;
 
@@ -94,7 +95,6 @@ TEST(EndToEnd, ScriptedTapsInAWindowMoveATokenAndTakeAScreenshot) {
   EXPECT_GT(pixel.r, 200);
   EXPECT_LT(pixel.g, 60);
   EXPECT_LT(pixel.b, 60);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

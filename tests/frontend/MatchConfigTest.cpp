@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "../support/TempFolder.h"
 #include "app/MatchConfig.h"
 #include "content/match/CoinDefinition.h"
 #include "engine/runner/HeadlessRunner.h"
@@ -54,10 +53,9 @@ TEST(MatchConfig, RejectsWrongWordsWithTheOptionName) {
 // The keys come out as the menu writes them: seat colours in order, computer flags and names
 // per colour (cleared for the colours not playing), the variant and the Blitz stake.
 TEST(MatchConfig, WritesTheMenusKeysAndSavesThem) {
-  const auto dir = std::filesystem::temp_directory_path() / "ludo-matchconfig-test";
-  std::filesystem::remove_all(dir);
+  const testsupport::TempFolder folder("ludo-matchconfig");
   engine::ApplicationSettings settings;
-  settings.persistentDataPath = dir;
+  settings.persistentDataPath = folder.path();
   {
     engine::HeadlessRunner runner(1.0f / 60.0f, 1u, settings);
     QVPrefs::SetString("GreenTokenName", "Stale");
@@ -90,7 +88,6 @@ TEST(MatchConfig, WritesTheMenusKeysAndSavesThem) {
   EXPECT_EQ(QVPrefs::GetInt("RedTokenLevel"), 0);
   EXPECT_EQ(QVPrefs::GetInt("BettedGameplay"), 1);
   EXPECT_EQ(QVPrefs::GetInt("BettingAmount"), 250);
-  std::filesystem::remove_all(dir);
 }
 
 // One level for every computer seat, or levels by colour (the others Easy).
@@ -177,10 +174,9 @@ TEST(MatchConfig, SimulatorRulesAllowBotBlitzAndPlainStakes) {
 
 // A Blitz stake leaves the balance only when it is there, as the menu refuses a short balance.
 TEST(MatchConfig, StakeIsTakenFromTheBalanceOnlyWhenItIsThere) {
-  const auto dir = std::filesystem::temp_directory_path() / "ludo-stake-test";
-  std::filesystem::remove_all(dir);
+  const testsupport::TempFolder folder("ludo-stake");
   engine::ApplicationSettings settings;
-  settings.persistentDataPath = dir;
+  settings.persistentDataPath = folder.path();
   engine::HeadlessRunner runner(1.0f / 60.0f, 1u, settings);
   const std::string key = content::match::CoinDefinition()->Currency_Prefs_Name;
   QVPrefs::SetDouble(key, 120.0);
@@ -190,7 +186,6 @@ TEST(MatchConfig, StakeIsTakenFromTheBalanceOnlyWhenItIsThere) {
   EXPECT_FALSE(content::match::TakeStakeFromBalance(50, error));
   EXPECT_NE(error.find("Not enough coins"), std::string::npos);
   EXPECT_EQ(QVPrefs::GetDouble(key), 20.0) << "a refused stake takes nothing";
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

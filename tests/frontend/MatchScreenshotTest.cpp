@@ -2,24 +2,32 @@
 // the pause panel and the result panel.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 
+#include "../support/TempFolder.h"
 #include "app/FrontEnd.h"
 #include "app/MatchConfig.h"
 #include "app/Scenes.h"
 #include "content/look/DieLook.h"
 #include "content/look/SeatMarks.h"
 #include "content/match/BoardLayout.h"
+#include "content/match/RulesBoard.h"
 #include "engine/backend/sdl/PngFile.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
+#include "game/match/MatchDriver.h"
 #include "game/match/TimeManager.h"
 #include "game/match/WinManager.h"
 #include "game/pause/PauseMenu.h"
 #include "game/presentation/TokaviColor.h"
+#include "game/record/RecordFolder.h"
+#include "game/record/VerifyRecord.h"
+#include "platform/crypto/SealedDie.h"
+#include "platform/files/PosixFileOps.h"
 #include "qv/save/QVPrefs.h"
 
 namespace {
@@ -30,13 +38,10 @@ class MatchShot : public ::testing::Test {
  protected:
   void Open(const std::string& seats, const std::string& computer = "", std::uint32_t seed = 5,
             bool blitz = false, const std::function<void()>& beforeLoad = {}) {
-    // One folder per test: CTest runs these tests in parallel processes.
-    dir_ = std::filesystem::temp_directory_path() /
-           ("ludo-match-shot-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
+    // A save folder of this match's own: other tests run in parallel processes.
+    folder_ = std::make_unique<testsupport::TempFolder>("ludo-match-shot");
     engine::ApplicationSettings settings;
-    settings.persistentDataPath = dir_;
+    settings.persistentDataPath = folder_->path();
     app::WindowOptions options;
     options.size = {450, 800};
     options.offscreen = true;
@@ -56,7 +61,7 @@ class MatchShot : public ::testing::Test {
   }
   void TearDown() override {
     frontEnd_.reset();
-    std::filesystem::remove_all(dir_);
+    folder_.reset();
   }
   void Run(int frames) { frontEnd_->Run(std::nullopt, frames); }
   engine::Image Frame() { return frontEnd_->backend().ReadPixels(); }
@@ -75,9 +80,17 @@ class MatchShot : public ::testing::Test {
     return true;
   }
   app::FrontEnd& frontEnd() { return *frontEnd_; }
+  const std::filesystem::path& dataDir() const { return folder_->path(); }
+  // Taps the middle of a widget found by its object's name.
+  void TapWidget(const char* name) {
+    engine::GameObject* widget = frontEnd().world().Find(name);
+    ASSERT_NE(widget, nullptr) << name;
+    const engine::Rect r = widget->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    frontEnd().backend().script().QueueTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+  }
 
  private:
-  std::filesystem::path dir_;
+  std::unique_ptr<testsupport::TempFolder> folder_;
   std::unique_ptr<app::FrontEnd> frontEnd_;
 };
 
@@ -250,10 +263,7 @@ TEST_F(MatchShot, PausePanelCoversTheBoardAfterATapOnPause) {
   Run(30);
   const glm::vec3 centerSquare = content::match::GridToWorld(7.0f, 3.0f);  // Red's home column
   const glm::u8vec4 before = At(Frame(), centerSquare);
-  engine::GameObject* button = frontEnd().world().Find("PauseButton");
-  ASSERT_NE(button, nullptr);
-  const engine::Rect r = button->GetComponent<engine::ui::RectTransform>()->ScreenRect();
-  frontEnd().backend().script().QueueTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+  ASSERT_NO_FATAL_FAILURE(TapWidget("PauseButton"));
   Run(10);
   EXPECT_TRUE(game::pause::PauseMenu::IsPaused.Get());
   const engine::Image frame = Frame();
@@ -265,6 +275,49 @@ TEST_F(MatchShot, PausePanelCoversTheBoardAfterATapOnPause) {
     const glm::u8vec4 yard = At(frame, content::match::YardCenter(c) + glm::vec3(2.7f, 2.7f, 0));
     EXPECT_FALSE(Near(yard, Palette(c), 40)) << Describe(yard);
   }
+}
+
+// The pause panel names the die's seal from the start; the result panel reveals its secret, the
+// seed every roll of the match was drawn from.
+TEST_F(MatchShot, ThePauseShowsTheDiceSealAndTheResultRevealsItsSeed) {
+  ASSERT_NO_FATAL_FAILURE(Open("Red,Yellow", "Yellow"));
+  Run(30);
+  const game::match::MatchDriver& driver = *game::match::MatchDriver::Instance();
+  ASSERT_NO_FATAL_FAILURE(TapWidget("PauseButton"));
+  Run(30);
+  ASSERT_TRUE(game::pause::PauseMenu::IsPaused.Get());
+  const engine::GameObject* seal = frontEnd().world().Find("SealLabel");
+  ASSERT_NE(seal, nullptr);
+  EXPECT_EQ(seal->GetComponent<engine::ui::Text>()->shownText(),
+            "Dice seal " + driver.Seal().substr(0, 16) + "...");
+  frontEnd().world().FindObjectOfType<game::pause::PauseMenu>()->Resume();
+  EXPECT_FALSE(driver.RevealedSecret().has_value()) << "the secret stays hidden during the match";
+  game::match::MatchDriver::Instance()->TimeOut(GotiColor::Red);
+  Run(200);
+  ASSERT_EQ(game::match::WinManager::Instance()->gameState, game::match::GameState::Win);
+  EXPECT_EQ(driver.RevealedSecret(), crypto::ToHex(crypto::DieSecretFromSeed(5)));
+}
+
+// Leaving from the pause panel ends the match's record there: finished, its secret revealed, so
+// it is not offered to resume, and still sound for the verifier.
+TEST_F(MatchShot, LeavingEndsTheMatchsRecord) {
+  ASSERT_NO_FATAL_FAILURE(Open("Red,Yellow", "Red,Yellow"));
+  Run(300);
+  ASSERT_NO_FATAL_FAILURE(TapWidget("PauseButton"));
+  Run(30);
+  ASSERT_NO_FATAL_FAILURE(TapWidget("LeaveButton"));
+  Run(30);
+  const game::record::RecordFolder folder(game::record::RecordFolder::In(dataDir()),
+                                          std::make_shared<files::PosixFileOps>());
+  const auto records = folder.List();
+  ASSERT_EQ(records.size(), 1u);
+  ASSERT_TRUE(records[0].record.has_value()) << records[0].error;
+  const game::record::MatchRecord& record = *records[0].record;
+  EXPECT_TRUE(record.Finished());
+  ASSERT_FALSE(record.commands.empty());
+  EXPECT_EQ(record.commands.back().kind, game::record::CommandKind::Leave);
+  EXPECT_FALSE(folder.LatestUnfinished().has_value());
+  EXPECT_TRUE(game::record::VerifyRecord(record, content::match::RulesBoard()).Sound());
 }
 
 // In a Blitz match only the seated colours show a clock; the board shows through where the

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <glm/gtc/quaternion.hpp>
 
+#include "../support/TempFolder.h"
 #include "app/FrontEnd.h"
 #include "app/Scenes.h"
 #include "content/look/DieLook.h"
@@ -121,7 +122,8 @@ TEST(Screenshot, DieShowsTheFaceOfItsRotation) {
 TEST(Screenshot, PngRoundTripAndFailures) {
   Offscreen shot(app::kBoardScene, {90, 160});
   shot.Run(3);
-  const auto dir = std::filesystem::temp_directory_path() / "ludo-frontend-test";
+  const testsupport::TempFolder folder("ludo-frontend");
+  const auto& dir = folder.path();
   const auto file = dir / "board.png";
   ASSERT_TRUE(shot.frontEnd().SaveScreenshot(file));
   engine::Image back;
@@ -133,14 +135,12 @@ TEST(Screenshot, PngRoundTripAndFailures) {
   EXPECT_FALSE(std::filesystem::exists(dir / "empty.png"));
   EXPECT_FALSE(engine::WritePng("/proc/no/such/dir/x.png", back, error));
   EXPECT_FALSE(error.empty());
-  std::filesystem::create_directories(dir);
   {
     std::FILE* f = std::fopen((dir / "broken.png").c_str(), "wb");
     std::fputs("not a png", f);
     std::fclose(f);
   }
   EXPECT_FALSE(engine::ReadPng(dir / "broken.png", back, error));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

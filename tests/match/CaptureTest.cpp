@@ -41,7 +41,7 @@ TEST_P(Captures, FollowTheVariantsRules) {
   match.Step();
   match.Settle(2);
   match.Step();
-  red.Move(2);
+  match.Choose(red);
   ASSERT_TRUE(match.StepUntil([&] { return !red.isMoving; }));
   EXPECT_EQ(red.isKilled, c.redSentBack);
   EXPECT_EQ(blue.isKilled, c.blueSentBack);
@@ -90,7 +90,7 @@ TEST(AtomicExplosion, ReachesNeighbouringCellsButSparesSafePointsAndItsOwnColour
   match.Step(2);
   match.Settle(2);
   match.Step();
-  red.Move(2);
+  match.Choose(red);
   ASSERT_TRUE(match.StepUntil([&] { return !red.isMoving; }));
   EXPECT_TRUE(target.isKilled);
   EXPECT_TRUE(neighbour.isKilled) << "one square away is within 1.5 units";
@@ -215,7 +215,7 @@ TEST(CellLayout, TwoTokensOfOneColourNeverCaptureEachOther) {
   match.Step();
   match.Settle(2);
   match.Step();
-  a.Move(2);
+  match.Choose(a);
   ASSERT_TRUE(match.StepUntil([&] { return !a.isMoving; }));
   EXPECT_FALSE(a.isKilled);
   EXPECT_FALSE(b.isKilled);
@@ -234,7 +234,7 @@ TEST(CellLayout, CapturesAreFoundAlsoWithLongFrames) {
   match.Step();
   match.Settle(2);
   match.Step();
-  red.Move(2);
+  match.Choose(red);
   ASSERT_TRUE(match.StepUntil([&] { return !red.isMoving; }));
   EXPECT_TRUE(blue.isKilled);
 }
@@ -266,7 +266,7 @@ TEST_P(ReturningToken, IsIgnoredByTheCellItCrosses) {
   match.Step();
   match.Settle(2);
   match.Step();
-  red.Move(2);
+  match.Choose(red);
   ASSERT_TRUE(match.StepUntil([&] { return !red.isMoving; }));
   EXPECT_FALSE(red.isKilled) << "the returning token cannot send the arriving one back";
   EXPECT_FALSE(match.gm().extraChance) << "no capture, so no extra roll";

@@ -178,7 +178,7 @@ TEST(ComputerSeat, ASeatWhoseLastTokenFinishesRollsNoMore) {
     match.Place(last, 52);
     match.Settle(4);
     match.Step();
-    last.Move(4);
+    match.Choose(last);
     match.computer().On = true;
     ASSERT_TRUE(match.StepUntil([&] {
       EXPECT_FALSE(match.gm().currentGotiColor == GotiColor::Red && match.dice().isRolling)

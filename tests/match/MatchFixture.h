@@ -17,6 +17,7 @@
 #include "game/match/DicePhysics.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
+#include "game/match/MatchDriver.h"
 #include "game/match/StackingSystem.h"
 #include "game/match/WinManager.h"
 #include "game/pause/PauseMenu.h"
@@ -93,13 +94,10 @@ class MatchWorld {
     goti.isWinned = point == 56;
     goti.NoteMoved();
   }
-  // A settled roll, as the die leaves it when a roll ends.
-  void Settle(int number) {
-    dice().number = number;
-    dice().isRolled = true;
-    dice().isRolling = false;
-    Dice::canRoll = false;
-  }
+  // A settled roll, decided by the match driver as when a roll ends.
+  void Settle(int number) { game::match::MatchDriver::Instance()->Settle(number); }
+  // Plays the settled roll with a token, as a tap, the computer or the automatic mover does.
+  bool Choose(Goti& token) { return game::match::MatchDriver::Instance()->Choose(token); }
   // Gives the chance to a colour at once and lets the change apply.
   void GiveChance(GotiColor color) {
     auto& manager = gm();
@@ -122,7 +120,7 @@ class MatchWorld {
     Step();
     Settle(1);
     Step();
-    last.Move(1);
+    Choose(last);
     ASSERT_TRUE(StepUntil([&] { return last.isWinned; }));
   }
   // Leaves every move to the test (the automatic mover would play single moves itself).

@@ -1,5 +1,5 @@
-// Matches replay exactly the reference traces recorded before the engine and match components
-// were reworked for speed: the same rolls, moves, captures and places on the same frames.
+// Matches replay exactly the reference traces: the same rolls, moves, captures and places on the
+// same frames. They were last recorded when the die moved to its own sealed stream.
 // With LUDO_RECORD_TRACES=1 in the environment the test writes the reference file instead
 // (only after a change of the match rules that is meant to change how matches play).
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/match/MatchSimulator.h"
+#include "game/rules/Variant.h"
 
 namespace {
 
@@ -37,13 +38,9 @@ const std::vector<SeatConfig> kWithAPerson{
 
 std::vector<TraceCase> Cases() {
   std::vector<TraceCase> cases;
-  const std::pair<const char*, LudoGameMode> variants[] = {
-      {"normal", LudoGameMode::NormalLudo},
-      {"atomic", LudoGameMode::AtomicLudo},
-      {"anti", LudoGameMode::AntiLudo},
-      {"onekicked", LudoGameMode::OneKickedLudo}};
-  for (const auto& [name, mode] : variants) {
-    const std::string base(name);
+  for (const game::rules::VariantRule& rule : game::rules::Variants()) {
+    const LudoGameMode mode = rule.variant;
+    const std::string base(rule.word);
     cases.push_back(
         {base + " four computers 1/15 seed 3", mode, false, kFourComputers, 1.0f / 15.0f, 3});
     cases.push_back(

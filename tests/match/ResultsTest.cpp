@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BlitzCase{"PersonsClockRunsOut", false, 250, "You Lose!", "+0", 0.0}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(BlitzClock, ShowsMinutesAndSecondsWithoutLeadingZerosAndRunsOnlyForItsSeat) {
+TEST(BlitzClock, ShowsMinutesAndTwoDigitSecondsAndRunsOnlyForItsSeat) {
   auto config = Seats({{GotiColor::Red, false}, {GotiColor::Blue, true}});
   config.blitz = true;
   MatchWorld match(config, 1.0f / 8.0f);  // exact in binary
@@ -167,7 +167,7 @@ TEST(BlitzClock, ShowsMinutesAndSecondsWithoutLeadingZerosAndRunsOnlyForItsSeat)
   const struct {
     float left;
     const char* text;
-  } labels[] = {{75.0f, "1:14"}, {65.125f, "1:5"}, {59.625f, "0:59"}, {0.5f, "0:0"}};
+  } labels[] = {{75.0f, "1:14"}, {65.125f, "1:05"}, {59.625f, "0:59"}, {0.5f, "0:00"}};
   for (const auto& l : labels) {
     red.timeToFinish = l.left;
     match.Step();
@@ -175,7 +175,7 @@ TEST(BlitzClock, ShowsMinutesAndSecondsWithoutLeadingZerosAndRunsOnlyForItsSeat)
   }
   EXPECT_FLOAT_EQ(blue.timeToFinish, 75.0f) << "a seat without the chance keeps its time";
   match.Step(2);
-  EXPECT_EQ(label->text, "0:0");  // 0.125 s left
+  EXPECT_EQ(label->text, "0:00");  // 0.125 s left
   match.Step();
   EXPECT_EQ(label->text, "Lose!");
   match.Step(3);
@@ -222,7 +222,7 @@ TEST(OneKicked, TheFirstCaptureEndsATwoSeatMatchWithTheCapturerFirst) {
   match.Step();
   match.Settle(2);
   match.Step();
-  red.Move(2);
+  match.Choose(red);
   ASSERT_TRUE(match.StepUntil([&] { return match.results().winners.size() == 2; }, 200));
   EXPECT_EQ(match.results().winners.front(), GotiColor::Red);
   match.Step(2);

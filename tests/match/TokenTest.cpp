@@ -47,7 +47,7 @@ TEST_F(TokenTest, AMoveMayEndOnTheFinalPointButNotBeyond) {
     EXPECT_EQ(red.IsAInValidMove(c.number), !c.allowed) << c.point << "+" << c.number;
     fresh.Settle(c.number);
     fresh.Step();
-    red.Move(c.number);
+    fresh.Choose(red);
     EXPECT_EQ(red.isMoving, c.allowed);
     if (!c.allowed) continue;
     ASSERT_TRUE(fresh.StepUntil([&] { return !red.isMoving; }));
@@ -61,7 +61,7 @@ TEST_F(TokenTest, AWalkVisitsEveryPointInOrderWithAStepEffectAtEach) {
   match.Place(red, 4);
   match.Settle(3);
   match.Step();
-  red.Move(3);
+  match.Choose(red);
   std::vector<int> visited;
   int effects = 0;
   const auto countEffects = [&] {
@@ -163,13 +163,13 @@ TEST_F(TokenTest, AYardExitAskedForATokenStillWalkingBackLeavesTheRollUnused) {
   match.Step();
   match.Settle(6);
   match.Step();
-  red.Unlock();
+  match.Choose(red);
   match.Tap(red.gameObject());
   match.Step();
   EXPECT_TRUE(match.dice().isRolled) << "the six still waits";
   EXPECT_FALSE(red.isUnlocking);
   ASSERT_TRUE(match.StepUntil([&] { return !red.isKilled; }));
-  red.Unlock();
+  match.Choose(red);
   EXPECT_TRUE(red.isUnlocking) << "once home it may leave on the six";
 }
 
@@ -178,7 +178,7 @@ TEST_F(TokenTest, PausingStopsTokensAndTapsAndResumingGoesOn) {
   match.Place(red, 4);
   match.Settle(3);
   match.Step();
-  red.Move(3);
+  match.Choose(red);
   auto* pause = engine::World::Current().FindObjectOfType<game::pause::PauseMenu>();
   ASSERT_NE(pause, nullptr);
   pause->Pause();

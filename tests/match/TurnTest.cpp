@@ -163,36 +163,6 @@ TEST(Dice, ARollSettlesAfterHalfASecondOrAFifthInBlitz) {
   }
 }
 
-TEST(Dice, AfterSevenDryDrawsTheSeventhBecomesASix) {
-  MatchWorld match(Seats({Person(GotiColor::Red), Person(GotiColor::Blue)}));
-  match.Load();
-  match.Step();
-  auto& physics = *match.dice().GetComponent<game::match::DicePhysics>();
-  physics.sixOnRandom = 7;
-  physics.rolledTime = 6;
-  match.dice().DiceNumbers = game::match::MinMax(1.0f, 2.0f);  // the draw is always 1
-  match.dice().Roll();
-  ASSERT_TRUE(match.StepUntil([&] { return !match.dice().isRolling; }, 60));
-  EXPECT_EQ(match.dice().number, 6);
-  EXPECT_EQ(physics.rolledTime, 0);
-  EXPECT_TRUE(physics.sixOnRandom == 7 || physics.sixOnRandom == 8);
-}
-
-TEST(Dice, ADrawnSixResetsTheDryStreakAndKeepsTheLimit) {
-  MatchWorld match(Seats({Person(GotiColor::Red), Person(GotiColor::Blue)}));
-  match.Load();
-  match.Step();
-  auto& physics = *match.dice().GetComponent<game::match::DicePhysics>();
-  physics.sixOnRandom = 8;
-  physics.rolledTime = 5;
-  match.dice().DiceNumbers = game::match::MinMax(6.0f, 7.0f);
-  match.dice().Roll();
-  ASSERT_TRUE(match.StepUntil([&] { return !match.dice().isRolling; }, 60));
-  EXPECT_EQ(match.dice().number, 6);
-  EXPECT_EQ(physics.rolledTime, 0);
-  EXPECT_EQ(physics.sixOnRandom, 8);
-}
-
 TEST(Dice, TheThirdSixInARowIsVoidAndThePassComesAQuarterSecondLater) {
   MatchWorld match(Seats({Person(GotiColor::Red), Person(GotiColor::Blue)}));
   match.Load();
@@ -242,12 +212,12 @@ TEST(Dice, ASixThenAFourPassesTheChanceAfterTheMove) {
   match.StopAutomaticMover();
   match.Settle(6);
   match.Step();
-  red.Move(6);
+  match.Choose(red);
   ASSERT_TRUE(match.StepUntil([&] { return !red.isMoving; }));
   EXPECT_EQ(match.gm().currentGotiColor, GotiColor::Red);
   match.Settle(4);
   match.Step();
-  red.Move(4);
+  match.Choose(red);
   ASSERT_TRUE(match.StepUntil([&] { return !red.isMoving; }));
   match.Step(20);
   EXPECT_EQ(match.gm().currentGotiColor, GotiColor::Blue);

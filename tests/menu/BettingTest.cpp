@@ -62,12 +62,12 @@ TEST(Betting, TheStartingStakeIsWrittenAndTheFirstSliderChangeIsNotStored) {
   EXPECT_EQ(Int(keys::BettingAmount.text), 0) << "the slider's own minimum is not above 250";
   p.slider().SetValue(1000.0f);
   EXPECT_EQ(Int(keys::BettingAmount.text), 0) << "the first notification only arms the panel";
-  p.slider().SetValue(1200.7f);
-  EXPECT_EQ(Int(keys::BettingAmount.text), 1201) << "a whole-number slider";
+  p.slider().SetValue(1210.7f);
+  EXPECT_EQ(Int(keys::BettingAmount.text), 1200) << "the stake moves in steps of 50";
   p.bet->ApplyBet(99.9f);
   EXPECT_EQ(Int(keys::BettingAmount.text), 99) << "truncated toward zero";
   p.m.Step();
-  EXPECT_EQ(p.bet->bettingAmountText->text, "+1201");
+  EXPECT_EQ(p.bet->bettingAmountText->text, "+1200");
 }
 
 TEST(Betting, ADragPicksTheStakeAndTheLabelFollows) {

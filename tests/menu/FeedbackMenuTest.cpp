@@ -1,6 +1,7 @@
 #include <string>
 
 #include "../services/RecordingServer.h"
+#include "../support/WallClockWait.h"
 #include "MenuFixture.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -45,7 +46,8 @@ TEST(FeedbackMenu, TypedFeedbackReachesTheServerOnceAndEscapeLetsTheAdsRunAgain)
   w.Type("EmailField", "ali@example.org");
   w.Type("MessageField", "Fun & fair");
   w.m.Tap("FeedbackMenu/SendButton");
-  w.m.runner().StepUntil([&] { return !server.Bodies().empty(); }, 3000);
+  ASSERT_TRUE(
+      testsupport::StepUntilAnswered(w.m.runner(), [&] { return !server.Bodies().empty(); }));
   w.m.Step(5);
   ASSERT_EQ(server.Bodies().size(), 1u);
   EXPECT_EQ(servicestest::DecodeForm(server.Bodies()[0], FeedbackSystem::kFormField),

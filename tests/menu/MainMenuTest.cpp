@@ -76,14 +76,16 @@ TEST(MainMenu, PanelsWriteTheirKeysAndTheSeatCountButtonsShowTheirLayout) {
   EXPECT_FALSE(m.Shown("PlayWithComputerMenu/2Seats"));
   EXPECT_EQ(ComputerFlags(), (std::vector<int>{0, 1, 1, 1})) << "seat 1 Red is a person";
 
-  // A variant chosen afterwards sets the count back to 2, and the two-seat layout shows.
+  // A variant chosen afterwards keeps the count and its layout.
   m.Tap("PlayWithComputerMenu/VariantButton");
   EXPECT_TRUE(m.Shown("GameModeSelectionMenu"));
   m.Tap("Anti Ludo");
   EXPECT_EQ(Int(GameMode.text), 2);
-  EXPECT_EQ(Int(PlayerPlaying.text), 2);
-  EXPECT_TRUE(m.Shown("PlayWithComputerMenu/2Seats"));
-  EXPECT_FALSE(m.Shown("PlayWithComputerMenu/4Seats"));
+  EXPECT_EQ(Int(PlayerPlaying.text), 4);
+  EXPECT_TRUE(m.Shown("PlayWithComputerMenu/4Seats"));
+  EXPECT_FALSE(m.Shown("PlayWithComputerMenu/2Seats"));
+  m.Step();
+  EXPECT_EQ(ComputerFlags(), (std::vector<int>{0, 1, 1, 1}));
 
   // The quick game panel after the computer panel clears every computer flag.
   m.menu().OpenQuickGameMenu(false);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "../services/RecordingServer.h"
+#include "../support/WallClockWait.h"
 #include "MenuFixture.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
@@ -54,7 +55,8 @@ TEST(StorePanels, ANewerVersionInTheManifestOpensTheUpdatePanelNamingIt) {
   MenuWorld w;
   w.Load();
   unsetenv("LUDO_UPDATE_MANIFEST_URL");
-  ASSERT_TRUE(w.runner().StepUntil([&] { return w.Find("UpdatePanel") != nullptr; }, 3000));
+  ASSERT_TRUE(
+      testsupport::StepUntilAnswered(w.runner(), [&] { return w.Find("UpdatePanel") != nullptr; }));
   engine::GameObject* version = w.Find("UpdatePanel/Version");
   ASSERT_NE(version, nullptr);
   EXPECT_EQ(version->GetComponent<engine::ui::Text>()->text, "Version 99.1.0 is out.");

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "../support/TempFolder.h"
 #include "platform/ads/AdSettings.h"
 
 namespace {
@@ -21,14 +22,9 @@ ads::EnvironmentLookup Env(std::map<std::string, std::string> values) {
 
 class SettingsFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    path = std::filesystem::temp_directory_path() /
-           ("ads-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
-  }
-  void TearDown() override { std::filesystem::remove(path); }
   void Write(const std::string& text) { std::ofstream(path) << text; }
-  std::filesystem::path path;
+  const testsupport::TempFolder folder{"ludo-ad-settings"};
+  const std::filesystem::path path = folder.path() / "ads.json";
 };
 
 TEST_F(SettingsFile, FileThenEnvironmentEachValueChecked) {

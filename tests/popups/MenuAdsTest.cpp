@@ -58,6 +58,7 @@ TEST(MenuAds, TheThirdMatchBackInTheMenuBringsAnInterstitialOnce) {
 TEST(MenuAds, TheBannerShowsUnderTheStartPanelOnlyAndTheConsoleOpensFromSettings) {
   MenuWorld menu;
   InstallAds(menu);
+  content::menu::RegisterMenuScene(menu.world().scenes(), true);  // the console is for debugging
   menu.Load();
   menu.Step(2);
   EXPECT_TRUE(menu.Shown("HouseBanner"));

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../support/TempFolder.h"
 #include "platform/files/FileOps.h"
 #include "qv/save/DAVIROririvErezu.h"
 #include "qv/save/SaveCipher.h"
@@ -58,23 +57,6 @@ inline std::string ReadFile(files::FileOps& fileOps, const std::filesystem::path
   return error ? "<" + error.message() + ">" : content;
 }
 
-// A fresh folder under the system's temporary folder, removed with its content at the end.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ludo-prefs-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using testsupport::TempFolder;
 
 }  // namespace prefs_test

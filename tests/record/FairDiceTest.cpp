@@ -50,10 +50,9 @@ TEST_F(FairDice, ThePageAndTheGameDrawTheSameThousandRolls) {
                                          crypto::DieSecretFromSeed(7)};
   secrets.push_back(crypto::RandomDieSecret().value());
   for (const auto& secret : secrets) {
-    game::record::SealedDieBytes bytes(secret);
-    game::record::SealedRolls die(bytes);
+    game::rules::Die die = game::record::SealedDie(secret);
     std::string expected;
-    for (int i = 0; i < 1000; ++i) expected += std::to_string(die.Next()) + (i < 999 ? " " : "\n");
+    for (int i = 0; i < 1000; ++i) expected += std::to_string(die.Roll()) + (i < 999 ? " " : "\n");
     const auto run =
         process.RunProgram({PYTHON_BINARY, "-c",
                             "import itertools, runpy, sys\n"
@@ -67,9 +66,9 @@ TEST_F(FairDice, ThePageAndTheGameDrawTheSameThousandRolls) {
 
 TEST_F(FairDice, BothVerifiersAcceptEveryRecordTheGameWrites) {
   for (const Variant variant :
-       {Variant::Normal, Variant::Atomic, Variant::Anti, Variant::OneKicked}) {
+       {Variant::NormalLudo, Variant::AtomicLudo, Variant::AntiLudo, Variant::OneKickedLudo}) {
     const auto played = record_test::PlayRecordedMatch(
-        folder, record_test::FourSeats(variant, variant == Variant::Atomic), 21);
+        folder, record_test::FourSeats(variant, variant == Variant::AtomicLudo), 21);
     const auto python = Python(played.path);
     EXPECT_EQ(python.exitCode, 0) << python.out << python.err;
     EXPECT_EQ(python.out, "sound\n");
@@ -82,7 +81,7 @@ TEST_F(FairDice, BothVerifiersAcceptEveryRecordTheGameWrites) {
 
 TEST_F(FairDice, BothVerifiersRefuseATamperedRecord) {
   const auto played =
-      record_test::PlayRecordedMatch(folder, record_test::FourSeats(Variant::Normal), 22);
+      record_test::PlayRecordedMatch(folder, record_test::FourSeats(Variant::NormalLudo), 22);
   const Json good = Json::parse(ReadFile(played.path));
   std::size_t move = 0;
   while (good["commands"][move]["do"] != "move") ++move;
@@ -120,7 +119,7 @@ TEST_F(FairDice, BothVerifiersRefuseATamperedRecord) {
 
 TEST_F(FairDice, LudoVerifyRefusesWhatIsNoRecordWithExitTwoAndNothingOnOutput) {
   const auto played =
-      record_test::PlayRecordedMatch(folder, record_test::FourSeats(Variant::Normal), 24);
+      record_test::PlayRecordedMatch(folder, record_test::FourSeats(Variant::NormalLudo), 24);
   const std::string text = ReadFile(played.path);
   const auto cut = process.scratch() / "cut.json";
   WriteFile(cut, text.substr(0, text.size() / 2));

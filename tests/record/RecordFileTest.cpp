@@ -39,8 +39,8 @@ struct RecordFile : ::testing::Test {
 
 TEST_F(RecordFile, AFinishedMatchReadsBackAsItWasPlayed) {
   for (const Variant variant :
-       {Variant::Normal, Variant::Atomic, Variant::Anti, Variant::OneKicked}) {
-    const bool blitz = variant == Variant::Anti;
+       {Variant::NormalLudo, Variant::AtomicLudo, Variant::AntiLudo, Variant::OneKickedLudo}) {
+    const bool blitz = variant == Variant::AntiLudo;
     const auto played = PlayRecordedMatch(folder, FourSeats(variant, blitz), 11);
     const std::string text = Text(played.path);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << "one line of compact JSON";
@@ -56,8 +56,8 @@ TEST_F(RecordFile, AFinishedMatchReadsBackAsItWasPlayed) {
 
 TEST_F(RecordFile, EverySettledActionIsOnDiskAndSurvivesAPowerCut) {
   const crypto::DieSecret secret = crypto::DieSecretFromSeed(3);
-  auto writer =
-      RecordWriter::Start(folder, FourSeats(Variant::Normal), secret, record_test::TestCipher());
+  auto writer = RecordWriter::Start(folder, FourSeats(Variant::NormalLudo), secret,
+                                    record_test::TestCipher());
   game::rules::MatchState state = writer.record().StartState();
   const auto durable = [&] {
     std::string text;
@@ -85,8 +85,8 @@ TEST_F(RecordFile, AFailedWriteLosesNothing) {
   auto faults = std::make_shared<files::FaultInjectingFileOps>(disk);
   const RecordFolder faulty(kFolder, faults);
   const crypto::DieSecret secret = crypto::DieSecretFromSeed(4);
-  auto writer =
-      RecordWriter::Start(faulty, FourSeats(Variant::Normal), secret, record_test::TestCipher());
+  auto writer = RecordWriter::Start(faulty, FourSeats(Variant::NormalLudo), secret,
+                                    record_test::TestCipher());
   game::rules::MatchState state = writer.record().StartState();
   writer.AddRoll(1, 0, 3);
   state.Roll(3);
@@ -103,7 +103,7 @@ TEST_F(RecordFile, AFailedWriteLosesNothing) {
 }
 
 TEST_F(RecordFile, TheReaderNamesTheFirstFault) {
-  const auto played = PlayRecordedMatch(folder, FourSeats(Variant::Normal, true), 5);
+  const auto played = PlayRecordedMatch(folder, FourSeats(Variant::NormalLudo, true), 5);
   const auto good = nlohmann::json::parse(Text(played.path));
   using Json = nlohmann::json;
   // The first move, which carries the position it settled.
@@ -170,7 +170,7 @@ TEST_F(RecordFile, TheReaderNamesTheFirstFault) {
 }
 
 TEST_F(RecordFile, TheKeptSecretOpensOnlyWithTheSaveCipherAndTheSeal) {
-  const auto played = PlayRecordedMatch(folder, FourSeats(Variant::Normal), 6, false);
+  const auto played = PlayRecordedMatch(folder, FourSeats(Variant::NormalLudo), 6, false);
   ASSERT_FALSE(played.record.Finished());
   const auto& cipher = record_test::TestCipher();
   EXPECT_EQ(game::record::KeptSecret(played.record, cipher), crypto::DieSecretFromSeed(6));
@@ -188,10 +188,10 @@ TEST_F(RecordFile, TheKeptSecretOpensOnlyWithTheSaveCipherAndTheSeal) {
 TEST_F(RecordFile, TheFolderKeepsTheNewestFinishedAndEveryDamagedOrUnfinishedRecord) {
   const std::string damaged = "{\"format\":\"ludo match record\",\"vers";
   disk->PutDurableFile(kFolder / "match-20000101T000000Z-00000000.json", damaged);
-  const auto unfinished = PlayRecordedMatch(folder, FourSeats(Variant::Normal), 100, false);
+  const auto unfinished = PlayRecordedMatch(folder, FourSeats(Variant::NormalLudo), 100, false);
   std::vector<std::filesystem::path> finished;
   for (std::uint64_t seed = 0; seed < RecordFolder::kKeptFinished + 3; ++seed) {
-    finished.push_back(PlayRecordedMatch(folder, FourSeats(Variant::Atomic), seed % 2).path);
+    finished.push_back(PlayRecordedMatch(folder, FourSeats(Variant::AtomicLudo), seed % 2).path);
   }
   std::sort(finished.begin(), finished.end());
   const auto entries = folder.List();

@@ -35,15 +35,14 @@ int PersonChoice(const game::rules::MatchState& state, std::size_t rollIndex) {
 void PlayOn(Play& play, const crypto::DieSecret& secret, int settleLimit) {
   const auto& board = content::match::RulesBoard();
   const auto& config = play.writer.record().config;
-  game::record::SealedDieBytes bytes(secret);
-  game::record::SealedRolls die(bytes);
-  for (std::size_t i = 0; i < play.rollsUsed; ++i) die.Next();
+  game::rules::Die die = game::record::SealedDie(secret);
+  for (std::size_t i = 0; i < play.rollsUsed; ++i) die.Roll();
   game::rules::EasyPlayer easy;
   game::rules::HardPlayer hard(board);
   game::rules::MatchState& state = play.state;
   while (!state.Over() && settleLimit-- != 0) {
     const int seat = state.current;
-    const int number = die.Next();
+    const int number = die.Roll();
     play.writer.AddRoll(play.frame += 40, seat, number);
     ++play.rollsUsed;
     if (!play.clocks.empty()) {

@@ -34,8 +34,8 @@ game::record::RecordConfig Seats(Variant variant, bool blitz) {
 
 TEST_F(Resume, AMatchCutAtAnySettledActionEndsAsTheUninterruptedOne) {
   for (const Variant variant :
-       {Variant::Normal, Variant::Atomic, Variant::Anti, Variant::OneKicked}) {
-    const bool blitz = variant == Variant::Atomic;
+       {Variant::NormalLudo, Variant::AtomicLudo, Variant::AntiLudo, Variant::OneKickedLudo}) {
+    const bool blitz = variant == Variant::AtomicLudo;
     const auto whole = record_test::PlayRecordedMatch(folder, Seats(variant, blitz), 31);
     // A match stopped before its first action settled has no record: it starts anew.
     for (const int cut : {1, 17, 90}) {
@@ -58,7 +58,7 @@ TEST_F(Resume, AMatchCutAtAnySettledActionEndsAsTheUninterruptedOne) {
 
 TEST_F(Resume, RefusesARecordThatCannotGoOnAsItWasPlayed) {
   const auto played =
-      record_test::PlayRecordedMatch(folder, Seats(Variant::Normal, true), 32, false, 40);
+      record_test::PlayRecordedMatch(folder, Seats(Variant::NormalLudo, true), 32, false, 40);
   struct Case {
     const char* what;
     std::function<void(MatchRecord&)> change;

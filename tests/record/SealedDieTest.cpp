@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "game/record/SealedDice.h"
@@ -10,8 +11,8 @@
 
 namespace {
 
-using game::record::SealedDieBytes;
-using game::record::SealedRolls;
+using game::record::SealedDie;
+using game::rules::Die;
 
 // Hands out the given bytes, then fails the test.
 struct FixedBytes final : game::rules::DieBytes {
@@ -34,10 +35,9 @@ TEST(SealedDie, SeedFortyTwoGivesThePinnedSecretSealAndRolls) {
             "7b3ef04cdef8b84f0fbb1a9d8196739acc784ca0245845c3fadf131a8f98c19e");
   EXPECT_EQ(crypto::DieSeal(secret),
             "9c65ea268d086abcc2f1d81691faa7efe55657748882ab374e2aea1f318431b7");
-  SealedDieBytes bytes(secret);
-  SealedRolls die(bytes);
+  Die die = SealedDie(secret);
   std::vector<int> rolls;
-  for (int i = 0; i < 20; ++i) rolls.push_back(die.Next());
+  for (int i = 0; i < 20; ++i) rolls.push_back(die.Roll());
   EXPECT_EQ(rolls, (std::vector<int>{1, 6, 1, 1, 1, 4, 1, 5, 6, 1, 4, 2, 6, 1, 6, 4, 6, 4, 2, 5}));
 }
 
@@ -65,9 +65,10 @@ TEST(SealedDie, RejectsTheBytesThatWouldBiasTheDraw) {
       {{1, 255, 254, 253, 9}, 4},  // three rejected, 9 % 6 = 3
   };
   for (const Case& c : cases) {
-    FixedBytes bytes(c.bytes);
-    SealedRolls die(bytes);
-    EXPECT_EQ(die.Next(), c.roll);
+    auto owned = std::make_unique<FixedBytes>(c.bytes);
+    const FixedBytes& bytes = *owned;
+    Die die(std::move(owned));
+    EXPECT_EQ(die.Roll(), c.roll);
     EXPECT_TRUE(bytes.left.empty());
   }
 }
@@ -80,12 +81,13 @@ TEST(SealedDie, ForcesASixWhenTheDryStreakReachesItsLimitAndDrawsANewOne) {
     bytes.push_back(1);                   // the new limit: 8
     bytes.insert(bytes.end(), 8, 0);
     bytes.push_back(0);  // and the limit after it
-    FixedBytes source(bytes);
-    SealedRolls die(source);
-    for (int i = 1; i < limit; ++i) EXPECT_EQ(die.Next(), 1) << "limit " << limit;
-    EXPECT_EQ(die.Next(), 6) << "the forced six at limit " << limit;
-    for (int i = 1; i < 8; ++i) EXPECT_EQ(die.Next(), 1) << "after the forced six";
-    EXPECT_EQ(die.Next(), 6) << "the next forced six, at the new limit";
+    auto owned = std::make_unique<FixedBytes>(bytes);
+    const FixedBytes& source = *owned;
+    Die die(std::move(owned));
+    for (int i = 1; i < limit; ++i) EXPECT_EQ(die.Roll(), 1) << "limit " << limit;
+    EXPECT_EQ(die.Roll(), 6) << "the forced six at limit " << limit;
+    for (int i = 1; i < 8; ++i) EXPECT_EQ(die.Roll(), 1) << "after the forced six";
+    EXPECT_EQ(die.Roll(), 6) << "the next forced six, at the new limit";
     EXPECT_TRUE(source.left.empty());
   }
 }
@@ -97,10 +99,9 @@ TEST(SealedDie, ARolledSixStartsTheDryStreakAgain) {
   bytes.push_back(5);
   bytes.insert(bytes.end(), 7, 0);
   bytes.push_back(0);  // the limit drawn after the forced six
-  FixedBytes source(bytes);
-  SealedRolls die(source);
+  Die die(std::make_unique<FixedBytes>(bytes));
   std::vector<int> rolls;
-  for (int i = 0; i < 14; ++i) rolls.push_back(die.Next());
+  for (int i = 0; i < 14; ++i) rolls.push_back(die.Roll());
   EXPECT_EQ(rolls, (std::vector<int>{1, 1, 1, 1, 1, 1, 6, 1, 1, 1, 1, 1, 1, 6}));
 }
 

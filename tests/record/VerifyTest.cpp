@@ -34,7 +34,7 @@ struct Verify : ::testing::Test {
 
 TEST_F(Verify, EveryVariantPlayedToItsEndIsSound) {
   for (const Variant variant :
-       {Variant::Normal, Variant::Atomic, Variant::Anti, Variant::OneKicked}) {
+       {Variant::NormalLudo, Variant::AtomicLudo, Variant::AntiLudo, Variant::OneKickedLudo}) {
     for (const std::uint64_t seed : {1u, 2u}) {
       const auto played =
           record_test::PlayRecordedMatch(folder, record_test::FourSeats(variant), seed);
@@ -49,7 +49,7 @@ TEST_F(Verify, EveryVariantPlayedToItsEndIsSound) {
 
 TEST_F(Verify, RefusesEachKindOfTamperingWithTheFirstFault) {
   const auto played =
-      record_test::PlayRecordedMatch(folder, record_test::FourSeats(Variant::Normal), 9);
+      record_test::PlayRecordedMatch(folder, record_test::FourSeats(Variant::NormalLudo), 9);
   // The first move command, and the first roll whose number it used.
   std::size_t move = 0;
   while (played.record.commands[move].kind != CommandKind::Move) ++move;
@@ -106,7 +106,7 @@ TEST_F(Verify, RefusesEachKindOfTamperingWithTheFirstFault) {
 
 TEST_F(Verify, ABlitzTimeOutEndsTheReplayButNotTheDiceCheck) {
   auto played = record_test::PlayRecordedMatch(
-      folder, record_test::FourSeats(Variant::Normal, true), 12, false);
+      folder, record_test::FourSeats(Variant::NormalLudo, true), 12, false);
   MatchRecord& record = played.record;
   Cut(record, 40);
   const std::size_t rolls = record.rolls.size();

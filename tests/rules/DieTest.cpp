@@ -9,7 +9,7 @@ namespace {
 using game::rules::Die;
 
 TEST(RulesDie, FairFacesAndNoMoreThanEightRollsWithoutASix) {
-  Die die(7);
+  Die die = Die::Seeded(7);
   std::array<int, 7> counts{};
   int dry = 0;
   int longest = 0;
@@ -28,7 +28,7 @@ TEST(RulesDie, FairFacesAndNoMoreThanEightRollsWithoutASix) {
 }
 
 TEST(RulesDie, ASeedRepeatsItsRolls) {
-  Die a(42), b(42), c(43);
+  Die a = Die::Seeded(42), b = Die::Seeded(42), c = Die::Seeded(43);
   bool differs = false;
   for (int i = 0; i < 200; ++i) {
     const int n = a.Roll();

@@ -62,7 +62,7 @@ TEST(Levels, HardAndEasyPickOnlyLegalActions) {
 TEST(Levels, HardCapturesToWinOneKickedAndAvoidsCapturingInAnti) {
   // Red (seat 0) rolls 3: token 0 on point 4 can land on cell 8 where Blue stands; token 1 on
   // point 20 moves freely.
-  for (Variant variant : {Variant::OneKicked, Variant::Anti}) {
+  for (Variant variant : {Variant::OneKickedLudo, Variant::AntiLudo}) {
     std::vector<std::uint8_t> colours{1, 2};
     MatchState state = MatchState::Start(variant, colours);
     state.tokens[0][0].moveTo = 5;
@@ -70,7 +70,7 @@ TEST(Levels, HardCapturesToWinOneKickedAndAvoidsCapturingInAnti) {
     state.tokens[1][0].moveTo = 21;  // Blue's point 20 is cell 8
     ASSERT_EQ(state.Roll(3), RollOutcome::Choose);
     HardPlayer hard(RulesBoard());
-    EXPECT_EQ(hard.Choose(state), variant == Variant::OneKicked ? 0 : 1);
+    EXPECT_EQ(hard.Choose(state), variant == Variant::OneKickedLudo ? 0 : 1);
   }
 }
 
@@ -78,7 +78,7 @@ TEST(Levels, EasyKeepsTheEarlierTokenUnlessALaterOneIsBetterOnBothScores) {
   // Red rolls 1: token 0 on cell 3 has Blue two cells ahead (risk 0.2, advantage 0.25); token 1
   // on cell 30 has nothing near (risk 0.25 off a safe point). Neither is better on both scores.
   std::vector<std::uint8_t> colours{1, 2};
-  MatchState state = MatchState::Start(Variant::Normal, colours);
+  MatchState state = MatchState::Start(Variant::NormalLudo, colours);
   state.tokens[0][0] = {3, false, 3};
   state.tokens[0][1] = {30, false, 30};
   state.tokens[1][0] = {20, false, 5};

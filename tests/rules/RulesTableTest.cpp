@@ -77,21 +77,21 @@ std::vector<Case> Cases() {
   const std::vector<std::uint8_t> four{kRed, kGreen, kYellow, kBlue};
   return {
       {"NormalCaptureOnANormalCellRollsAgain",
-       Position(Variant::Normal, redBlue, {{0, 0, 4}, {1, 0, PointOn(kBlue, 8)}}),
+       Position(Variant::NormalLudo, redBlue, {{0, 0, 4}, {1, 0, PointOn(kBlue, 8)}}),
        3,
        0,
        Bit(1, 0),
        0,
        {}},
       {"NormalSafePointProtects",
-       Position(Variant::Normal, redBlue, {{0, 0, 5}, {1, 0, PointOn(kBlue, 9)}}),
+       Position(Variant::NormalLudo, redBlue, {{0, 0, 5}, {1, 0, PointOn(kBlue, 9)}}),
        3,
        0,
        0,
        1,
        {}},
       {"NormalTwoOpponentTokensOnOneCellBothGo",
-       Position(Variant::Normal, redBlue,
+       Position(Variant::NormalLudo, redBlue,
                 {{0, 0, 4}, {1, 0, PointOn(kBlue, 8)}, {1, 1, PointOn(kBlue, 8)}}),
        3,
        0,
@@ -99,28 +99,28 @@ std::vector<Case> Cases() {
        0,
        {}},
       {"NormalOwnTokensNeverCaptureEachOther",
-       Position(Variant::Normal, redBlue, {{0, 0, 4}, {0, 1, 7}}),
+       Position(Variant::NormalLudo, redBlue, {{0, 0, 4}, {0, 1, 7}}),
        3,
        0,
        0,
        1,
        {}},
       {"NormalSixWithoutCaptureRollsAgain",
-       Position(Variant::Normal, redBlue, {{0, 0, 4}}),
+       Position(Variant::NormalLudo, redBlue, {{0, 0, 4}}),
        6,
        0,
        0,
        0,
        {}},
       {"AntiLandingOnANormalCellSendsTheMoverBack",
-       Position(Variant::Anti, redBlue, {{0, 0, 4}, {1, 0, PointOn(kBlue, 8)}}),
+       Position(Variant::AntiLudo, redBlue, {{0, 0, 4}, {1, 0, PointOn(kBlue, 8)}}),
        3,
        0,
        Bit(0, 0),
        0,
        {}},
       {"AntiLandingOnASafePointSendsTheOpponentBack",
-       Position(Variant::Anti, redBlue, {{0, 0, 5}, {1, 0, PointOn(kBlue, 9)}}),
+       Position(Variant::AntiLudo, redBlue, {{0, 0, 5}, {1, 0, PointOn(kBlue, 9)}}),
        3,
        0,
        Bit(1, 0),
@@ -128,14 +128,14 @@ std::vector<Case> Cases() {
        {}},
       {"AntiAnyCellOfTheMoverResolves",
        // Red's token on safe cell 22 already shares it with Blue; Red's other move settles it.
-       Position(Variant::Anti, redBlue, {{0, 0, 21}, {1, 0, PointOn(kBlue, 22)}, {0, 1, 2}}),
+       Position(Variant::AntiLudo, redBlue, {{0, 0, 21}, {1, 0, PointOn(kBlue, 22)}, {0, 1, 2}}),
        2,
        1,
        Bit(1, 0),
        0,
        {}},
       {"AntiFirstYardExitCapturesOnTheStartCell",
-       Position(Variant::Anti, redBlue, {{0, 0, -1}, {1, 0, PointOn(kBlue, 1)}}),
+       Position(Variant::AntiLudo, redBlue, {{0, 0, -1}, {1, 0, PointOn(kBlue, 1)}}),
        6,
        0,
        Bit(1, 0),
@@ -144,7 +144,7 @@ std::vector<Case> Cases() {
       {"AtomicBlastReachesTheNeighbouringCellsButNotSafeOnesOrTheOwnColour",
        // Red lands on cell 8 (Blue there); Green on cell 7 and Yellow's on cell 9 (safe) and
        // cell 10 (two squares away); Red's own token on cell 7.
-       Position(Variant::Atomic, four,
+       Position(Variant::AtomicLudo, four,
                 {{0, 0, 4},
                  {3, 0, PointOn(kBlue, 8)},
                  {1, 0, PointOn(kGreen, 7)},
@@ -158,7 +158,7 @@ std::vector<Case> Cases() {
        {}},
       {"AtomicBlastReachesAcrossACorner",
        // Blue lands on cell 6 with Green; cell 5 is diagonal to it, round the corner.
-       Position(Variant::Atomic, {kRed, kBlue, kGreen},
+       Position(Variant::AtomicLudo, {kRed, kBlue, kGreen},
                 {{1, 0, PointOn(kBlue, 2)}, {2, 0, PointOn(kGreen, 6)}, {0, 0, 4}}, 1),
        4,
        0,
@@ -168,7 +168,7 @@ std::vector<Case> Cases() {
       {"AtomicBlastReachesAHomeColumnSquare",
        // Blue lands on cell 3 with Green, diagonal to Red's home column square 102 (point 52);
        // Red's token there goes back.
-       Position(Variant::Atomic, {kRed, kBlue, kGreen},
+       Position(Variant::AtomicLudo, {kRed, kBlue, kGreen},
                 {{1, 0, PointOn(kBlue, 1)}, {2, 0, PointOn(kGreen, 3)}, {0, 0, 52}}, 1),
        2,
        0,
@@ -176,42 +176,42 @@ std::vector<Case> Cases() {
        1,
        {}},
       {"AtomicNothingOnASafePoint",
-       Position(Variant::Atomic, redBlue, {{0, 0, 5}, {1, 0, PointOn(kBlue, 9)}}),
+       Position(Variant::AtomicLudo, redBlue, {{0, 0, 5}, {1, 0, PointOn(kBlue, 9)}}),
        3,
        0,
        0,
        1,
        {}},
       {"OneKickedFirstCaptureWinsATwoSeatMatch",
-       Position(Variant::OneKicked, redBlue, {{0, 0, 4}, {1, 0, PointOn(kBlue, 8)}}),
+       Position(Variant::OneKickedLudo, redBlue, {{0, 0, 4}, {1, 0, PointOn(kBlue, 8)}}),
        3,
        0,
        Bit(1, 0),
        1,
        {0, 1}},
       {"OneKickedCapturerIsPlacedAndTheNextSeatPlays",
-       Position(Variant::OneKicked, four, {{0, 0, 4}, {3, 0, PointOn(kBlue, 11)}}),
+       Position(Variant::OneKickedLudo, four, {{0, 0, 4}, {3, 0, PointOn(kBlue, 11)}}),
        6,
        0,
        Bit(3, 0),
        1,
        {0}},
       {"FinishingRollsAgain",
-       Position(Variant::Normal, redBlue, {{0, 0, 52}, {0, 1, 3}}),
+       Position(Variant::NormalLudo, redBlue, {{0, 0, 52}, {0, 1, 3}}),
        4,
        0,
        0,
        0,
        {}},
       {"LastTokenHomePlacesTheSeatAndEndsATwoSeatMatch",
-       Position(Variant::Normal, redBlue, {{0, 0, 53}, {0, 1, 56}, {0, 2, 56}, {0, 3, 56}}),
+       Position(Variant::NormalLudo, redBlue, {{0, 0, 53}, {0, 1, 56}, {0, 2, 56}, {0, 3, 56}}),
        3,
        0,
        0,
        1,
        {0, 1}},
       {"LastTokenHomeOfFourSeatsPassesToTheNextSeat",
-       Position(Variant::Normal, four, {{0, 0, 53}, {0, 1, 56}, {0, 2, 56}, {0, 3, 56}}),
+       Position(Variant::NormalLudo, four, {{0, 0, 53}, {0, 1, 56}, {0, 2, 56}, {0, 3, 56}}),
        3,
        0,
        0,
@@ -225,21 +225,21 @@ INSTANTIATE_TEST_SUITE_P(Variants, RulesTable, ::testing::ValuesIn(Cases()),
 
 TEST(RulesRoll, WhatARollAllows) {
   // Yard exit only on a six; an exact finish; a finished token is never offered.
-  MatchState state = Position(Variant::Normal, {kRed, kBlue}, {{0, 0, 52}, {0, 1, 56}});
+  MatchState state = Position(Variant::NormalLudo, {kRed, kBlue}, {{0, 0, 52}, {0, 1, 56}});
   EXPECT_EQ(state.Roll(3), RollOutcome::Choose);
   EXPECT_EQ(state.LegalActions(), 0b0001);
-  state = Position(Variant::Normal, {kRed, kBlue}, {{0, 0, 52}, {0, 1, 56}});
+  state = Position(Variant::NormalLudo, {kRed, kBlue}, {{0, 0, 52}, {0, 1, 56}});
   EXPECT_EQ(state.Roll(5), RollOutcome::Pass) << "52 + 5 overshoots the final point";
   EXPECT_EQ(state.current, 1);
-  state = Position(Variant::Normal, {kRed, kBlue}, {{0, 0, 52}});
+  state = Position(Variant::NormalLudo, {kRed, kBlue}, {{0, 0, 52}});
   EXPECT_EQ(state.Roll(6), RollOutcome::Choose);
   EXPECT_EQ(state.LegalActions(), 0b1110) << "only the yard tokens can use a six";
-  state = Position(Variant::Normal, {kRed, kBlue}, {});
+  state = Position(Variant::NormalLudo, {kRed, kBlue}, {});
   EXPECT_EQ(state.Roll(3), RollOutcome::Pass) << "all in the yard and no six";
 }
 
 TEST(RulesRoll, TheThirdSixIsVoidAndTheStreakSpansSeats) {
-  MatchState state = Position(Variant::Normal, {kRed, kBlue}, {{0, 0, 10}});
+  MatchState state = Position(Variant::NormalLudo, {kRed, kBlue}, {{0, 0, 10}});
   ASSERT_EQ(state.Roll(6), RollOutcome::Choose);
   state.Apply(RulesBoard(), 0);
   ASSERT_EQ(state.Roll(6), RollOutcome::Choose);
@@ -251,8 +251,8 @@ TEST(RulesRoll, TheThirdSixIsVoidAndTheStreakSpansSeats) {
   EXPECT_FALSE(state.extraChance);
 
   // A six that four blocked tokens cannot use passes without ending the streak.
-  state =
-      Position(Variant::Normal, {kRed, kBlue}, {{0, 0, 52}, {0, 1, 53}, {0, 2, 54}, {0, 3, 55}});
+  state = Position(Variant::NormalLudo, {kRed, kBlue},
+                   {{0, 0, 52}, {0, 1, 53}, {0, 2, 54}, {0, 3, 55}});
   EXPECT_EQ(state.Roll(6), RollOutcome::Pass);
   EXPECT_EQ(state.current, 1);
   EXPECT_EQ(state.sixStreak, 1);
@@ -263,7 +263,7 @@ TEST(RulesRoll, TheThirdSixIsVoidAndTheStreakSpansSeats) {
 }
 
 TEST(RulesRoll, ALaterYardExitResolvesNothing) {
-  MatchState state = Position(Variant::Anti, {kRed, kBlue}, {{1, 0, PointOn(kBlue, 1)}});
+  MatchState state = Position(Variant::AntiLudo, {kRed, kBlue}, {{1, 0, PointOn(kBlue, 1)}});
   state.tokens[0][0].fresh = false;  // out once before and sent back
   ASSERT_EQ(state.Roll(6), RollOutcome::Choose);
   EXPECT_EQ(state.Apply(RulesBoard(), 0).captured, 0);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "../support/WallClockWait.h"
 #include "RecordingServer.h"
 #include "engine/log/Log.h"
 #include "engine/runner/HeadlessRunner.h"
@@ -39,7 +40,7 @@ struct FeedbackWorld {
   }
   // Frames until the server has seen `count` posts (each waits on a loopback answer).
   std::vector<std::string> AwaitBodies(std::size_t count) {
-    servicestest::StepUntilAnswered(runner, [&] { return server.Bodies().size() >= count; });
+    testsupport::StepUntilAnswered(runner, [&] { return server.Bodies().size() >= count; });
     runner.Step(5);
     return server.Bodies();
   }

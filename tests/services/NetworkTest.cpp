@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../support/WallClockWait.h"
 #include "engine/log/Log.h"
 #include "engine/runner/HeadlessRunner.h"
 #include "engine/ui/RectTransform.h"
@@ -58,12 +59,14 @@ TEST(Network, HostButtonHidesThePanelAndAClientConnectsOnLoopback) {
   dial.port = w.manager->session()->LocalPort();
   net::NetStart client = net::StartClient(dial);
   ASSERT_TRUE(client.session) << client.error;
-  for (int i = 0; i < 400 && (w.manager->session()->ConnectedPeers() == 0 ||
-                              client.session->ConnectedPeers() == 0);
-       ++i) {
-    client.session->Service();
-    w.runner.Step(1);
-  }
+  testsupport::StepUntilAnswered(
+      [&] {
+        client.session->Service();
+        w.runner.Step();
+      },
+      [&] {
+        return w.manager->session()->ConnectedPeers() > 0 && client.session->ConnectedPeers() > 0;
+      });
   EXPECT_EQ(w.manager->session()->ConnectedPeers(), 1u);
   EXPECT_EQ(client.session->ConnectedPeers(), 1u);
 }
@@ -78,10 +81,12 @@ TEST(Network, ClientButtonConnectsToAHostAtTheAddressSetting) {
   w.client->Press();
   EXPECT_FALSE(w.panel->ActiveSelf());
   ASSERT_NE(w.manager->session(), nullptr);
-  for (int i = 0; i < 400 && host.session->ConnectedPeers() == 0; ++i) {
-    host.session->Service();
-    w.runner.Step(1);
-  }
+  testsupport::StepUntilAnswered(
+      [&] {
+        host.session->Service();
+        w.runner.Step();
+      },
+      [&] { return host.session->ConnectedPeers() > 0; });
   EXPECT_EQ(host.session->ConnectedPeers(), 1u);
 }
 

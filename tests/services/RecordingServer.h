@@ -7,28 +7,12 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
-#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace servicestest {
-
-// Steps frames until `condition` holds or `seconds` of wall time have passed: a loopback answer
-// takes real time, and headless frames take next to none, so a frame count is no deadline.
-template <typename Runner>
-bool StepUntilAnswered(Runner& runner, const std::function<bool()>& condition,
-                       double seconds = 20.0) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < giveUp) {
-    runner.Step();
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return false;
-}
 
 // An HTTP server on 127.0.0.1 and a port the system picks that answers 200 and the given body to
 // every request and keeps the body of each, one connection at a time.

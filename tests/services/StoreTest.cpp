@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "../support/WallClockWait.h"
 #include "RecordingServer.h"
 #include "engine/log/Log.h"
 #include "engine/runner/HeadlessRunner.h"
@@ -210,7 +211,7 @@ TEST(LocalStore, AManifestWithANewerVersionOffersTheImmediateUpdatePanel) {
     return store::CreateLocalUpdateClient(settings, presenter);
   };
   w.runner.world().CreateGameObject("Update").AddComponent<InAppUpdateSystem>();
-  ASSERT_TRUE(servicestest::StepUntilAnswered(w.runner, [&] { return shown.has_value(); }));
+  ASSERT_TRUE(testsupport::StepUntilAnswered(w.runner, [&] { return shown.has_value(); }));
   EXPECT_EQ(shown->latestVersion, "2.1.0");
   EXPECT_EQ(shown->downloadPage, "https://example.org/ludo");
   EXPECT_TRUE(w.log.Contains("Update Available"));

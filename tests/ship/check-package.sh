@@ -23,6 +23,7 @@ case "$check" in
     # Exactly these files, nothing from the build tree besides.
     expected=(
       usr/bin/ludo
+      usr/libexec/ludo/ludo-window
       "usr/share/applications/$app_id.desktop"
       "usr/share/metainfo/$app_id.metainfo.xml"
       usr/share/man/man6/ludo.6.gz
@@ -35,10 +36,12 @@ case "$check" in
     done
     diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f -printf '%P\n' | sort) ||
       fail "the package's files differ from the list above (< expected, > packed)"
-    [ -x "$root/usr/bin/ludo" ] || fail "usr/bin/ludo is not executable"
-    if readelf -S "$root/usr/bin/ludo" | grep -qE '\.(debug_info|symtab)'; then
-      fail "usr/bin/ludo is not stripped"
-    fi
+    for program in usr/bin/ludo usr/libexec/ludo/ludo-window; do
+      [ -x "$root/$program" ] || fail "$program is not executable"
+      if readelf -S "$root/$program" | grep -qE '\.(debug_info|symtab)'; then
+        fail "$program is not stripped"
+      fi
+    done
     # Each icon is an RGBA PNG of its folder's size.
     for size in ${sizes//,/ }; do
       png="$root/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png"
@@ -82,10 +85,13 @@ case "$check" in
     names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/:.*//; s/ //g' | sed '/^$/d')
     if grep -- '-dev$' <<<"$names"; then fail "the package depends on development packages"; fi
     grep -qx fonts-dejavu-core <<<"$names" || fail "no dependency on the font package"
-    # Every library the program loads comes from a package it depends on.
-    for library in $(readelf -d "$root/usr/bin/ludo" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-      path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && /x86-64|x86_64|64bit/ { print $NF; exit }')
-      [ -n "$path" ] || path=$(ldconfig -p | awk -v lib="$library" '$1 == lib { print $NF; exit }')
+    # Every library the two programs load comes from a package it depends on.
+    for library in $(readelf -d "$root/usr/bin/ludo" "$root/usr/libexec/ludo/ludo-window" |
+      sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u); do
+      # awk reads to the end: leaving early would end ldconfig by SIGPIPE, which pipefail turns
+      # into a silent exit of this script when the machine is busy.
+      path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && /x86-64|x86_64|64bit/ && !found { print $NF; found = 1 }')
+      [ -n "$path" ] || path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && !found { print $NF; found = 1 }')
       [ -n "$path" ] || fail "$library is not on this machine"
       owner=$(dpkg -S "$(realpath "$path")" 2>/dev/null || dpkg -S "$path" 2>/dev/null) ||
         fail "no package owns $path"

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
+#include "../support/WallClockWait.h"
 #include "LoopbackServer.h"
 #include "platform/web/WebClient.h"
 
@@ -20,17 +18,9 @@ struct Finished {
 // Steps the client like a frame loop at 60 frames a second until the request ends, recording
 // the longest single step: a step that waits for the network would show up there.
 Finished RunToEnd(WebClient& client, const std::shared_ptr<web::WebOperation>& operation) {
-  Finished finished;
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!operation->IsDone() && std::chrono::steady_clock::now() < giveUp) {
-    const auto before = std::chrono::steady_clock::now();
-    client.Step();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - before;
-    finished.longestStepSeconds = std::max(finished.longestStepSeconds, took.count());
-    std::this_thread::sleep_for(std::chrono::milliseconds(16));
-  }
-  finished.result = operation->result();
-  return finished;
+  const testsupport::WallWait wait =
+      testsupport::StepUntilAnswered(client, [&] { return operation->IsDone(); });
+  return {operation->result(), wait.longestStepSeconds};
 }
 
 WebLimits TestLimits() {
@@ -105,6 +95,18 @@ TEST(WebClient, PostsFormFieldsUrlEncoded) {
   ASSERT_TRUE(finished.result.Succeeded()) << finished.result.error;
   EXPECT_EQ(finished.result.body,
             "entry.1=Nice%20game%20%26%20more%20%3D%20100%25&note=%C3%A4%C3%B6");
+}
+
+TEST(WebClient, PostsJsonAndKeepsTheBodyOfAnErrorAnswerApart) {
+  webtest::LoopbackServer server;
+  WebClient client(TestLimits());
+  const Finished posted = RunToEnd(client, client.PostJson(server.Url("/form"), R"({"a":[1,2]})"));
+  ASSERT_TRUE(posted.result.Succeeded()) << posted.result.error;
+  EXPECT_EQ(posted.result.body, R"({"a":[1,2]})");
+  const Finished missing = RunToEnd(client, client.Get(server.Url("/missing")));
+  EXPECT_EQ(missing.result.outcome, WebOutcome::ProtocolError);
+  EXPECT_TRUE(missing.result.body.empty());
+  EXPECT_EQ(missing.result.errorBody, "not here");
 }
 
 TEST(WebClient, ClosingWithRequestsInFlightEndsThemAsFailed) {

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "content/economy/ChallengeCardLook.h"
+#include "content/economy/DailyCardLook.h"
 #include "content/economy/ScreenParts.h"
 #include "content/economy/ShopCatalogue.h"
+#include "content/panels/Icons.h"
+#include "content/panels/OrientationLayout.h"
 #include "content/theme/Theme.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/RectTransform.h"
@@ -13,9 +16,11 @@
 #include "game/ads/RewardedAds.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/TimeZoneManager.h"
+#include "game/keys/PreferenceKeys.h"
 #include "game/rewards/ChallengeSystem.h"
 #include "game/rewards/DailyRewardSystem.h"
 #include "game/rewards/PrizeMachineSystem.h"
+#include "qv/save/QVPrefs.h"
 
 namespace content::economy {
 
@@ -66,6 +71,55 @@ game::rewards::RewardedAd RewardedAdOf(engine::World& world,
   };
 }
 
+// In landscape the chests move left and the keys and offers to their right.
+constexpr glm::vec2 kChestsInLandscape{-560.0f, 0.0f};
+constexpr glm::vec2 kOffersInLandscape{620.0f, -760.0f};
+
+// A new player's machine gives one key at once, so the first chest needs no ad.
+void GiveTheFirstPrizeKey() {
+  using qv::QVPrefs;
+  if (QVPrefs::GetInt(keys::FirstPrizeKeyGiven.text, 0) == 1) return;
+  QVPrefs::SetInt(keys::FirstPrizeKeyGiven.text, 1);
+  if (QVPrefs::GetInt(keys::Attempts.text, 0) <= 0) QVPrefs::SetInt(keys::Attempts.text, 1);
+  QVPrefs::Save();
+}
+
+// The line under the chests says what to do: open a chest with a key, or watch an ad for
+// more; a chest pressed without a key says so for a few seconds.
+class PrizeHint : public engine::Component {
+ public:
+  static constexpr double kNoticeSeconds = 2.5;
+  engine::Ref<game::rewards::PrizeMachineSystem> machine;
+  engine::Ref<Text> label;
+
+  void ChestPressed() {
+    const auto* m = machine.Get();
+    if (m != nullptr && m->attempts() <= 0) {
+      noticeUntil_ = world().time().realtimeSinceStartup + kNoticeSeconds;
+    }
+  }
+
+  void Update(float) override {
+    const auto* m = machine.Get();
+    Text* text = label.Get();
+    if (m == nullptr || text == nullptr) return;
+    const bool notice = world().time().realtimeSinceStartup < noticeUntil_;
+    text->color = notice ? theme::kDanger : theme::kMutedText;
+    if (notice) {
+      text->text = "You need a key to open a chest";
+    } else if (m->attempts() > 0) {
+      text->text = "Tap a chest to open it with a key";
+    } else if (m->totalSections > 0) {
+      text->text = "No keys left: watch an ad for 3 more";
+    } else {
+      text->text = "Every chest is open";
+    }
+  }
+
+ private:
+  double noticeUntil_ = 0.0;
+};
+
 }  // namespace
 
 void AddTrustedClock(engine::World& world) {
@@ -102,32 +156,71 @@ void BuildDailyRewardsScene(engine::World& world, bool debug) {
   }
   // The list a first run takes its wait from, before a group is chosen.
   panel.rewards.front().hour = kFirstRewardHours;
-  panel.cardContainer =
-      Box(*screen.root, "Cards", {0, 0, 0, 0}, 0, {0.5f, 0.0f}, {0, 420}, {1000, 560}).gameObject();
+  // The cards share the container's width, so the container alone sets the layout of each
+  // orientation: a tall row in portrait, a wide one in landscape.
+  Image& cards = Box(*screen.root, "Cards", {0, 0, 0, 0}, 0, {0.5f, 0.0f}, {0, 420}, {1000, 760});
+  panels::PlaceInLandscape(cards.gameObject(), {{0.5f, 0.0f}, {0, 400}, {2100, 820}});
+  panel.cardContainer = cards.gameObject();
   panel.cardTemplate = [](engine::GameObject& root) {
     auto& rect = root.AddComponent<RectTransform>();
-    rect.Place({0.0f, 0.0f}, {CardIndex(root) * 340.0f, 0}, {320, 540});
-    Image& face = root.AddComponent<Image>();
-    face.color = kCard;
-    face.cornerRadius = 40.0f;
+    const float index = CardIndex(root);
+    rect.anchorMin = {index / 3.0f, 0.0f};
+    rect.anchorMax = {(index + 1.0f) / 3.0f, 1.0f};
+    rect.sizeDelta = {-28.0f, 0.0f};
+    Image& rim = root.AddComponent<Image>();
+    rim.color = kCard;
+    rim.cornerRadius = 44.0f;
+    auto& parts = root.AddComponent<DailyCardParts>();
+    parts.rim = rim;
+    Image& face = CreatePanel(root, "Face", kCard, 38.0f);
+    face.GetComponent<RectTransform>()->Stretch();
+    face.GetComponent<RectTransform>()->sizeDelta = {-14.0f, -14.0f};
+    parts.face = face;
+    engine::GameObject& inside = face.gameObject();
     auto& view = root.AddComponent<game::rewards::RewardView>();
-    view.dayText = Label(root, "Day", "", 52, theme::kText, {0.5f, 0.0f}, {0, 40}, {300, 70}, true,
-                         TextAnchor::MiddleCenter);
-    Box(root, "Coin", kGold, 60, {0.5f, 0.0f}, {0, 140}, {120, 120});
-    view.amountText = Label(root, "Amount", "", 56, kGold, {0.5f, 0.0f}, {0, 290}, {300, 80}, true,
-                            TextAnchor::MiddleCenter);
+    view.dayText = Label(inside, "Day", "", 52, theme::kText, {0.5f, 0.0f}, {0, 44}, {300, 70},
+                         true, TextAnchor::MiddleCenter);
+    Image& coin = Box(inside, "Coin", glm::vec4(1.0f), 0, {0.5f, 0.0f}, {0, 150}, {180, 180});
+    coin.raycastTarget = false;
+    view.rewardIcon = coin;
+    parts.coin = coin;
+    Image& badge = Box(inside, "Claimed", glm::vec4(1.0f), 0, {0.5f, 0.0f}, {70, 130}, {84, 84});
+    badge.sprite = CheckMarkPicture();
+    badge.raycastTarget = false;
+    parts.badge = badge;
+    view.amountText = Label(inside, "Amount", "", 56, kGold, {0.5f, 0.0f}, {0, 360}, {300, 80},
+                            true, TextAnchor::MiddleCenter);
     Button& claim =
-        SmallButton(root, "Claim", "Claim", theme::kSuccess, {0.5f, 1.0f}, {0, -40}, {260, 100});
+        SmallButton(inside, "Claim", "Claim", theme::kSuccess, {0.5f, 1.0f}, {0, -44}, {250, 100});
+    if (auto* picture = claim.GetComponent<Image>()) {
+      picture->color = glm::vec4(1.0f);  // the state's picture shows as drawn
+      view.claimButtonImage = *picture;
+    }
     view.claimButton = claim;
+    parts.buttonLabel = ButtonLabel(claim);
   };
-  panel.remainingTimeText = Label(*screen.root, "Remaining", "", 64, theme::kText, {0.5f, 0.0f},
-                                  {0, 1040}, {900, 100}, true, TextAnchor::MiddleCenter);
+  panel.claimedIcon = DailyClaimPicture();
+  panel.nonClaimedIcon = DailyLockedPicture();
+  for (auto& group : panel.rewardReplacer) {
+    for (auto& reward : group.rewards) reward.RewardIcon = panels::CoinIcon();
+  }
+  panel.rewards.front().RewardIcon = panels::CoinIcon();
+  Text& caption = Label(*screen.root, "NextReward", "Next reward in", 44, theme::kMutedText,
+                        {0.5f, 0.0f}, {0, 1230}, {900, 70}, false, TextAnchor::MiddleCenter);
+  panels::PlaceInLandscape(caption.gameObject(), {{0.5f, 0.0f}, {0, 1280}, {900, 70}});
+  panel.remainingTimeText = Label(*screen.root, "Remaining", "", 72, theme::kText, {0.5f, 0.0f},
+                                  {0, 1300}, {900, 110}, true, TextAnchor::MiddleCenter);
+  panels::PlaceInLandscape(panel.remainingTimeText->gameObject(),
+                           {{0.5f, 0.0f}, {0, 1350}, {900, 110}});
+  auto& look = object.AddComponent<DailyCardLook>();
+  look.panel = panel;
+  look.countdownCaption = caption;
   panel.debug = debug;
   if (debug) {
     panel.AdvanceADayButton = SmallButton(*screen.root, "AdvanceADay", "+1 day", theme::kNeutral,
-                                          {0.5f, 0.0f}, {-170, 1200}, {300, 100});
+                                          {0.5f, 0.0f}, {-170, 1460}, {300, 100});
     panel.AdvanceAHourButton = SmallButton(*screen.root, "AdvanceAHour", "+1 hour", theme::kNeutral,
-                                           {0.5f, 0.0f}, {170, 1200}, {300, 100});
+                                           {0.5f, 0.0f}, {170, 1460}, {300, 100});
   }
   object.SetActive(true);
 }
@@ -150,11 +243,15 @@ void BuildChallengesScene(engine::World& world) {
        "ChallengeHome3"},
       {false, false, "Play 20 matches", 20, ChallengeType::PlayedGame, "ChallengePlay20"},
   };
-  panel.cardContainer =
-      Box(*screen.root, "Cards", {0, 0, 0, 0}, 0, {0.5f, 0.0f}, {0, 400}, {960, 900}).gameObject();
+  // A column of cards in portrait, a row of them in landscape.
+  Image& cards = Box(*screen.root, "Cards", {0, 0, 0, 0}, 0, {0.5f, 0.0f}, {0, 400}, {960, 900});
+  panels::PlaceInLandscape(cards.gameObject(), {{0.5f, 0.0f}, {0, 420}, {3000, 300}});
+  panel.cardContainer = cards.gameObject();
   panel.cardTemplate = [](engine::GameObject& root) {
     auto& rect = root.AddComponent<RectTransform>();
-    rect.Place({0.5f, 0.0f}, {0, CardIndex(root) * 300.0f}, {960, 270});
+    const float index = CardIndex(root);
+    rect.Place({0.5f, 0.0f}, {0, index * 300.0f}, {960, 270});
+    panels::PlaceInLandscape(root, {{0.5f, 0.0f}, {(index - 1.0f) * 1010.0f, 0}, {960, 270}});
     Image& face = root.AddComponent<Image>();
     face.color = kCard;
     face.cornerRadius = 40.0f;
@@ -177,20 +274,33 @@ void BuildChallengesScene(engine::World& world) {
 }
 
 void BuildPrizeMachineScene(engine::World& world) {
+  GiveTheFirstPrizeKey();
   Screen screen = OpenScreen(world, "Prize Machine");
   engine::GameObject& object = world.CreateGameObject("PrizeMachineSystem");
   object.SetActive(false);
   auto& panel = object.AddComponent<game::rewards::PrizeMachineSystem>();
   panel.rewardedAds = RewardedAdOf(world, *screen.coins);
+  Text& hintLabel = Label(*screen.root, "PrizeHint", "", 44, theme::kMutedText, {0.5f, 0.0f},
+                          {0, 1260}, {960, 80}, true, TextAnchor::MiddleCenter);
+  panels::PlaceInLandscape(hintLabel.gameObject(),
+                           {{0.5f, 0.0f}, glm::vec2(0, 1260) + kOffersInLandscape, {960, 80}});
+  auto& hint = object.AddComponent<PrizeHint>();
+  hint.label = hintLabel;
   for (int i = 0; i < 9; ++i) {
     const glm::vec2 at{static_cast<float>(i % 3 - 1) * 300.0f,
                        420.0f + static_cast<float>(i / 3) * 300.0f};
     RectTransform& rect = CreateRect(*screen.root, "Chest");
     rect.Place({0.5f, 0.0f}, at, {240, 220});
+    panels::PlaceInLandscape(rect.gameObject(),
+                             {{0.5f, 0.0f}, at + kChestsInLandscape, {240, 220}});
     Image& picture = rect.gameObject().AddComponent<Image>();
     picture.cacheDrawing = true;  // the chest pictures are still drawings
     Button& chest = rect.gameObject().AddComponent<Button>();
     chest.targetGraphic = &picture;
+    // Heard before the machine's own handler: a press without a key says what to do.
+    chest.onClick.AddListener([hint = engine::Ref<PrizeHint>(hint)] {
+      if (hint) hint->ChestPressed();
+    });
     Image& loot = Box(rect.gameObject(), "Loot", kGold, 50, {0.5f, 0.5f}, {0, 30}, {100, 100});
     loot.raycastTarget = false;
     loot.cacheDrawing = true;
@@ -218,19 +328,30 @@ void BuildPrizeMachineScene(engine::World& world) {
     }
   }
   for (int i = 0; i < 3; ++i) {
-    Image& key = Box(*screen.root, "Key", glm::vec4(1.0f), 0, {0.5f, 0.0f},
-                     {static_cast<float>(i - 1) * 110.0f, 1360}, {80, 80});
+    const glm::vec2 at{static_cast<float>(i - 1) * 110.0f, 1360};
+    Image& key = Box(*screen.root, "Key", glm::vec4(1.0f), 0, {0.5f, 0.0f}, at, {80, 80});
     key.cacheDrawing = true;
+    panels::PlaceInLandscape(key.gameObject(), {{0.5f, 0.0f}, at + kOffersInLandscape, {80, 80}});
     panel.keys.emplace_back(key);
   }
   Button& more = SmallButton(*screen.root, "AddMoreAttempts", "3 more keys", theme::kSuccess,
                              {0.5f, 0.0f}, {0, 1480}, {560, 110});
+  panels::PlaceInLandscape(more.gameObject(),
+                           {{0.5f, 0.0f}, glm::vec2(0, 1480) + kOffersInLandscape, {560, 110}});
   panel.addMoreAttemptsButton = more.gameObject();
   more.onClick.AddListener([machine = engine::Ref<game::rewards::PrizeMachineSystem>(panel)] {
     if (machine) machine->AddMoreAttempts();
   });
   Button& noThanks = SmallButton(*screen.root, "NoThanks", "No thanks", theme::kNeutral,
                                  {0.5f, 0.0f}, {0, 1620}, {560, 110});
+  panels::PlaceInLandscape(noThanks.gameObject(),
+                           {{0.5f, 0.0f}, glm::vec2(0, 1620) + kOffersInLandscape, {560, 110}});
+  hint.machine = panel;
+  // The offers wait until the keys run out.
+  if (qv::QVPrefs::GetInt(keys::Attempts.text, 0) > 0) {
+    more.gameObject().SetActive(false);
+    noThanks.gameObject().SetActive(false);
+  }
   panel.noThanksButton = noThanks.gameObject();
   object.SetActive(true);
 }

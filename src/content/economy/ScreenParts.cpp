@@ -2,8 +2,11 @@
 
 #include "content/economy/EconomyScenes.h"
 #include "content/match/CoinDefinition.h"
+#include "content/panels/Icons.h"
+#include "content/panels/PanelKit.h"
 #include "content/theme/Theme.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/BackKeyButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
@@ -73,14 +76,31 @@ Screen OpenScreen(engine::World& world, const std::string& title) {
   Canvas& canvas = CreateCanvas(world, title + "Canvas", 10);
   canvas.keepStillDrawing = true;  // it covers the cleared screen; nothing is drawn under it
   engine::GameObject& root = canvas.gameObject();
-  Box(root, "Background", kBackground, 0.0f, {0.5f, 0.5f}, {0, 0}, {4000, 4000});
-  Button& back =
-      SmallButton(root, "Back", "Back", theme::kNeutral, {0.0f, 0.0f}, {40, 36}, {220, 100});
-  back.onClick.AddListener([] { engine::World::Current().RequestSceneLoad(kMenuSceneIndex); });
+  // The menu's look: its backdrop, a round back arrow, the coin picture by the balance.
+  Image& backdrop = Box(root, "Background", glm::vec4(1.0f), 0.0f, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  backdrop.sprite = panels::Backdrop();
+  backdrop.preserveAspect = false;
+  backdrop.raycastTarget = false;
+  backdrop.GetComponent<RectTransform>()->Stretch();
+  Image& backFace = Box(root, "Back", kBackButton, 64.0f, {0.0f, 0.0f}, {48, 40}, {128, 128});
+  Button& back = backFace.gameObject().AddComponent<Button>();
+  back.targetGraphic = &backFace;
+  Image& arrow =
+      Box(backFace.gameObject(), "Icon", theme::kText, 0.0f, {0.5f, 0.5f}, {0, 0}, {64, 64});
+  arrow.sprite = panels::BackIcon();
+  arrow.raycastTarget = false;
+  back.onClick.AddListener([] {
+    panels::PlayClick();
+    engine::World::Current().RequestSceneLoad(kMenuSceneIndex);
+  });
+  PressOnBackKey(root, back, engine::BackKeyHandler::kScreen);
   Label(root, "Title", title, theme::kTitleSize, theme::kText, {0.5f, 0.0f}, {0, 146}, {900, 110},
         true, TextAnchor::MiddleCenter);
   Image& pill = Box(root, "Balance", kCard, 44.0f, {0.5f, 0.0f}, {0, 270}, {520, 88});
-  Box(pill.gameObject(), "Coin", kGold, 26.0f, {0.0f, 0.5f}, {28, 0}, {52, 52});
+  Image& coin =
+      Box(pill.gameObject(), "Coin", glm::vec4(1.0f), 0.0f, {0.0f, 0.5f}, {14, 0}, {76, 76});
+  coin.sprite = panels::CoinIcon();
+  coin.raycastTarget = false;
   Text& amount =
       Label(pill.gameObject(), "Amount", "", 48, kGold, {0.0f, 0.5f}, {100, 0}, {400, 80}, true);
   auto& coins = world.CreateGameObject("Coins").AddComponent<game::economy::CurrencyManager>(

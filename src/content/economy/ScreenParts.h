@@ -19,6 +19,7 @@ namespace content::economy {
 inline constexpr glm::vec4 kBackground{0.07f, 0.09f, 0.16f, 1.0f};
 inline constexpr glm::vec4 kCard{0.15f, 0.19f, 0.31f, 1.0f};
 inline constexpr glm::vec4 kGold{0.98f, 0.78f, 0.22f, 1.0f};
+inline constexpr glm::vec4 kBackButton{0.21f, 0.26f, 0.42f, 1.0f};
 
 // Widgets placed in one call: `anchor` on the parent, `at` from it, `box` its size.
 engine::ui::Text& Label(engine::GameObject& parent, const std::string& name,
@@ -35,8 +36,8 @@ engine::ui::Text& ButtonLabel(engine::ui::Button& button);
 // The place of a card just made from a template among the cards of its container.
 float CardIndex(engine::GameObject& card);
 
-// A screen: the camera, the canvas with a Back button, the title and the coin balance, and the
-// coin account.
+// A screen: the camera, the canvas over the menu's backdrop with a round back arrow, the title
+// and the coin balance, and the coin account.
 struct Screen {
   engine::GameObject* root = nullptr;
   game::economy::CurrencyManager* coins = nullptr;

@@ -227,7 +227,7 @@ void BoardLook::DrawBoard(engine::Painter& painter, const engine::Camera& camera
     const engine::Rect court = board.Block(col + 1.0f, row + 1.0f, 4.0f, 4.0f, -0.1f);
     painter.FillRoundedRect({court.x, court.y + unit * 0.08f, court.w, court.h}, unit * 0.5f,
                             WithAlpha(Darker(base, 0.5f), 0.35f));
-    painter.FillRoundedRect(court, unit * 0.5f, glm::vec4(1.0f));
+    painter.FillRoundedRect(court, unit * 0.5f, trackColor);  // a theme tints the courts too
     for (const glm::vec3& spot : layout::YardSpots(seat)) {
       const glm::vec2 c = board.Screen(glm::vec2(pos) + glm::vec2(spot));
       painter.FillCircle(c, unit * 0.56f, Lighter(base, 0.55f));

@@ -95,9 +95,27 @@ engine::Prefab Explosion() {
   };
 }
 
+engine::Prefab CaptureBurst(glm::vec4 color) {
+  return [color](engine::GameObject& object) {
+    object.SetName("CaptureBurst");
+    engine::ParticleSettings ring;
+    ring.burst = 48;
+    ring.lifetimeMin = 0.35f;
+    ring.lifetimeMax = 0.6f;
+    ring.speedMin = 3.5f;
+    ring.speedMax = 4.5f;
+    ring.sizeMin = 0.16f;
+    ring.sizeMax = 0.26f;
+    ring.endSize = 0.4f;
+    ring.drag = 3.0f;
+    ring.colors = {color, Lighter(color, 0.5f), glm::vec4(1.0f)};
+    AddEffect(object, std::move(ring));
+  };
+}
+
 engine::Prefab Confetti() {
   return [](engine::GameObject& object) {
-    object.SetName("Confetti");
+    object.SetName(kConfettiName);
     engine::ParticleSettings s;
     s.burst = 90;
     s.rate = 60.0f;

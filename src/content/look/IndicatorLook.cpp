@@ -22,7 +22,7 @@ void IndicatorLook::Draw(engine::Painter& painter, const engine::Camera& camera)
   const float r = view.ToPixels(radius * std::abs(transform().LossyScale().x));
   const float pulse =
       0.5f + 0.5f * std::sin(static_cast<float>(world().time().unscaledTime) * 6.0f);
-  painter.FillCircle(c, r * (1.05f + 0.12f * pulse), WithAlpha(color, 0.18f + 0.12f * pulse));
+  painter.FillCircle(c, r * (1.08f + 0.12f * pulse), WithAlpha(color, 0.30f + 0.20f * pulse));
   const float turn = glm::roll(transform().Rotation());
   constexpr int kDashes = 10;
   const float step = 2.0f * std::numbers::pi_v<float> / kDashes;
@@ -30,13 +30,19 @@ void IndicatorLook::Draw(engine::Painter& painter, const engine::Camera& camera)
     // Screen y points down, so the world's counter-clockwise turn is subtracted.
     const float a0 = static_cast<float>(i) * step - turn;
     const float a1 = a0 + step * 0.6f;
+    // A dash in the colour over a dark one a little wider, so it reads on white squares too.
     glm::vec2 arc[8];
+    glm::vec2 rim[8];
     for (int k = 0; k < 4; ++k) {
       const float a = a0 + (a1 - a0) * static_cast<float>(k) / 3.0f;
-      arc[k] = c + glm::vec2(std::cos(a), std::sin(a)) * r;
-      arc[7 - k] = c + glm::vec2(std::cos(a), std::sin(a)) * (r * 0.84f);
+      const glm::vec2 along(std::cos(a), std::sin(a));
+      arc[k] = c + along * r;
+      arc[7 - k] = c + along * (r * 0.80f);
+      rim[k] = c + along * (r * 1.06f);
+      rim[7 - k] = c + along * (r * 0.74f);
     }
-    painter.FillPolygon(arc, glm::vec4(1.0f));
+    painter.FillPolygon(rim, glm::vec4(0.08f, 0.09f, 0.14f, 0.85f));
+    painter.FillPolygon(arc, glm::vec4(glm::vec3(color), 1.0f));
   }
 }
 

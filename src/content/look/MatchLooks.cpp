@@ -2,6 +2,8 @@
 
 #include "content/look/BackdropLook.h"
 #include "content/look/BoardLook.h"
+#include "content/look/CaptureCue.h"
+#include "content/look/DiceSealCaption.h"
 #include "content/look/DieLook.h"
 #include "content/look/Effects.h"
 #include "content/look/IndicatorLook.h"
@@ -9,10 +11,15 @@
 #include "content/look/NameTagLook.h"
 #include "content/look/Palette.h"
 #include "content/look/PlaceMarkerLook.h"
+#include "content/look/PlayerPlates.h"
+#include "content/look/ProgressRecorder.h"
 #include "content/look/ResultPanelLook.h"
+#include "content/look/ResultPresenter.h"
 #include "content/look/SeatColors.h"
 #include "content/look/SeatMarks.h"
 #include "content/look/ShopLooks.h"
+#include "content/look/StackCountLook.h"
+#include "content/look/TapTheDieHint.h"
 #include "content/look/TokenLook.h"
 #include "content/panels/PausePanel.h"
 #include "content/panels/ResultButtons.h"
@@ -23,6 +30,7 @@
 #include "engine/render/Renderer.h"
 #include "game/keys/PreferenceKeys.h"
 #include "game/match/DicePhysics.h"
+#include "game/match/MatchDriver.h"
 #include "game/match/MatchSounds.h"
 #include "game/match/TimeManager.h"
 #include "game/match/WinManager.h"
@@ -47,7 +55,8 @@ content::match::MatchLooks MatchLooks() {
       token.seat = color;
     }
     if (engine::Transform* indicator = root.transform().Find("Indicator")) {
-      indicator->gameObject().AddComponent<IndicatorLook>();
+      // The marker of a playable token is in its seat's colour.
+      indicator->gameObject().AddComponent<IndicatorLook>().color = SeatColor(color);
       indicator->gameObject().AddComponent<presentation::Rotator>().Speed = 90.0f;
     }
   };
@@ -134,7 +143,24 @@ void DressLabelsAndPanels(engine::World& world) {
     }
   }
   auto* pauseMenu = world.FindObjectOfType<game::pause::PauseMenu>();
-  if (pauseMenu != nullptr) content::panels::BuildPauseUi(world, *pauseMenu, kMenuSceneIndex);
+  // The scene is built before its components wake, so the match configuration says whether
+  // this is a Blitz match and what it stakes.
+  std::optional<int> blitzStake;
+  if (qv::QVPrefs::GetInt(keys::BettedGameplay.text, 0) == 1) {
+    blitzStake = qv::QVPrefs::GetInt(keys::BettingAmount.text, 0);
+  }
+  if (pauseMenu != nullptr) {
+    // Leaving is a command of the match: its record ends there.
+    const content::panels::PauseUi pause =
+        content::panels::BuildPauseUi(world, *pauseMenu, kMenuSceneIndex, blitzStake, [] {
+          if (game::match::MatchDriver* driver = game::match::MatchDriver::Instance()) {
+            driver->Leave();
+          }
+        });
+    if (auto* controller = world.FindObjectOfType<game::match::MatchDriver>()) {
+      controller->gameObject().AddComponent<DiceSealCaption>().label = pause.sealLabel;
+    }
+  }
   if (winMenu != nullptr) {
     winMenu->AddComponent<ResultPanelLook>();
     if (pauseMenu != nullptr) {
@@ -156,6 +182,10 @@ void DressMatchScene(engine::World& world) {
     UseHighContrast(palette);
   }
   world.CreateGameObject("FrameRateManager").AddComponent<presentation::FrameRateManager>();
+  world.CreateGameObject("ProgressRecorder").AddComponent<ProgressRecorder>();
+  world.CreateGameObject("ResultPresenter").AddComponent<ResultPresenter>();
+  world.CreateGameObject("CaptureCue").AddComponent<CaptureCue>();
+  world.CreateGameObject("StackCounts").AddComponent<StackCountLook>();
   engine::GameObject* board = world.Find("Board");
   engine::GameObject* cameraObject = world.Find("Main Camera");
   if (board == nullptr || cameraObject == nullptr) return;
@@ -171,6 +201,8 @@ void DressMatchScene(engine::World& world) {
     cameraObject->AddComponent<engine::audio::AudioListener>();
   }
   DressLabelsAndPanels(world);
+  BuildPlayerPlates(world);
+  BuildTapTheDieHint(world);
   auto& layout = cameraObject->AddComponent<LandscapeLayout>();
   layout.coinLabel = world.Find("CoinLabel");
   layout.camera = engine::Ref<engine::Camera>(camera);

@@ -1,6 +1,7 @@
 #include "content/look/ResultPanelLook.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "content/look/Palette.h"
@@ -9,6 +10,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
+#include "game/match/MatchDriver.h"
 #include "game/match/WinManager.h"
 
 namespace look {
@@ -82,12 +84,16 @@ void ResultPanelLook::Draw(engine::Painter& painter, const engine::Camera& /*cam
   }
   const engine::TextMesh* title = Shown(results->winFeedbackText);
   const engine::TextMesh* amount = Shown(results->winAmountText);
+  // The die's secret, revealed with the result: anyone can check the match's rolls with it.
+  const game::match::MatchDriver* driver = game::match::MatchDriver::Instance();
+  const std::optional<std::string> secret =
+      driver != nullptr ? driver->RevealedSecret() : std::nullopt;
 
   const float unit = std::min(screen.x, screen.y * 0.6f) / 12.0f;
   const float rowH = unit * 1.5f;
   const float cardW = std::min(screen.x * 0.86f, unit * 11.0f);
   const float cardH = unit * 3.2f + rowH * static_cast<float>(lines.size()) +
-                      (amount != nullptr ? unit * 1.6f : 0.0f);
+                      (amount != nullptr ? unit * 1.6f : 0.0f) + (secret ? unit * 1.9f : 0.0f);
   const engine::Rect card{(screen.x - cardW) * 0.5f, screen.y * 0.42f - cardH * 0.5f, cardW, cardH};
   painter.FillRoundedRect({card.x, card.y + unit * 0.2f, card.w, card.h}, unit * 0.6f,
                           glm::vec4(0.0f, 0.0f, 0.0f, 0.35f));
@@ -125,6 +131,20 @@ void ResultPanelLook::Draw(engine::Painter& painter, const engine::Camera& /*cam
                        kGold);
     painter.DrawText(amount->text, {cx + unit * 0.2f, cy}, size, glm::vec4(1.0f),
                      engine::TextAlign::Center, true);
+    y += unit * 1.6f;
+  }
+  if (secret) {
+    // "Dice seed" and the 64 hexadecimal characters in two lines of 32.
+    const float size = unit * 0.42f;
+    const float cx = card.x + card.w * 0.5f;
+    const glm::vec4 muted(1.0f, 1.0f, 1.0f, 0.6f);
+    painter.DrawText("Dice seed", {cx, y + unit * 0.1f}, size, muted, engine::TextAlign::Center,
+                     true);
+    const std::size_t half = secret->size() / 2;
+    painter.DrawText(secret->substr(0, half), {cx, y + unit * 0.65f}, size, muted,
+                     engine::TextAlign::Center, false);
+    painter.DrawText(secret->substr(half), {cx, y + unit * 1.15f}, size, muted,
+                     engine::TextAlign::Center, false);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "game/match/Goti.h"
 #include "game/match/KeyboardPlay.h"
 #include "game/match/LudoBoard.h"
+#include "game/match/MatchDriver.h"
 #include "game/match/Node.h"
 #include "game/match/StackingSystem.h"
 #include "game/match/TimeManager.h"
@@ -296,6 +297,7 @@ void BuildMatchScene(World& world, const MatchLooks& looks) {
 
   GameObject& controller = world.CreateGameObject("GameManager");
   auto& manager = controller.AddComponent<gm::GameManager>();
+  controller.AddComponent<gm::MatchDriver>();
   controller.AddComponent<gm::KeyboardPlay>();
   manager.DiceObj = Ref<GameObject>(die);
   manager.gameCamera = Ref<engine::Camera>(camera);

@@ -48,7 +48,7 @@ bool MatchSession::Step() {
   if (finished_ || time.frameCount >= options_.maxFrames) return false;
   bot_->Act(*runner_);
   runner_->Step();
-  observer_->Observe(time.frameCount);
+  observer_->Observe();
   const auto* results = game::match::WinManager::Instance();
   finished_ = results != nullptr && results->gameState != game::match::GameState::Playing;
   return !finished_;

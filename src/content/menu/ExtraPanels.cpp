@@ -21,6 +21,7 @@
 #include "game/services/NetworkManager.h"
 #include "game/services/NetworkUIManager.h"
 #include "game/services/ShareSystem.h"
+#include "platform/net/NetSession.h"
 #include "platform/net/NetSettings.h"
 
 namespace content::menu {
@@ -100,8 +101,10 @@ void BuildShareRow(engine::GameObject& list) {
   });
 }
 
-// The host and client buttons sit in a group of their own, which they hide once pressed.
+// The host and client buttons sit in a group of their own, which they hide once pressed. A
+// platform without network play gets no row.
 void BuildNetworkRow(engine::GameObject& list) {
+  if (!net::NetworkPlayAvailable()) return;
   RectTransform& row = SettingsRow(list, "NetworkRow", "Network", art::GlobeIcon());
   RectTransform& buttons =
       PlaceRect(row.gameObject(), "NetworkUI", {1.0f, 0.5f}, {-560.0f, -50.0f}, {560.0f, 100.0f});
@@ -228,14 +231,16 @@ void BuildSettingsPanel(MenuContext& context) {
                       colors::kCardLight, 96.0f, [settingsRef] {
                         if (auto* s = settingsRef.Get()) s->PreviousLanguage();
                       });
-  previous.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-376.0f, 0.0f}, {96.0f, 96.0f});
+  // The name has room for the longest ("Japanese") between the arrows.
+  previous.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-456.0f, 0.0f}, {96.0f, 96.0f});
   SetRightToLeftIcon(previous, art::ChevronIcon(true));
   Text& language =
       CreateLabel(languageRow.gameObject(), "LanguageName", "English", 44.0f, theme::kText);
   language.bold = true;
-  language.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-150.0f, 0.0f}, {210.0f, 90.0f});
+  language.alignment = TextAnchor::MiddleCenter;
+  language.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-150.0f, 0.0f}, {290.0f, 90.0f});
   language.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
-  language.GetComponent<RectTransform>()->anchoredPosition = {-232.0f, 0.0f};
+  language.GetComponent<RectTransform>()->anchoredPosition = {-294.0f, 0.0f};
   Button& next = RoundIconButton(languageRow.gameObject(), "NextLanguage", art::ChevronIcon(true),
                                  colors::kCardLight, 96.0f, [settingsRef] {
                                    if (auto* s = settingsRef.Get()) s->NextLanguage();
@@ -265,11 +270,14 @@ void BuildSettingsPanel(MenuContext& context) {
                            "MotionToggle", false);
   settings.lessMotion = &calm;
 
-  // The on-screen log console; the menu's notices connect the button to the console panel.
-  RectTransform& consoleRow =
-      SettingsRow(list.gameObject(), "ConsoleRow", "Console", popups::ConsoleIcon());
-  Button& open = CreateButton(consoleRow.gameObject(), "OpenConsole", "Open", theme::kWidgets);
-  open.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {220.0f, 96.0f});
+  // The on-screen log console, a debugging control; the menu's notices connect the button to
+  // the console panel.
+  if (context.debug) {
+    RectTransform& consoleRow =
+        SettingsRow(list.gameObject(), "ConsoleRow", "Console", popups::ConsoleIcon());
+    Button& open = CreateButton(consoleRow.gameObject(), "OpenConsole", "Open", theme::kWidgets);
+    open.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {220.0f, 96.0f});
+  }
 
   BuildShareRow(list.gameObject());
   BuildNetworkRow(list.gameObject());

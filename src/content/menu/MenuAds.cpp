@@ -47,9 +47,9 @@ class BannerOnStartPanel : public engine::Component {
   }
 };
 
-// Where the floating "+250" rises from: just under the top bar, in pop-up canvas units from
-// the screen's centre.
-constexpr float kRewardTextHeight = 620.0f;
+// Where the floating "+250" rises from, in pop-up canvas units above the screen's centre: low
+// enough that it fades before it reaches the greeting and the balance in the top bar.
+constexpr float kRewardTextHeight = 300.0f;
 
 // A tap on the coin pill plays a rewarded ad; the coins are paid by the reward type and the
 // floating text marks the pay-out.

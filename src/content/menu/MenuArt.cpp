@@ -45,15 +45,6 @@ SpriteRef Icon(const char* name, std::function<void(Painter&, const Rect&, glm::
       kIconSize);
 }
 
-void Ring(Painter& p, glm::vec2 c, float radius, float width, glm::vec4 color, int segments = 40) {
-  for (int i = 0; i < segments; ++i) {
-    const float a0 = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
-    const float a1 = 2.0f * kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
-    p.DrawLine(c + radius * glm::vec2(std::cos(a0), std::sin(a0)),
-               c + radius * glm::vec2(std::cos(a1), std::sin(a1)), width, color);
-  }
-}
-
 }  // namespace
 
 SpriteRef TitleArt() {
@@ -161,7 +152,7 @@ SpriteRef BoltIcon() {
 
 SpriteRef ShopIcon() {
   static const SpriteRef sprite = Icon("shop", [](Painter& p, const Rect& s, glm::vec4 t) {
-    Ring(p, At(s, 0.5f, 0.34f), s.w * 0.16f, s.w * 0.07f, t);
+    panels::PaintRing(p, At(s, 0.5f, 0.34f), s.w * 0.16f, s.w * 0.07f, t);
     p.FillRoundedRect({s.x + s.w * 0.14f, s.y + s.h * 0.34f, s.w * 0.72f, s.h * 0.58f}, s.w * 0.1f,
                       t);
   });
@@ -179,43 +170,6 @@ SpriteRef GearIcon() {
     p.FillCircle(c, s.w * 0.32f, t);
     p.FillCircle(c, s.w * 0.13f, {0.1f, 0.12f, 0.2f, t.a});
   });
-  return sprite;
-}
-
-SpriteRef CoinIcon() {
-  static const SpriteRef sprite = Icon("coin", [](Painter& p, const Rect& s, glm::vec4 t) {
-    const glm::vec2 c = At(s, 0.5f, 0.5f);
-    p.FillCircle(c + glm::vec2(0, s.h * 0.04f), s.w * 0.46f,
-                 glm::vec4(0.72f, 0.45f, 0.05f, 1.0f) * t);
-    p.FillCircle(c, s.w * 0.46f, glm::vec4(1.0f, 0.78f, 0.18f, 1.0f) * t);
-    p.FillCircle(c, s.w * 0.33f, glm::vec4(0.96f, 0.64f, 0.1f, 1.0f) * t);
-    p.FillRoundedRect({c.x - s.w * 0.07f, c.y - s.h * 0.2f, s.w * 0.14f, s.h * 0.4f}, s.w * 0.05f,
-                      glm::vec4(1.0f, 0.9f, 0.5f, 1.0f) * t);
-  });
-  return sprite;
-}
-
-namespace {
-// An arrow with its head to the left, or to the right when it points forward.
-void PaintArrow(Painter& p, const Rect& s, glm::vec4 t, bool forward) {
-  const auto x = [forward](float f) { return forward ? 1.0f - f : f; };
-  const std::array<glm::vec2, 3> head{At(s, x(0.12f), 0.5f), At(s, x(0.5f), 0.16f),
-                                      At(s, x(0.5f), 0.84f)};
-  p.FillPolygon(head, t);
-  const float shaft = forward ? 0.12f : 0.42f;
-  p.FillRoundedRect({s.x + s.w * shaft, s.y + s.h * 0.4f, s.w * 0.46f, s.h * 0.2f}, s.w * 0.06f, t);
-}
-}  // namespace
-
-SpriteRef BackIcon() {
-  static const SpriteRef sprite =
-      Icon("back", [](Painter& p, const Rect& s, glm::vec4 t) { PaintArrow(p, s, t, false); });
-  return sprite;
-}
-
-SpriteRef ForwardIcon() {
-  static const SpriteRef sprite =
-      Icon("forward", [](Painter& p, const Rect& s, glm::vec4 t) { PaintArrow(p, s, t, true); });
   return sprite;
 }
 
@@ -260,8 +214,8 @@ SpriteRef GiftIcon() {
 
 SpriteRef TrophyIcon() {
   static const SpriteRef sprite = Icon("trophy", [](Painter& p, const Rect& s, glm::vec4 t) {
-    Ring(p, At(s, 0.26f, 0.32f), s.w * 0.12f, s.w * 0.06f, t);
-    Ring(p, At(s, 0.74f, 0.32f), s.w * 0.12f, s.w * 0.06f, t);
+    panels::PaintRing(p, At(s, 0.26f, 0.32f), s.w * 0.12f, s.w * 0.06f, t);
+    panels::PaintRing(p, At(s, 0.74f, 0.32f), s.w * 0.12f, s.w * 0.06f, t);
     const std::array<glm::vec2, 4> cup{At(s, 0.24f, 0.12f), At(s, 0.76f, 0.12f),
                                        At(s, 0.62f, 0.56f), At(s, 0.38f, 0.56f)};
     p.FillPolygon(cup, t);
@@ -319,7 +273,7 @@ SpriteRef SpeakerIcon() {
 SpriteRef GlobeIcon() {
   static const SpriteRef sprite = Icon("globe", [](Painter& p, const Rect& s, glm::vec4 t) {
     const glm::vec2 c = At(s, 0.5f, 0.5f);
-    Ring(p, c, s.w * 0.4f, s.w * 0.07f, t);
+    panels::PaintRing(p, c, s.w * 0.4f, s.w * 0.07f, t);
     p.DrawLine(At(s, 0.1f, 0.5f), At(s, 0.9f, 0.5f), s.w * 0.06f, t);
     p.DrawLine(At(s, 0.5f, 0.1f), At(s, 0.5f, 0.9f), s.w * 0.06f, t);
     for (float f : {0.3f, 0.7f}) p.DrawLine(At(s, 0.18f, f), At(s, 0.82f, f), s.w * 0.05f, t);
@@ -352,87 +306,6 @@ SpriteRef TokenIcon(game::match::GotiColor color) {
         p.FillCircle(c, s.w * 0.16f, glm::vec4(1.0f, 1.0f, 1.0f, 0.85f) * t);
       },
       kIconSize);
-}
-
-const std::vector<SpriteRef>& Avatars() {
-  struct Look {
-    glm::vec4 back;
-    glm::vec4 skin;
-    glm::vec4 hair;
-    int hairStyle;  // 0 short, 1 long, 2 bun, 3 cap, 4 bald with beard
-    bool glasses;
-  };
-  static const std::vector<SpriteRef> avatars = [] {
-    const std::array<Look, 8> looks{{
-        {{0.96f, 0.42f, 0.42f, 1}, {0.98f, 0.82f, 0.68f, 1}, {0.30f, 0.18f, 0.10f, 1}, 0, false},
-        {{0.32f, 0.62f, 0.98f, 1}, {0.78f, 0.56f, 0.40f, 1}, {0.10f, 0.08f, 0.08f, 1}, 1, false},
-        {{0.98f, 0.80f, 0.26f, 1}, {0.96f, 0.78f, 0.62f, 1}, {0.85f, 0.45f, 0.15f, 1}, 2, true},
-        {{0.30f, 0.78f, 0.50f, 1}, {0.55f, 0.38f, 0.26f, 1}, {0.12f, 0.10f, 0.10f, 1}, 3, false},
-        {{0.66f, 0.46f, 0.96f, 1}, {0.98f, 0.86f, 0.74f, 1}, {0.55f, 0.55f, 0.58f, 1}, 4, true},
-        {{0.98f, 0.56f, 0.78f, 1}, {0.86f, 0.64f, 0.48f, 1}, {0.95f, 0.82f, 0.35f, 1}, 1, true},
-        {{0.22f, 0.78f, 0.80f, 1}, {0.98f, 0.80f, 0.66f, 1}, {0.35f, 0.20f, 0.45f, 1}, 0, true},
-        {{0.98f, 0.60f, 0.30f, 1}, {0.48f, 0.32f, 0.22f, 1}, {0.05f, 0.05f, 0.06f, 1}, 2, false},
-    }};
-    std::vector<SpriteRef> out;
-    for (std::size_t i = 0; i < looks.size(); ++i) {
-      const Look look = looks[i];
-      out.push_back(Sprite::FromDrawing(
-          "avatar-" + std::to_string(i),
-          [look](Painter& p, const Rect& r, glm::vec4 t) {
-            const Rect s = Square(r);
-            const glm::vec2 c = At(s, 0.5f, 0.5f);
-            p.FillCircle(c, s.w * 0.5f, look.back * t);
-            p.FillCircle(c, s.w * 0.44f, Shade(look.back, 1.12f) * t);
-            // Shoulders, then the head.
-            p.FillRoundedRect({s.x + s.w * 0.2f, s.y + s.h * 0.74f, s.w * 0.6f, s.h * 0.3f},
-                              s.w * 0.2f, Shade(look.back, 0.6f) * t);
-            if (look.hairStyle == 1) {
-              p.FillRoundedRect({s.x + s.w * 0.26f, s.y + s.h * 0.26f, s.w * 0.48f, s.h * 0.5f},
-                                s.w * 0.2f, look.hair * t);
-            }
-            p.FillCircle(At(s, 0.5f, 0.48f), s.w * 0.21f, look.skin * t);
-            switch (look.hairStyle) {
-              case 0:
-              case 1: {
-                const std::array<glm::vec2, 5> fringe{At(s, 0.28f, 0.46f), At(s, 0.32f, 0.28f),
-                                                      At(s, 0.5f, 0.22f), At(s, 0.7f, 0.3f),
-                                                      At(s, 0.72f, 0.42f)};
-                p.FillPolygon(fringe, look.hair * t);
-                break;
-              }
-              case 2:
-                p.FillCircle(At(s, 0.5f, 0.2f), s.w * 0.1f, look.hair * t);
-                p.FillRoundedRect({s.x + s.w * 0.3f, s.y + s.h * 0.26f, s.w * 0.4f, s.h * 0.12f},
-                                  s.w * 0.06f, look.hair * t);
-                break;
-              case 3:
-                p.FillRoundedRect({s.x + s.w * 0.28f, s.y + s.h * 0.24f, s.w * 0.44f, s.h * 0.14f},
-                                  s.w * 0.07f, look.hair * t);
-                p.FillRoundedRect({s.x + s.w * 0.5f, s.y + s.h * 0.32f, s.w * 0.3f, s.h * 0.06f},
-                                  s.w * 0.03f, look.hair * t);
-                break;
-              default:
-                p.FillRoundedRect({s.x + s.w * 0.32f, s.y + s.h * 0.54f, s.w * 0.36f, s.h * 0.16f},
-                                  s.w * 0.08f, look.hair * t);
-                break;
-            }
-            const glm::vec4 ink{0.12f, 0.1f, 0.12f, 1.0f};
-            p.FillCircle(At(s, 0.42f, 0.48f), s.w * 0.025f, ink * t);
-            p.FillCircle(At(s, 0.58f, 0.48f), s.w * 0.025f, ink * t);
-            if (look.glasses) {
-              Ring(p, At(s, 0.42f, 0.48f), s.w * 0.06f, s.w * 0.015f, ink * t, 20);
-              Ring(p, At(s, 0.58f, 0.48f), s.w * 0.06f, s.w * 0.015f, ink * t, 20);
-            }
-            if (look.hairStyle != 4) {
-              p.DrawLine(At(s, 0.44f, 0.58f), At(s, 0.56f, 0.58f), s.w * 0.02f,
-                         Shade(look.skin, 0.6f) * t);
-            }
-          },
-          {256.0f, 256.0f}));
-    }
-    return out;
-  }();
-  return avatars;
 }
 
 }  // namespace content::menu::art

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/panels/Icons.h"
 #include "engine/ui/Sprite.h"
 #include "game/match/MatchTypes.h"
 
@@ -16,11 +17,11 @@ engine::ui::SpriteRef ComputerIcon();  // a robot head
 engine::ui::SpriteRef BoltIcon();      // a lightning bolt
 engine::ui::SpriteRef ShopIcon();      // a shopping bag
 engine::ui::SpriteRef GearIcon();      // a cog
-engine::ui::SpriteRef CoinIcon();      // a gold coin
-engine::ui::SpriteRef BackIcon();      // an arrow pointing left
+using panels::BackIcon;
+using panels::CoinIcon;
+using panels::ForwardIcon;
 engine::ui::SpriteRef ChevronIcon(bool right);
-// The back arrow pointing right: "back" in a right-to-left language.
-engine::ui::SpriteRef ForwardIcon();
+
 engine::ui::SpriteRef PencilIcon();   // names
 engine::ui::SpriteRef GiftIcon();     // daily rewards
 engine::ui::SpriteRef TrophyIcon();   // challenges
@@ -31,8 +32,7 @@ engine::ui::SpriteRef GlobeIcon();    // language
 engine::ui::SpriteRef DiceIcon();     // a die showing five
 // A token of the colour seen from above.
 engine::ui::SpriteRef TokenIcon(game::match::GotiColor color);
-// The player avatars: round faces, each with its own colours and features.
-const std::vector<engine::ui::SpriteRef>& Avatars();
+using panels::Avatars;
 
 }  // namespace art
 

@@ -1,7 +1,5 @@
 #include "content/menu/MenuBackKey.h"
 
-#include "engine/input/Input.h"
-
 namespace content::menu {
 
 namespace {
@@ -38,10 +36,6 @@ void MenuBackKey::Back() {
   } else if (engine::GameObject* question = quitQuestion.Get()) {
     question->SetActive(true);
   }
-}
-
-void MenuBackKey::Update(float /*deltaTime*/) {
-  if (engine::Input::GetKeyDown(engine::Key::Escape)) Back();
 }
 
 }  // namespace content::menu

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/BackKeyHandler.h"
 #include "game/menu/MainMenuManager.h"
 
 namespace content::menu {
@@ -9,7 +9,7 @@ namespace content::menu {
 // The back key (Escape) of the menu: it closes the quit question or an open overlay (names,
 // feedback), returns from any panel to the start panel, and on the start panel asks whether to
 // quit.
-class MenuBackKey : public engine::Component {
+class MenuBackKey : public engine::BackKeyHandler {
  public:
   engine::Ref<game::menu::MainMenuManager> menu;
   engine::Ref<engine::GameObject> quitQuestion;
@@ -18,8 +18,7 @@ class MenuBackKey : public engine::Component {
 
   // What one press of the back key does.
   void Back();
-
-  void Update(float deltaTime) override;
+  void OnBack() override { Back(); }
 };
 
 }  // namespace content::menu

@@ -180,22 +180,4 @@ Text& SectionLabel(engine::GameObject& parent, std::string name, std::string tex
   return label;
 }
 
-Overlay BuildOverlay(engine::GameObject& root, const char* name, const char* title, float width) {
-  Image& dim = CreatePanel(root, name, theme::kDim, 0.0f);
-  dim.GetComponent<RectTransform>()->Stretch();
-  Image& card = CreatePanel(dim.gameObject(), "Card", theme::kPanel, 56.0f);
-  card.gameObject().AddComponent<Shadow>().offset = {0.0f, 16.0f};
-  card.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {width, 0.0f});
-  auto& column = card.gameObject().AddComponent<VerticalLayoutGroup>();
-  column.padding = {72.0f, 72.0f, 64.0f, 72.0f};
-  column.spacing = 32.0f;
-  column.childForceExpandWidth = true;
-  card.gameObject().AddComponent<ContentSizeFitter>().verticalFit =
-      ContentSizeFitter::FitMode::PreferredSize;
-  Text& heading = CreateLabel(card.gameObject(), "Title", title, 68.0f, theme::kText);
-  heading.bold = true;
-  heading.gameObject().AddComponent<LayoutElement>().preferredHeight = 110.0f;
-  return {&dim.gameObject(), &card.gameObject()};
-}
-
 }  // namespace content::menu

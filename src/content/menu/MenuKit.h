@@ -4,6 +4,8 @@
 #include <glm/vec4.hpp>
 #include <string>
 
+#include "content/panels/OrientationLayout.h"
+#include "content/panels/PanelKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -50,13 +52,12 @@ struct PanelParts {
 PanelParts BuildPanel(engine::GameObject& root, std::string name, std::string title,
                       std::function<void()> onBack);
 
-// A full-screen dim with a card in the middle, for what opens over the current panel. The card
-// is a column of `width` that grows with what is added to it, under a bold title.
-struct Overlay {
-  engine::GameObject* panel = nullptr;
-  engine::GameObject* card = nullptr;
-};
-Overlay BuildOverlay(engine::GameObject& root, const char* name, const char* title, float width);
+using panels::BuildOverlay;
+using panels::IsLandscape;
+using panels::OrientationLayout;
+using panels::Overlay;
+using panels::PlaceInLandscape;
+using panels::Placement;
 
 // A big card button: a round icon badge at the left, a bold label and a muted line under it.
 engine::ui::Button& CardButton(engine::GameObject& parent, std::string name, std::string label,

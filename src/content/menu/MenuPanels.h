@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/menu/AvatarSelectionSystem.h"
@@ -18,13 +20,18 @@ struct MenuContext {
   game::menu::AvatarSelectionSystem& avatars;
   game::menu::SettingMenu& settings;
   bool firstVisit = false;  // the first menu of this installation: the start gift comes with it
+  bool debug = false;       // debugging controls (the log console) on the settings panel
   engine::Ref<game::menu::MainMenuManager> menu() const { return &manager; }
 };
 
 // Each builder makes one panel (hidden or shown as the controller decides when it wakes) and
 // sets the controller's fields that belong to it.
 void BuildStartPanel(MenuContext& context);
+// The variant panel: a card per variant, each with a "?" that opens its how-to-play page.
 void BuildVariantPanel(MenuContext& context);
+// The how-to-play page over the current panel (hidden); the returned function opens it for a
+// variant: its rules and a picture of what makes it different.
+std::function<void(game::match::LudoGameMode)> BuildHowToPlayPanel(MenuContext& context);
 // The quick game and play-with-the-computer panels: variant, seat count, seat layouts, names
 // (the name panel opens over them) and start.
 void BuildQuickGamePanel(MenuContext& context);
@@ -37,6 +44,9 @@ void BuildSettingsPanel(MenuContext& context);
 // The feedback menu (hidden), opened over the settings panel by its feedback row.
 engine::GameObject& BuildFeedbackPanel(MenuContext& context);
 void BuildShopPanel(MenuContext& context);
+// The player's statistics (matches, wins and places per variant, captures, best streak) over
+// the start panel, hidden until its button opens it.
+engine::GameObject& BuildStatisticsPanel(MenuContext& context);
 // "Leave the game?" with Yes and No, over everything.
 engine::GameObject& BuildQuitQuestion(MenuContext& context);
 

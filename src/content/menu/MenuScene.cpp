@@ -1,7 +1,9 @@
 #include "content/menu/MenuScene.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "content/economy/EconomyScenes.h"
 #include "content/match/CoinDefinition.h"
@@ -9,6 +11,7 @@
 #include "content/menu/MenuBackKey.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
+#include "content/panels/Icons.h"
 #include "content/sound/SoundBank.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
@@ -32,39 +35,9 @@ namespace content::menu {
 using namespace engine::ui;
 using game::menu::MainMenuManager;
 
-namespace {
+namespace {}  // namespace
 
-// A deep blue wash from top to bottom with soft discs in the seat colours.
-SpriteRef Backdrop() {
-  static const SpriteRef sprite = Sprite::FromDrawing(
-      "menu-backdrop",
-      [](engine::Painter& p, const engine::Rect& r, glm::vec4 tint) {
-        const glm::vec4 top{0.10f, 0.13f, 0.27f, 1.0f};
-        const glm::vec4 bottom{0.05f, 0.06f, 0.14f, 1.0f};
-        const std::array<glm::vec2, 6> quad{
-            glm::vec2(r.x, r.y), glm::vec2(r.x + r.w, r.y),       glm::vec2(r.x + r.w, r.y + r.h),
-            glm::vec2(r.x, r.y), glm::vec2(r.x + r.w, r.y + r.h), glm::vec2(r.x, r.y + r.h)};
-        const std::array<glm::vec4, 6> shades{top * tint, top * tint,    bottom * tint,
-                                              top * tint, bottom * tint, bottom * tint};
-        p.FillTriangles(quad, shades);
-        const float unit = std::min(r.w, r.h);
-        const std::array<std::pair<glm::vec3, glm::vec4>, 4> discs{{
-            {{0.05f, 0.12f, 0.42f}, {0.91f, 0.30f, 0.30f, 0.10f}},
-            {{0.95f, 0.30f, 0.36f}, {0.98f, 0.80f, 0.22f, 0.08f}},
-            {{0.10f, 0.86f, 0.40f}, {0.24f, 0.72f, 0.42f, 0.08f}},
-            {{0.92f, 0.95f, 0.46f}, {0.25f, 0.55f, 0.96f, 0.10f}},
-        }};
-        for (const auto& [place, color] : discs) {
-          p.FillCircle({r.x + r.w * place.x, r.y + r.h * place.y}, unit * place.z, color * tint);
-        }
-      },
-      {1080.0f, 1920.0f});
-  return sprite;
-}
-
-}  // namespace
-
-void BuildMenuScene(engine::World& world) {
+void BuildMenuScene(engine::World& world, bool debug) {
   game::language::ApplyStoredLanguage();
   engine::GameObject& cameraObject = world.CreateGameObject("Main Camera");
   cameraObject.AddComponent<engine::Camera>().backgroundColor = {0.05f, 0.06f, 0.14f};
@@ -93,11 +66,11 @@ void BuildMenuScene(engine::World& world) {
   settings.audioMixer = engine::audio::AudioSystem::Current().mixer();
   manager.goldCoin = &coins;
 
-  Image& backdrop = Picture(root, "Backdrop", Backdrop());
+  Image& backdrop = Picture(root, "Backdrop", panels::Backdrop());
   backdrop.preserveAspect = false;
   backdrop.GetComponent<RectTransform>()->Stretch();
 
-  MenuContext context{root, manager, coins, avatars, settings, firstVisit};
+  MenuContext context{root, manager, coins, avatars, settings, firstVisit, debug};
   BuildStartPanel(context);
   BuildVariantPanel(context);
   BuildSettingsPanel(context);
@@ -128,16 +101,38 @@ void BuildMenuScene(engine::World& world) {
   music.volume = 0.5f;
 }
 
-void RegisterMenuScene(engine::SceneRegistry& scenes) {
-  scenes.Register(kMenuSceneIndex, kMenuSceneName, BuildMenuScene);
+void RegisterMenuScene(engine::SceneRegistry& scenes, bool debug) {
+  scenes.Register(kMenuSceneIndex, kMenuSceneName,
+                  [debug](engine::World& world) { BuildMenuScene(world, debug); });
 }
 
 const std::vector<std::string>& MenuPanelNames() {
   static const std::vector<std::string> names{
-      "start",    "variant", "quick", "computer", "blitz",  "names", "avatar",
-      "settings", "shop",    "quit",  "feedback", "review", "update"};
+      "start", "variant", "quick",    "computer", "blitz",  "names", "avatar", "settings",
+      "shop",  "quit",    "feedback", "review",   "update", "stats", "howto"};
   return names;
 }
+
+namespace {
+
+// The first object of that name, shown or not.
+engine::GameObject* FindInMenu(engine::World& world, const std::string& name) {
+  for (const auto& object : world.Objects()) {
+    if (object->Name() == name) return object.get();
+  }
+  return nullptr;
+}
+
+// "1.4.2" -> "1.4.3": the last number one up (a version without one gets ".1").
+std::string NextVersion(const std::string& version) {
+  std::size_t end = version.size();
+  std::size_t start = end;
+  while (start > 0 && std::isdigit(static_cast<unsigned char>(version[start - 1])) != 0) --start;
+  if (start == end) return version + ".1";
+  return version.substr(0, start) + std::to_string(std::stoull(version.substr(start)) + 1);
+}
+
+}  // namespace
 
 bool OpenMenuPanel(engine::World& world, const std::string& name) {
   auto* manager = world.FindObjectOfType<MainMenuManager>();
@@ -175,11 +170,22 @@ bool OpenMenuPanel(engine::World& world, const std::string& name) {
     auto* review = world.FindObjectOfType<game::services::InAppReviewSystem>();
     if (review == nullptr) return false;
     review->RequestTheReview();
+  } else if (name == "stats") {
+    engine::GameObject* stats = FindInMenu(world, "StatisticsSlot");
+    if (stats == nullptr) return false;
+    manager->OpenMainMenu(false);
+    stats->transform().Find("Button")->gameObject().GetComponent<Button>()->Press();
+  } else if (name == "howto") {
+    manager->OpenGameModeMenu(false);
+    engine::GameObject* help = FindInMenu(world, "Classic LudoHelp");
+    if (help == nullptr) return false;
+    help->GetComponent<Button>()->Press();
   } else if (name == "update") {
     const auto& show = game::services::Store().presenter.showUpdatePanel;
     if (!show) return false;
+    // The panel stands for an update, so it names a version after the installed one.
     store::AppUpdateInfo info;
-    info.latestVersion = engine::Application::version();
+    info.latestVersion = NextVersion(engine::Application::version());
     show(info, [] {});
   } else {
     return false;

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "content/match/MatchScene.h"
@@ -6,10 +7,10 @@
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
-#include "content/menu/OrientationLayout.h"
 #include "content/menu/SeatLayout.h"
 #include "content/menu/VariantLabel.h"
 #include "content/panels/Icons.h"
+#include "content/panels/OrientationLayout.h"
 #include "content/theme/Theme.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -17,6 +18,7 @@
 #include "game/animation/TransformationScalizer.h"
 #include "game/keys/PreferenceKeys.h"
 #include "game/menu/BettingSystem.h"
+#include "game/rules/Variant.h"
 #include "qv/save/QVPrefs.h"
 
 namespace content::menu {
@@ -27,11 +29,38 @@ using Menu = engine::Ref<MainMenuManager>;
 
 namespace {
 
+// A question mark, for the how-to-play buttons.
+SpriteRef HelpIcon() {
+  static const SpriteRef sprite = Sprite::FromDrawing(
+      "help",
+      [](engine::Painter& p, const engine::Rect& r, glm::vec4 tint) {
+        const float s = std::min(r.w, r.h);
+        const glm::vec2 c{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+        const float w = s * 0.13f;
+        // The hook: an arc over the top, then down to the middle; the dot under it.
+        constexpr int kSteps = 10;
+        glm::vec2 last = c + glm::vec2(-0.22f, -0.18f) * s;
+        for (int i = 1; i <= kSteps; ++i) {
+          const float a = 3.5f - 3.3f * static_cast<float>(i) / kSteps;
+          const glm::vec2 next =
+              c + glm::vec2(std::cos(a) * 0.22f, -0.18f - std::sin(a) * 0.2f) * s;
+          p.DrawLine(last, next, w, tint);
+          last = next;
+        }
+        p.DrawLine(last, c + glm::vec2(0.0f, 0.14f) * s, w, tint);
+        p.FillCircle(c + glm::vec2(0.0f, 0.32f) * s, w * 0.7f, tint);
+      },
+      {64.0f, 64.0f});
+  return sprite;
+}
+
 constexpr int kMatchScene = content::match::kMatchSceneIndex;
 constexpr float kSeatAreaTop = 420.0f;
 // The computer panel fits its level row between the seat count and the seats.
 constexpr float kLevelRowTop = 390.0f;
 constexpr float kComputerSeatAreaTop = 530.0f;
+constexpr float kStakeStep = 50.0f;  // the stake moves in round steps
+constexpr float kHelpRoom = 120.0f;  // the width a variant card keeps for its "?" button
 
 // In landscape the choices stand left of the column's centre and the seats right of it, each
 // side as wide as the portrait column's content, and both in the middle of the body's height.
@@ -229,13 +258,30 @@ void BuildVariantPanel(MenuContext& context) {
                                        theme::kPrimary};
   const std::array<SpriteRef, 4> icons{art::DiceIcon(), art::BoltIcon(), art::BackIcon(),
                                        art::TrophyIcon()};
-  for (std::size_t i = 0; i < 4; ++i) {
-    const VariantInfo& info = DescribeVariant(kVariants[i]);
-    const int mode = static_cast<int>(info.mode);
-    CardButton(list.gameObject(), std::string(info.name), std::string(info.name),
-               std::string(info.rule), tints[i], icons[i], {960.0f, 250.0f}, [menu, mode] {
-                 if (MainMenuManager* m = menu.Get()) m->SetGameMode(mode);
-               });
+  const auto howToPlay = BuildHowToPlayPanel(context);
+  const auto variants = game::rules::Variants();
+  for (std::size_t i = 0; i < variants.size(); ++i) {
+    const game::rules::VariantRule& rule = variants[i];
+    const int mode = static_cast<int>(rule.variant);
+    Button& card =
+        CardButton(list.gameObject(), std::string(rule.menuName), std::string(rule.menuName),
+                   std::string(rule.menuRule), tints[i % tints.size()], icons[i % icons.size()],
+                   {960.0f, 250.0f}, [menu, mode] {
+                     if (MainMenuManager* m = menu.Get()) m->SetGameMode(mode);
+                   });
+    // "?" at the card's right opens the variant's page instead of choosing it.
+    Button& help = RoundIconButton(card.gameObject(), std::string(rule.menuName) + "Help",
+                                   HelpIcon(), colors::kCardLight, 96.0f,
+                                   [howToPlay, variant = rule.variant] { howToPlay(variant); });
+    help.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-32.0f, 0.0f}, {96.0f, 96.0f});
+    // The card's texts end before it.
+    for (const char* part : {"Label", "Detail"}) {
+      if (engine::Transform* text = card.gameObject().transform().Find(part)) {
+        auto* rect = text->gameObject().GetComponent<RectTransform>();
+        rect->sizeDelta.x -= kHelpRoom;
+        rect->anchoredPosition.x -= kHelpRoom * 0.5f;
+      }
+    }
   }
 }
 
@@ -306,6 +352,7 @@ void BuildBlitzPanel(MenuContext& context) {
   Slider& slider =
       CreateSlider(card.gameObject(), "BetSlider", 250.0f, 250.0f, 250.0f, Style(colors::kGold));
   slider.SetWholeNumbers(true);
+  slider.SetStep(kStakeStep);
   slider.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 232.0f}, {860.0f, 96.0f});
 
   Button& start = CardButton(card.gameObject(), "StartButton", "Start Blitz", "", colors::kBlitz,

@@ -7,14 +7,17 @@
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/NewRewardBadge.h"
-#include "content/menu/OrientationLayout.h"
+#include "content/panels/OrientationLayout.h"
 #include "content/theme/Theme.h"
 #include "engine/core/World.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Widgets.h"
+#include "game/economy/PlayerProgress.h"
+#include "game/keys/PreferenceKeys.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/Property_AvatarHolder.h"
+#include "qv/save/QVPrefs.h"
 
 namespace content::menu {
 
@@ -45,6 +48,42 @@ engine::GameObject& CoinPill(MenuContext& context, engine::GameObject& parent, c
 }
 
 namespace {
+
+// The experience toward the next level under the level: a thin bar and "120 / 500 XP".
+class ExperienceShown : public engine::Component {
+ public:
+  engine::Ref<Image> fill;
+  engine::Ref<Text> label;
+  void Awake() override {
+    const int experience = qv::QVPrefs::GetInt(keys::Experience.text, 0);
+    const int into = experience % game::economy::kExperiencePerLevel;
+    if (Image* bar = fill.Get()) {
+      bar->SetFillAmount(static_cast<float>(into) /
+                         static_cast<float>(game::economy::kExperiencePerLevel));
+    }
+    if (Text* text = label.Get()) {
+      text->text = "{0} / {1} XP";
+      text->args = {std::to_string(into), std::to_string(game::economy::kExperiencePerLevel)};
+    }
+  }
+};
+
+void ExperienceRow(engine::GameObject& bar) {
+  Image& track = CreatePanel(bar, "ExperienceBar", colors::kPill, 8.0f);
+  track.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {196.0f, 150.0f}, {180.0f, 16.0f});
+  track.raycastTarget = false;
+  Image& fill = CreatePanel(track.gameObject(), "Fill", colors::kGold, 8.0f);
+  fill.GetComponent<RectTransform>()->Stretch();
+  fill.type = Image::Type::Filled;
+  fill.raycastTarget = false;
+  Text& label =
+      CreateLabel(bar, "ExperienceLabel", "", 30.0f, theme::kMutedText, TextAnchor::MiddleLeft);
+  label.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {390.0f, 138.0f}, {260.0f, 40.0f});
+  label.raycastTarget = false;
+  auto& shown = bar.AddComponent<ExperienceShown>();
+  shown.fill = fill;
+  shown.label = label;
+}
 
 // The top bar: the player's avatar (a tap opens the avatar panel) and level at the left, the
 // coin balance at the right.
@@ -88,6 +127,7 @@ void TopBar(MenuContext& context, engine::GameObject& panel) {
   levelRect.pivot = {0.0f, 0.0f};
   levelRect.anchoredPosition = {196.0f, 92.0f};
   level.gameObject().AddComponent<game::menu::LevelManager>().missionText = &level;
+  ExperienceRow(bar.gameObject());
 
   RectTransform& pill =
       *CoinPill(context, bar.gameObject(), "CoinBalance").GetComponent<RectTransform>();
@@ -109,43 +149,53 @@ void NewRewardDot(engine::GameObject& cell) {
 }
 
 // The three entries of the economy (daily rewards, challenges, prize machine) in a row of
-// round buttons; each opens its screen.
-void EconomySlots(engine::GameObject& parent) {
+// round buttons, each opening its screen, and the statistics, which open over the panel.
+void EconomySlots(engine::GameObject& parent, engine::GameObject& statistics) {
   RectTransform& row = CreateRect(parent, "EconomyRow");
   row.anchorMin = row.anchorMax = {0.5f, 1.0f};
   row.pivot = {0.5f, 1.0f};
-  row.sizeDelta = {720.0f, 200.0f};
+  row.sizeDelta = {960.0f, 200.0f};
   row.anchoredPosition = {0.0f, 0.0f};
   struct Slot {
     const char* name;
     const char* label;
     SpriteRef icon;
     glm::vec4 color;
-    int scene;
+    int scene;  // kNoScene: the statistics
   };
-  const Slot slots[] = {{"DailyRewardsSlot",
-                         "Daily",
-                         art::GiftIcon(),
-                         {0.93f, 0.33f, 0.45f, 1.0f},
-                         economy::kDailyRewardsSceneIndex},
-                        {"ChallengesSlot",
-                         "Challenges",
-                         art::TrophyIcon(),
-                         {0.55f, 0.40f, 0.95f, 1.0f},
-                         economy::kChallengesSceneIndex},
-                        {"PrizeMachineSlot",
-                         "Prizes",
-                         art::WheelIcon(),
-                         {0.18f, 0.72f, 0.74f, 1.0f},
-                         economy::kPrizeMachineSceneIndex}};
-  for (int i = 0; i < 3; ++i) {
+  constexpr int kNoScene = -1;
+  const Slot slots[] = {
+      {"DailyRewardsSlot",
+       "Daily",
+       art::GiftIcon(),
+       {0.93f, 0.33f, 0.45f, 1.0f},
+       economy::kDailyRewardsSceneIndex},
+      {"ChallengesSlot",
+       "Challenges",
+       art::TrophyIcon(),
+       {0.55f, 0.40f, 0.95f, 1.0f},
+       economy::kChallengesSceneIndex},
+      {"PrizeMachineSlot",
+       "Prizes",
+       art::WheelIcon(),
+       {0.18f, 0.72f, 0.74f, 1.0f},
+       economy::kPrizeMachineSceneIndex},
+      {"StatisticsSlot", "Stats", art::DiceIcon(), {0.98f, 0.55f, 0.16f, 1.0f}, kNoScene}};
+  const engine::Ref<engine::GameObject> statisticsRef = &statistics;
+  for (int i = 0; i < 4; ++i) {
     RectTransform& cell = PlaceRect(row.gameObject(), slots[i].name, {0.0f, 0.0f},
                                     {static_cast<float>(i) * 240.0f, 0.0f}, {240.0f, 200.0f});
     Button& button = RoundIconButton(cell.gameObject(), "Button", slots[i].icon, slots[i].color,
                                      132.0f, nullptr);
     button.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {132.0f, 132.0f});
-    button.onClick.AddListener(
-        [scene = slots[i].scene] { engine::World::Current().RequestSceneLoad(scene); });
+    button.onClick.AddListener([scene = slots[i].scene, statisticsRef] {
+      if (scene != kNoScene) {
+        engine::World::Current().RequestSceneLoad(scene);
+      } else if (engine::GameObject* panel = statisticsRef.Get()) {
+        panel->transform().SetAsLastSibling();
+        panel->SetActive(true);
+      }
+    });
     Text& label = CreateLabel(cell.gameObject(), "Label", slots[i].label, 36.0f, theme::kMutedText);
     label.GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {240.0f, 56.0f});
     if (slots[i].scene == economy::kDailyRewardsSceneIndex) NewRewardDot(cell.gameObject());
@@ -169,7 +219,7 @@ void BuildStartPanel(MenuContext& context) {
   Picture(hero.gameObject(), "TitleArt", art::TitleArt())
       .GetComponent<RectTransform>()
       ->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {860.0f, 560.0f});
-  EconomySlots(hero.gameObject());
+  EconomySlots(hero.gameObject(), BuildStatisticsPanel(context));
 
   RectTransform& actions = CreateRect(panel.gameObject(), "Actions");
   auto& actionsPlace = actions.gameObject().AddComponent<OrientationLayout>();
@@ -207,9 +257,10 @@ void BuildStartPanel(MenuContext& context) {
                if (MainMenuManager* m = menu.Get()) m->OpenSettingsMenu(false);
              });
 
-  Text& version = CreateLabel(panel.gameObject(), "VersionLabel", "", 32.0f, theme::kMutedText,
-                              TextAnchor::LowerRight);
-  version.GetComponent<RectTransform>()->Place({1.0f, 1.0f}, {-40.0f, -28.0f}, {500.0f, 48.0f});
+  // Under the coin balance, clear of the ad banner at the bottom and of the buttons.
+  Text& version = CreateLabel(panel.gameObject(), "VersionLabel", "", 30.0f, theme::kMutedText,
+                              TextAnchor::UpperRight);
+  version.GetComponent<RectTransform>()->Place({1.0f, 0.0f}, {-48.0f, 184.0f}, {500.0f, 44.0f});
   context.manager.versionText = &version;
 }
 

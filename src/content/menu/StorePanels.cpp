@@ -12,6 +12,7 @@
 #include "content/popups/HouseAdPresenter.h"
 #include "content/theme/Theme.h"
 #include "engine/log/Log.h"
+#include "engine/ui/BackKeyButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -26,6 +27,9 @@ namespace content::menu {
 using namespace engine::ui;
 
 namespace {
+
+// A star not chosen yet: the card opens with no rating given.
+constexpr glm::vec4 kUnchosenStar{0.40f, 0.45f, 0.60f, 1.0f};
 
 // A five-pointed star filling its square.
 SpriteRef StarIcon() {
@@ -80,15 +84,16 @@ void BuildReviewCard(engine::GameObject& root, store::StorePresenter& presenter)
   auto pending = std::make_shared<std::function<void(std::optional<int>)>>();
   for (int star = 1; star <= 5; ++star) {
     Button& button = RoundIconButton(
-        row.gameObject(), "Star" + std::to_string(star), StarIcon(), colors::kGold, 128.0f,
+        row.gameObject(), "Star" + std::to_string(star), StarIcon(), kUnchosenStar, 128.0f,
         [pending, panel, star] { Finish<std::optional<int>>(pending, panel, star); });
     auto& size = button.gameObject().AddComponent<LayoutElement>();
     size.preferredWidth = 128.0f;
     size.preferredHeight = 128.0f;
   }
-  panels::ActionButton(
+  Button& notNow = panels::ActionButton(
       *overlay.card, "NotNowButton", "Not now", theme::kPrimary, nullptr,
       [pending, panel] { Finish<std::optional<int>>(pending, panel, std::nullopt); });
+  PressOnBackKey(*overlay.panel, notNow, engine::BackKeyHandler::kCard);
   overlay.panel->SetActive(false);
   presenter.showReviewCard = [pending, panel](std::function<void(std::optional<int>)> done) {
     engine::GameObject* p = panel.Get();
@@ -127,8 +132,10 @@ void BuildUpdatePanel(engine::GameObject& root, store::StorePresenter& presenter
                            engine::Debug::LogError("{}", error);
                          }
                        });
-  panels::ActionButton(column.gameObject(), "CloseButton", "Later", colors::kCardLight, nullptr,
-                       [pending, panel] { Finish<>(pending, panel); });
+  Button& later =
+      panels::ActionButton(column.gameObject(), "CloseButton", "Later", colors::kCardLight, nullptr,
+                           [pending, panel] { Finish<>(pending, panel); });
+  PressOnBackKey(screen.gameObject(), later, engine::BackKeyHandler::kCard);
   screen.gameObject().SetActive(false);
   presenter.showUpdatePanel = [pending, panel, versionText, page](const store::AppUpdateInfo& info,
                                                                   std::function<void()> done) {

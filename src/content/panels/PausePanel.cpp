@@ -1,6 +1,9 @@
 #include "content/panels/PausePanel.h"
 
 #include <glm/vec3.hpp>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "content/panels/Icons.h"
 #include "content/panels/PanelIntro.h"
@@ -55,9 +58,25 @@ Text& CardLabel(engine::GameObject& card, const char* name, const char* text, fl
   return label;
 }
 
+// "Leave the match?" over the pause panel of a Blitz match: leaving forfeits the stake, so it
+// is asked first; "Stay" (or the back key) keeps the match paused.
+engine::GameObject& BuildLeaveQuestion(engine::GameObject& root, std::function<void()> leave,
+                                       int stake) {
+  const Overlay overlay = BuildOverlay(root, "LeaveQuestion", "Leave the match?", 820.0f);
+  engine::GameObject& panel = *overlay.panel;
+  engine::GameObject& card = *overlay.card;
+  const std::string loss = "You lose your stake of " + std::to_string(stake) + " coins.";
+  CardLabel(card, "Subtitle", loss.c_str(), 40.0f, theme::kMutedText, false, 64.0f);
+  AddCloseButton(overlay, "StayButton", "Stay", theme::kSuccess, PlayIcon());
+  ActionButton(card, "LeaveButton", "Leave", theme::kDanger, HomeIcon(), std::move(leave));
+  panel.SetActive(false);
+  return panel;
+}
+
 }  // namespace
 
-PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIndex) {
+PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIndex,
+                     std::optional<int> blitzStake, std::function<void()> onLeave) {
   PauseUi ui;
   Canvas& canvas = CreateCanvas(world, "PauseCanvas", kPauseCanvasOrder);
   engine::GameObject& root = canvas.gameObject();
@@ -69,25 +88,14 @@ PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIn
   ui.pauseButton = &BuildPauseButton(root, menu);
 
   // The panel: a dim over everything (so no press reaches the board) and a card in the middle.
-  Image& dim = CreatePanel(root, "PausePanel", theme::kDim, 0.0f);
-  dim.GetComponent<RectTransform>()->Stretch();
-  engine::GameObject& panel = dim.gameObject();
+  const Overlay overlay = BuildDimCard(root, "PausePanel", 820.0f);
+  engine::GameObject& panel = *overlay.panel;
   ui.panel = &panel;
-
-  Image& card = CreatePanel(panel, "Card", theme::kPanel, 56.0f);
-  card.gameObject().AddComponent<Shadow>().offset = {0.0f, 16.0f};
+  engine::GameObject& card = *overlay.card;
   RectTransform& cardRect = *card.GetComponent<RectTransform>();
-  cardRect.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 0.0f});
-  VerticalLayoutGroup& column = card.gameObject().AddComponent<VerticalLayoutGroup>();
-  column.padding = {100.0f, 100.0f, 72.0f, 88.0f};
-  column.spacing = 36.0f;
-  column.childAlignment = TextAnchor::UpperCenter;
-  column.childForceExpandWidth = true;
-  card.gameObject().AddComponent<ContentSizeFitter>().verticalFit =
-      ContentSizeFitter::FitMode::PreferredSize;
 
   // A round badge with the pause sign above the title.
-  RectTransform& badgeRow = CreateRect(card.gameObject(), "BadgeRow");
+  RectTransform& badgeRow = CreateRect(card, "BadgeRow");
   badgeRow.gameObject().AddComponent<LayoutElement>().preferredHeight = 128.0f;
   Image& badge = CreatePanel(badgeRow.gameObject(), "Badge",
                              glm::vec4(glm::vec3(theme::kPrimary), 0.22f), 64.0f);
@@ -97,22 +105,37 @@ PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIn
   sign.sprite = PauseIcon();
   sign.raycastTarget = false;
   sign.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {72.0f, 72.0f});
-  CardLabel(card.gameObject(), "Title", "Paused", theme::kTitleSize, theme::kText, true, 104.0f);
-  CardLabel(card.gameObject(), "Subtitle", "The board will wait for you.", 40.0f, theme::kMutedText,
-            false, 64.0f);
+  CardLabel(card, "Title", "Paused", theme::kTitleSize, theme::kText, true, 104.0f);
+  CardLabel(card, "Subtitle", "The board will wait for you.", 40.0f, theme::kMutedText, false,
+            64.0f);
 
-  ui.resumeButton = &ActionButton(card.gameObject(), "ResumeButton", "Resume", theme::kSuccess,
-                                  PlayIcon(), [menu] {
-                                    if (PauseMenu* m = menu.Get()) m->Resume();
-                                  });
-  ui.restartButton = &ActionButton(card.gameObject(), "RestartButton", "Restart", theme::kPrimary,
-                                   RestartIcon(), [menu] {
-                                     if (PauseMenu* m = menu.Get()) m->RestartGame();
-                                   });
-  ui.leaveButton = &ActionButton(card.gameObject(), "LeaveButton", "Leave", theme::kDanger,
-                                 HomeIcon(), [menu, menuSceneIndex] {
-                                   if (PauseMenu* m = menu.Get()) m->SceneLoader(menuSceneIndex);
-                                 });
+  ui.resumeButton =
+      &ActionButton(card, "ResumeButton", "Resume", theme::kSuccess, PlayIcon(), [menu] {
+        if (PauseMenu* m = menu.Get()) m->Resume();
+      });
+  ui.restartButton =
+      &ActionButton(card, "RestartButton", "Restart", theme::kPrimary, RestartIcon(), [menu] {
+        if (PauseMenu* m = menu.Get()) m->RestartGame();
+      });
+  auto leave = [menu, menuSceneIndex, onLeave = std::move(onLeave)] {
+    if (onLeave) onLeave();
+    if (PauseMenu* m = menu.Get()) m->SceneLoader(menuSceneIndex);
+  };
+  engine::Ref<engine::GameObject> question;
+  if (blitzStake) question = &BuildLeaveQuestion(root, leave, *blitzStake);
+  ui.leaveButton =
+      &ActionButton(card, "LeaveButton", "Leave", theme::kDanger, HomeIcon(), [leave, question] {
+        if (engine::GameObject* q = question.Get()) {
+          q->SetActive(true);
+        } else {
+          leave();
+        }
+      });
+  // The die's seal, small under the card: which die the match is sealed with.
+  Text& seal = CreateLabel(panel, "SealLabel", "", 30.0f, theme::kMutedText);
+  seal.raycastTarget = false;
+  seal.GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -96.0f}, {900.0f, 48.0f});
+  ui.sealLabel = &seal;
 
   PanelIntro& intro = panel.AddComponent<PanelIntro>();
   intro.group = &panel.AddComponent<CanvasGroup>();

@@ -4,6 +4,7 @@
 #include "content/panels/PanelKit.h"
 #include "content/theme/Theme.h"
 #include "engine/core/Blueprint.h"
+#include "engine/ui/BackKeyButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -112,10 +113,11 @@ ConsolePanel BuildConsolePanel(engine::World& world) {
                        [logs] {
                          if (auto* c = logs.Get()) c->DeleteAllLogs();
                        });
-  panels::ActionButton(buttons.gameObject(), "CloseButton", "Close", theme::kPrimary, nullptr,
-                       [panelRef] {
-                         if (GameObject* p = panelRef.Get()) p->SetActive(false);
-                       });
+  Button& close = panels::ActionButton(buttons.gameObject(), "CloseButton", "Close",
+                                       theme::kPrimary, nullptr, [panelRef] {
+                                         if (GameObject* p = panelRef.Get()) p->SetActive(false);
+                                       });
+  PressOnBackKey(panel, close, engine::BackKeyHandler::kConsole);
 
   auto& intro = panel.AddComponent<panels::PanelIntro>();
   intro.group = &panel.AddComponent<CanvasGroup>();

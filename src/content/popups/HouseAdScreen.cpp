@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/BackKeyButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -254,6 +255,8 @@ HouseAdScreen& BuildHouseAdScreen(engine::World& world, const ads::FullScreenAd&
     panels::PlayClick();
     if (HouseAdScreen* s = self.Get()) s->Close();
   });
+  // The ad covers everything, so the back key is its close button's.
+  PressOnBackKey(root, closeButton, engine::BackKeyHandler::kAd);
   return screen;
 }
 

@@ -7,6 +7,7 @@
 #include "content/popups/PictureSlot.h"
 #include "content/popups/PopUpIcons.h"
 #include "content/theme/Theme.h"
+#include "engine/ui/BackKeyButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -152,6 +153,7 @@ engine::Prefab LoadingPanelTemplate(bool richText) {
     hint.gameObject().AddComponent<LayoutElement>().preferredHeight = 56.0f;
     loading.CancelButton = Ref<Button>(
         panels::ActionButton(card, "CancelButton", "Cancel", theme::kNeutral, nullptr, nullptr));
+    PressOnBackKey(root, *loading.CancelButton, engine::BackKeyHandler::kPopUp);
   };
 }
 
@@ -167,6 +169,7 @@ engine::Prefab QuestionBoxTemplate(bool richText) {
         ButtonRow(card, "YesButton", "Yes", theme::kSuccess, "NoButton", "No", theme::kDanger);
     kind.YesBtn = Ref<Button>(*yes);
     kind.NoBtn = Ref<Button>(*no);
+    PressOnBackKey(root, *no, engine::BackKeyHandler::kPopUp);
   };
 }
 
@@ -196,6 +199,7 @@ engine::Prefab WarningBoxTemplate(bool richText) {
     cross.raycastTarget = false;
     cross.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f});
     kind.CloseBtn = Ref<Button>(closeButton);
+    PressOnBackKey(root, closeButton, engine::BackKeyHandler::kPopUp);
   };
 }
 
@@ -211,6 +215,7 @@ engine::Prefab RewardedOfferTemplate(bool richText) {
                                 "Want more", theme::kSuccess);
     kind.OkBtn = Ref<Button>(*ok);
     kind.WantMoreBtn = Ref<Button>(*more);
+    PressOnBackKey(root, *ok, engine::BackKeyHandler::kPopUp);
   };
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/input/BackKeyHandler.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -103,6 +104,7 @@ void World::Step() {
   SampleClock();
   RunStarts();
   DispatchPointer();
+  DispatchBackKey();
   RunUpdates();
   scheduler_.ResumeFrame(time_.time, time_.realtimeSinceStartup);
   ApplyPendingSceneLoad();
@@ -504,6 +506,48 @@ void World::UnregisterDrawable(Drawable* drawable) {
   drawables_.erase(std::remove(drawables_.begin(), drawables_.end(), drawable), drawables_.end());
 }
 
+void World::TakeKeyboard(Component& owner) {
+  keyboardOwner_ = Ref<Component>(owner);
+}
+
+void World::ReleaseKeyboard(const Component& owner) {
+  if (keyboardOwner_.Get() != &owner) return;
+  keyboardOwner_.Reset();
+  keyboardReleasedFrame_ = time_.frameCount;
+}
+
+bool World::KeyboardTaken() const {
+  const Component* owner = keyboardOwner_.Get();
+  return (owner != nullptr && owner->IsActiveAndEnabled()) ||
+         (keyboardReleasedFrame_ != 0 && keyboardReleasedFrame_ == time_.frameCount);
+}
+
+void World::AddBackKeyHandler(BackKeyHandler& handler) {
+  RemoveBackKeyHandler(handler);
+  backKeyHandlers_.emplace_back(handler);
+}
+
+void World::RemoveBackKeyHandler(const BackKeyHandler& handler) {
+  std::erase_if(backKeyHandlers_, [&handler](const Ref<BackKeyHandler>& ref) {
+    const BackKeyHandler* h = ref.Get();
+    return h == nullptr || h == &handler;
+  });
+}
+
+void World::DispatchBackKey() {
+  const auto escape = static_cast<std::size_t>(Key::Escape);
+  if (!input_.keysDown.test(escape) || KeyboardTaken()) return;
+  BackKeyHandler* top = nullptr;
+  for (const Ref<BackKeyHandler>& ref : backKeyHandlers_) {
+    BackKeyHandler* handler = ref.Get();
+    if (handler == nullptr || !handler->IsActiveAndEnabled()) continue;
+    if (top == nullptr || handler->layer >= top->layer) top = handler;
+  }
+  if (top == nullptr) return;
+  input_.keysDown.reset(escape);
+  top->OnBack();  // removal is deferred, so the handler outlives the call even if it closes itself
+}
+
 void World::AddOverlay(PointerOverlay* overlay) {
   if (std::find(overlays_.begin(), overlays_.end(), overlay) != overlays_.end()) return;
   overlays_.push_back(overlay);
@@ -558,11 +602,27 @@ std::uint64_t Time::frameCount() {
   return World::Current().time().frameCount;
 }
 
+namespace {
+
+// The keys a focused text field takes: what types or edits text, and Escape.
+bool IsTypingKey(Key key) {
+  return key != Key::Up && key != Key::Down;
+}
+
+}  // namespace
+
 bool Input::GetKeyDown(Key key) {
+  World& world = World::Current();
+  if (IsTypingKey(key) && world.KeyboardTaken()) return false;
+  return GetTypingKeyDown(key);
+}
+bool Input::GetTypingKeyDown(Key key) {
   return World::Current().input().keysDown.test(static_cast<std::size_t>(key));
 }
 bool Input::GetKey(Key key) {
-  return World::Current().input().keysHeld.test(static_cast<std::size_t>(key));
+  World& world = World::Current();
+  if (IsTypingKey(key) && world.KeyboardTaken()) return false;
+  return world.input().keysHeld.test(static_cast<std::size_t>(key));
 }
 bool Input::GetMouseButtonDown() {
   return World::Current().input().pointerDown;

@@ -20,6 +20,7 @@
 namespace engine {
 
 class Backend;
+class BackKeyHandler;
 class Camera;
 class Drawable;
 
@@ -40,6 +41,8 @@ using Prefab = std::function<void(GameObject&)>;
 
 struct WorldOptions {
   std::uint32_t seed = 5489u;
+  // The seed was chosen to replay a run (tests, a given --seed), not drawn from the clock.
+  bool seedGiven = true;
   // Fixed-step mode when set (tests, simulation); real time from the back end otherwise.
   std::optional<float> fixedDeltaTime;
   ApplicationSettings application = ApplicationSettings::FromEnvironment();
@@ -101,6 +104,8 @@ class World {
   SceneRegistry& scenes() { return scenes_; }
   Backend& backend() { return *backend_; }
   bool IsFixedStep() const { return options_.fixedDeltaTime.has_value(); }
+  std::uint32_t Seed() const { return options_.seed; }
+  bool SeedGiven() const { return options_.seedGiven; }
 
   bool RequestSceneLoad(int buildIndex);
   SceneInfo ActiveScene() const { return activeScene_; }
@@ -113,6 +118,15 @@ class World {
   const std::vector<Drawable*>& drawables() const { return drawables_; }
   void RegisterDrawable(Drawable* drawable);
   void UnregisterDrawable(Drawable* drawable);
+  // A focused text field takes the keyboard: while it holds it, and in the frame it lets go,
+  // the keys that type and edit text (and Escape, which ends the edit) read as up for everyone
+  // else (`Input::GetKeyDown`); the field reads them with `Input::GetTypingKeyDown`.
+  void TakeKeyboard(Component& owner);
+  void ReleaseKeyboard(const Component& owner);
+  bool KeyboardTaken() const;
+  // The back key's handlers (see BackKeyHandler), in the order they were enabled.
+  void AddBackKeyHandler(BackKeyHandler& handler);
+  void RemoveBackKeyHandler(const BackKeyHandler& handler);
   void AddOverlay(PointerOverlay* overlay);
   void RemoveOverlay(PointerOverlay* overlay);
   LayerMask raycastMask = kAllLayers & ~(LayerMask{1} << kIgnoreRaycastLayer);
@@ -124,6 +138,7 @@ class World {
   void SampleClock();
   void RunStarts();
   void DispatchPointer();
+  void DispatchBackKey();
   void RunUpdates();
   void AddUpdatable(Component* component);
   void SetUpdateAwake(Component& component, bool awake);
@@ -183,6 +198,9 @@ class World {
   std::vector<Drawable*> drawables_;  // not owning: unregistered on disable
   std::vector<PointerOverlay*> overlays_;
   Ref<GameObject> hovered_;
+  Ref<Component> keyboardOwner_;
+  std::uint64_t keyboardReleasedFrame_ = 0;
+  std::vector<Ref<BackKeyHandler>> backKeyHandlers_;
   int batchDepth_ = 0;
 };
 

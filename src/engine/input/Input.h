@@ -80,7 +80,10 @@ struct InputState {
 
 // Static access to the current thread's world input.
 struct Input {
+  // Keys a focused text field takes read as up while it holds the keyboard (World::TakeKeyboard).
   static bool GetKeyDown(Key key);
+  // The key as it is, for the focused text field itself.
+  static bool GetTypingKeyDown(Key key);
   static bool GetKey(Key key);
   static bool GetMouseButtonDown();
   static bool GetMouseButton();

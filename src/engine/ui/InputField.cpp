@@ -134,11 +134,13 @@ void InputField::ActivateInputField() {
     return;
   }
   focused_ = true;
+  world().TakeKeyboard(*this);
 }
 
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
+  world().ReleaseKeyboard(*this);
   anchor_ = caret_;
   if (Selected() == this) SetSelected(nullptr);
   onEndEdit.Invoke(text_);
@@ -147,6 +149,7 @@ void InputField::DeactivateInputField() {
 void InputField::OnSelect() {
   if (!IsInteractable()) return;
   focused_ = true;
+  world().TakeKeyboard(*this);
   caret_ = text_.size();
   anchor_ = onFocusSelectAll ? 0 : caret_;
   focusFrame_ = world().time().frameCount;
@@ -197,18 +200,20 @@ void InputField::Update(float deltaTime) {
   }
   world().input().textInputWanted = true;
   if (!Input::InputString().empty()) Insert(Input::InputString());
-  if (Input::GetKeyDown(Key::Backspace)) Erase(PreviousCodePoint(text_, caret_), caret_);
-  if (Input::GetKeyDown(Key::Delete)) Erase(caret_, NextCodePoint(text_, caret_));
+  if (Input::GetTypingKeyDown(Key::Backspace)) Erase(PreviousCodePoint(text_, caret_), caret_);
+  if (Input::GetTypingKeyDown(Key::Delete)) Erase(caret_, NextCodePoint(text_, caret_));
   // With a selection, Left and Right end it at its start or its end.
-  if (Input::GetKeyDown(Key::Left)) {
+  if (Input::GetTypingKeyDown(Key::Left)) {
     MoveCaret(HasSelection() ? selectionStart() : PreviousCodePoint(text_, caret_));
   }
-  if (Input::GetKeyDown(Key::Right)) {
+  if (Input::GetTypingKeyDown(Key::Right)) {
     MoveCaret(HasSelection() ? selectionEnd() : NextCodePoint(text_, caret_));
   }
-  if (Input::GetKeyDown(Key::Home)) MoveCaret(0);
-  if (Input::GetKeyDown(Key::End)) MoveCaret(text_.size());
-  if (Input::GetKeyDown(Key::Return)) DeactivateInputField();
+  if (Input::GetTypingKeyDown(Key::Home)) MoveCaret(0);
+  if (Input::GetTypingKeyDown(Key::End)) MoveCaret(text_.size());
+  if (Input::GetTypingKeyDown(Key::Return) || Input::GetTypingKeyDown(Key::Escape)) {
+    DeactivateInputField();
+  }
 }
 
 void InputField::BeforeChildLayout(TextMetrics& metrics) {

@@ -18,9 +18,10 @@ class Text;
 // text, so the first thing typed replaces a starting text such as "Player 1". While focused,
 // typed text goes in at the caret (replacing the selection), Backspace and Delete remove the
 // selection or a character before or after the caret, Left, Right, Home and End move it (and
-// end the selection), a press inside places it, and Return (or a press elsewhere) ends the edit.
-// The text label shows the text and the placeholder shows while it is empty; a label that does not
-// wrap is slid sideways so the caret stays in view (put it in a masked area).
+// end the selection), a press inside places it, and Return, Escape (or a press elsewhere) end the
+// edit. A focused field takes the keyboard (World::TakeKeyboard): its keys reach nothing else. The
+// text label shows the text and the placeholder shows while it is empty; a label that does not wrap
+// is slid sideways so the caret stays in view (put it in a masked area).
 class InputField : public Selectable {
  public:
   UiEvent<const std::string&> onValueChanged;

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "platform/numbers/DecimalParse.h"
+
 namespace engine::ui {
 
 namespace {
@@ -77,7 +79,7 @@ std::size_t ReadTag(std::string_view rest, std::vector<Style>& stack, bool baseB
   if (body.starts_with("size=")) {
     const std::string_view value = body.substr(5);
     float size = 0.0f;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
+    const auto [end, error] = numbers::FromChars(value.data(), value.data() + value.size(), size);
     if (error != std::errc() || end != value.data() + value.size() || size <= 0.0f) return 0;
     Style s = opens(TagKind::Size);
     s.size = size;

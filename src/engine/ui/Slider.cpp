@@ -46,6 +46,11 @@ void SetSpan(RectTransform& part, float from, float to, SlideDirection direction
 float Slider::Clamped(float value) const {
   float v = std::clamp(value, min_, max_);
   if (wholeNumbers_) v = std::round(v);
+  if (step_ > 0.0f) {
+    v = std::round(v / step_) * step_;
+    if (v > max_) v = std::floor(max_ / step_) * step_;
+    v = std::max(v, min_);
+  }
   return v;
 }
 
@@ -80,6 +85,12 @@ void Slider::SetMaxValue(float value) {
 
 void Slider::SetWholeNumbers(bool whole) {
   wholeNumbers_ = whole;
+  Set(value_, true);
+}
+
+void Slider::SetStep(float step) {
+  if (std::isnan(step)) return;
+  step_ = std::max(step, 0.0f);
   Set(value_, true);
 }
 

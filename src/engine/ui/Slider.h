@@ -32,6 +32,10 @@ class Slider : public Selectable {
   void SetMinValue(float value);
   void SetMaxValue(float value);
   void SetWholeNumbers(bool whole);
+  // With a step above 0 the value stops only at multiples of it (the highest one within the
+  // range at the top), or at the minimum.
+  float step() const { return step_; }
+  void SetStep(float step);
 
   float value() const { return value_; }
   void SetValue(float value);
@@ -52,6 +56,7 @@ class Slider : public Selectable {
   float min_ = 0.0f;
   float max_ = 1.0f;
   bool wholeNumbers_ = false;
+  float step_ = 0.0f;
   float value_ = 0.0f;
 };
 

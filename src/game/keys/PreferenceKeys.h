@@ -67,6 +67,18 @@ inline constexpr IntKey Played_Games{"Played_Games", 0};
 inline constexpr IntKey PlayedGames{"PlayedGames", 0};
 inline constexpr IntKey Mission{"Mission", 1};
 
+// Progress and statistics, written when a match with a person's seat finishes: experience
+// (the level, "Mission", follows it), matches, wins, the win streak and its best, captures by
+// the person's seats; per variant and per place below.
+inline constexpr IntKey Experience{"Experience", 0};
+inline constexpr IntKey StatsMatches{"StatsMatches", 0};
+inline constexpr IntKey StatsWins{"StatsWins", 0};
+inline constexpr IntKey StatsStreak{"StatsStreak", 0};
+inline constexpr IntKey StatsBestStreak{"StatsBestStreak", 0};
+inline constexpr IntKey StatsCaptures{"StatsCaptures", 0};
+// 1 once the first match's "Tap the die" hint has been shown.
+inline constexpr IntKey TapTheDieHintShown{"TapTheDieHintShown", 0};
+
 // Player identity and settings.
 inline constexpr IntKey AvatarIconIndex{"AvatarIconIndex", 0};
 inline constexpr BoolKey Music{"Music", true};
@@ -91,6 +103,8 @@ inline constexpr StringKey EndingTime{"endingTime", ""};
 // The date ("2024-05-14") that goes with "startingTime"; saves written before it have none.
 inline constexpr StringKey StartingDate{"startingDate", ""};
 inline constexpr IntKey Attempts{"Attempts", 0};
+// 1 once a new player's prize machine has given its first key (no ad needed for it).
+inline constexpr IntKey FirstPrizeKeyGiven{"FirstPrizeKeyGiven", 0};
 // Challenge counters, written at the end of every match and read by the challenge panel.
 inline constexpr IntKey PlayedGame{"PlayedGame", 0};
 inline constexpr IntKey Score{"Score", 0};
@@ -138,6 +152,22 @@ inline Key<int, std::string> TokenLevelKey(std::string_view colourName) {
   return {Concat(colourName, TokenLevelSuffix), TokenReaderDefault};
 }
 
+// The names of the variants in keys, by "GameMode" value.
+inline constexpr std::array<const char*, 4> kVariantKeyNames{"NormalLudo", "AtomicLudo", "AntiLudo",
+                                                             "OneKickedLudo"};
+
+// "StatsMatches" / "StatsWins" + a variant's name ("NormalLudo"): that variant's counts.
+inline Key<int, std::string> VariantMatchesKey(std::string_view variantName) {
+  return {Concat(StatsMatches.text, variantName), 0};
+}
+inline Key<int, std::string> VariantWinsKey(std::string_view variantName) {
+  return {Concat(StatsWins.text, variantName), 0};
+}
+// "StatsPlace" + a place from 1: matches the person's best seat finished there.
+inline Key<int, std::string> PlaceKey(int place) {
+  return {Concat("StatsPlace", std::to_string(place)), 0};
+}
+
 // A shop item's `Item_Prefs_Name` + "Select": 1 when the item is selected.
 inline Key<int, std::string> ItemSelectKey(std::string_view itemPrefsName) {
   return {Concat(itemPrefsName, ItemSelectSuffix), ContentReaderDefault};
@@ -160,12 +190,14 @@ constexpr KeyInfo InfoOf(const K& key) {
 }
 
 inline constexpr std::array FixedKeys{
-    InfoOf(GameMode),      InfoOf(PlayerPlaying),   InfoOf(ComputerPlays),   InfoOf(BettedGameplay),
-    InfoOf(BettingAmount), InfoOf(ComputerLevel),   InfoOf(Played_Games),    InfoOf(PlayedGames),
-    InfoOf(Mission),       InfoOf(AvatarIconIndex), InfoOf(Music),           InfoOf(SFX),
-    InfoOf(Language),      InfoOf(CurrentDay),      InfoOf(Phase),           InfoOf(TimerSeted),
-    InfoOf(StartingTime),  InfoOf(EndingTime),      InfoOf(StartingDate),    InfoOf(Attempts),
-    InfoOf(PlayedGame),    InfoOf(Score),           InfoOf(ReachedDistance),
+    InfoOf(GameMode),        InfoOf(PlayerPlaying), InfoOf(ComputerPlays),
+    InfoOf(BettedGameplay),  InfoOf(BettingAmount), InfoOf(ComputerLevel),
+    InfoOf(Played_Games),    InfoOf(PlayedGames),   InfoOf(Mission),
+    InfoOf(AvatarIconIndex), InfoOf(Music),         InfoOf(SFX),
+    InfoOf(Language),        InfoOf(CurrentDay),    InfoOf(Phase),
+    InfoOf(TimerSeted),      InfoOf(StartingTime),  InfoOf(EndingTime),
+    InfoOf(StartingDate),    InfoOf(Attempts),      InfoOf(FirstPrizeKeyGiven),
+    InfoOf(PlayedGame),      InfoOf(Score),         InfoOf(ReachedDistance),
 };
 
 }  // namespace keys

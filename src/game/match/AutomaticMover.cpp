@@ -5,6 +5,7 @@
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
+#include "game/match/MatchDriver.h"
 
 namespace game::match {
 
@@ -86,7 +87,8 @@ Goti* AutomaticMover::getRandomGotiFrom4(GotiColor color) const {
 void AutomaticMover::Update(float) {
   const GameManager* gm = GameManager::Instance();
   const Dice* dice = Dice::Instance();
-  if (gm == nullptr || dice == nullptr) return;
+  MatchDriver* driver = MatchDriver::Instance();
+  if (gm == nullptr || dice == nullptr || driver == nullptr) return;
   const GotiColor color = gm->currentGotiColor;
 
   const int usable = getUnlockedValidGotis(color);
@@ -95,7 +97,7 @@ void AutomaticMover::Update(float) {
     Goti* yardToken = getRandomGotiFrom4(color);
     if (yardToken != nullptr && !IsComputers(*yardToken) && dice->isRolled && dice->number == 6 &&
         !yardToken->isUnlocked) {
-      yardToken->Unlock();
+      driver->Choose(*yardToken);
     }
   }
 
@@ -105,7 +107,7 @@ void AutomaticMover::Update(float) {
   engine::Debug::Log("{}", getUnlockedValidGotis(color));
   const bool nothingInYard = getUnlockedInValidGotis(color) == 3;
   if ((nothingInYard || dice->number != 6) && only->canMove && !only->isMoving) {
-    only->Move(dice->number);
+    driver->Choose(*only);
   }
 }
 

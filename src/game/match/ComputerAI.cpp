@@ -27,9 +27,14 @@ void ComputerAI::Update(float) {
   if (dice == nullptr) return;
   if (!dice->isRolled) {
     Calculated = false;
-  } else if (own->isUnlocked && !Calculated) {
-    CalculateEvaluation();
+    return;
   }
+  // A six brings the seat's first yard token out whatever the scores say: nothing is scored,
+  // also while that token is still walking home, so the choice never depends on how long the
+  // walk takes.
+  const ComputerAIHandler* handler = ComputerAIHandler::Instance();
+  if (dice->number == 6 && handler != nullptr && !handler->isAllTokenUnlocked()) return;
+  if (own->isUnlocked && !Calculated) CalculateEvaluation();
 }
 
 Goti* ComputerAI::getTokenAtNode(int nodeIndex) const {

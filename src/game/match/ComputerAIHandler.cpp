@@ -6,6 +6,7 @@
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
+#include "game/match/MatchDriver.h"
 #include "game/match/RulesSnapshot.h"
 #include "qv/save/QVPrefs.h"
 
@@ -43,17 +44,17 @@ bool ComputerAIHandler::IsHardSeat(const GameManager& gm) const {
 }
 
 void ComputerAIHandler::PlayHard(const GameManager& gm, const Dice& dice) {
+  MatchDriver* driver = MatchDriver::Instance();
+  if (driver == nullptr) return;
   if (!hard_) {
-    std::string error;
-    auto board = RulesBoardOf(gm, error);
-    if (!board) {
+    const rules::Board* board = driver->Board();
+    if (board == nullptr) {
       // Without a board the Hard level cannot search; the seat plays Easy from now on.
-      engine::Debug::LogWarning("the Hard level cannot read the board ({}); playing Easy", error);
+      engine::Debug::LogWarning("the Hard level has no rules board; playing Easy");
       levels.fill(rules::Level::Easy);
       return;
     }
-    board_ = std::make_unique<rules::Board>(*board);
-    hard_ = std::make_unique<rules::HardPlayer>(*board_);
+    hard_ = std::make_unique<rules::HardPlayer>(*board);
   }
   const auto state = RulesSnapshotOf(gm, dice);
   if (!state || state->LegalActions() == 0) return;  // the controller passes the chance
@@ -63,11 +64,7 @@ void ComputerAIHandler::PlayHard(const GameManager& gm, const Dice& dice) {
     Goti* goti = ref.Get();
     if (goti == nullptr || goti->gotiColor != gm.currentGotiColor || index++ != choice) continue;
     // A token still walking back to its yard leaves the roll alone; the next frame asks again.
-    if (goti->isUnlocked) {
-      goti->Move(dice.number);
-    } else {
-      goti->Unlock();
-    }
+    driver->Choose(*goti);
     return;
   }
 }
@@ -157,7 +154,7 @@ void ComputerAIHandler::Update(float deltaTime) {
       // The wait grows once per token of the seat each frame.
       rollingTime.MinActionTime += deltaTime;
       if (rollingTime.MinActionTime > rollingTime.ActionTime) {
-        dice->Roll();
+        if (MatchDriver* driver = MatchDriver::Instance()) driver->Roll();
         rollDice = true;
         rollingTime.MinActionTime = 0.0f;
       }
@@ -170,12 +167,14 @@ void ComputerAIHandler::Update(float deltaTime) {
   if (dice->isRolled && (dice->number != 6 || isAllTokenUnlocked())) {
     Goti* best = bestTokenToMove();
     if (best != nullptr && best->isUnlocked && best->computerAI->Calculated) {
-      best->Move(dice->number);
+      if (MatchDriver* driver = MatchDriver::Instance()) driver->Choose(*best);
     }
   }
   if (dice->isRolled && dice->number == 6 && !isAllTokenUnlocked()) {
     Goti* yardToken = getUnlockedToken();
-    if (yardToken != nullptr && !yardToken->isUnlocked) yardToken->Unlock();
+    if (yardToken != nullptr && !yardToken->isUnlocked) {
+      if (MatchDriver* driver = MatchDriver::Instance()) driver->Choose(*yardToken);
+    }
   }
 }
 

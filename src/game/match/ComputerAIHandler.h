@@ -55,7 +55,6 @@ class ComputerAIHandler : public engine::Component {
   void PlayHard(const GameManager& gm, const Dice& dice);
 
   // Built from the scene on the first Hard decision; the player searches on it.
-  std::unique_ptr<rules::Board> board_;
   std::unique_ptr<rules::HardPlayer> hard_;
 };
 

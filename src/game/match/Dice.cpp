@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/match/GameManager.h"
+#include "game/match/MatchDriver.h"
 #include "game/match/MatchSounds.h"
 #include "game/pause/PauseMenu.h"
 
@@ -15,17 +16,21 @@ void Dice::Awake() {
 }
 
 void Dice::Roll() {
-  if (PauseMenu::IsPaused.Get() || !canRoll.Get() || isRolled || isRolling) return;
-  // While the chance is passing the roll would belong to no seat yet: the seat that is leaving
-  // still has it, and the seat that comes would take it over.
-  // Nor when the seat's last token has just finished: it is placed, not given another roll.
-  if (const GameManager* gm = GameManager::Instance();
-      gm != nullptr && (gm->changingChance || !gm->SeatHasTokenToPlay())) {
-    return;
-  }
+  if (MatchDriver* driver = MatchDriver::Instance()) driver->Roll();
+}
+
+void Dice::StartTumble() {
   ++acceptedRolls;
   MatchSounds::Play(MatchSound::DiceRoll, transform().Position());
   isRolling = true;
+}
+
+void Dice::ShowSettled(int value) {
+  number = value;
+  ++settledRolls;
+  isRolling = false;
+  canRoll = false;
+  isRolled = true;
 }
 
 void Dice::Update(float) {
@@ -44,8 +49,11 @@ void Dice::Update(float) {
     }
     incrementChance = true;
   }
-  if (sixTimes >= maxSix) {
+  MatchDriver* driver = MatchDriver::Instance();
+  if (isRolled && driver != nullptr && driver->SettledOutcome() == rules::RollOutcome::Void) {
     // The third six in a row is void: the chance passes shortly.
+    driver->OutcomeShown();
+    MatchDriver::Show(MatchEvent::Kind::ThirdSixVoided, gm->currentGotiColor);
     canRoll = true;
     isRolled = false;
     gm->NextChance();

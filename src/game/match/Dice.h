@@ -8,7 +8,8 @@
 
 namespace game::match {
 
-// The match's die: roll requests, the settled number and the six streak. It updates before
+// The match's die as the players see it: takes roll requests to the match driver, shows the
+// settled number and counts the six streak; shows a third six being void. It updates before
 // every component except its own animation (DicePhysics), so a settled roll is counted before
 // anything else in the frame acts on it.
 class Dice : public engine::Component {
@@ -24,17 +25,19 @@ class Dice : public engine::Component {
   bool isRolled = false;
   bool incrementChance = false;
   int number = 0;
-  MinMax DiceNumbers{1.0f, 7.0f};
   int sixTimes = 0;
-  int maxSix = 3;
   // Roll requests this die has accepted in the match, and the rolls that have settled.
   int acceptedRolls = 0;
   int settledRolls = 0;
 
   int Number() const { return number; }
-  const MinMax& diceNumbers() const { return DiceNumbers; }
 
+  // Asks the match driver for a roll (a tap on the die, the computer, a script).
   void Roll();
+  // The driver has accepted a roll: the tumble starts.
+  void StartTumble();
+  // The driver has decided the settled roll: the die holds its number.
+  void ShowSettled(int value);
   void SetDiceNumber(int value) { number = value; }
 
   void Awake() override;

@@ -7,34 +7,17 @@
 #include "engine/math/Random.h"
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
+#include "game/match/MatchDriver.h"
 #include "game/pause/PauseMenu.h"
 
 namespace game::match {
 
 using engine::Random;
 
-namespace {
-int DrawSixLimit() {
-  return Random::Range(7, 9);
-}
-}  // namespace
-
-void DicePhysics::Awake() {
-  sixOnRandom = DrawSixLimit();
-}
-
 void DicePhysics::Start() {
   if (const GameManager* gm = GameManager::Instance(); gm != nullptr && gm->blitZLudo) {
     diceRotationTime.ActionTime = kBlitzRollSeconds;
   }
-}
-
-int DicePhysics::DrawNumber() {
-  const Dice& dice = *Dice::Instance();
-  const float drawn = Random::Range(dice.DiceNumbers.min, dice.DiceNumbers.max);
-  // The generator's float range includes its upper end; the die's maximum is exclusive.
-  const int highest = static_cast<int>(dice.DiceNumbers.max) - 1;
-  return std::min(static_cast<int>(drawn), highest);
 }
 
 void DicePhysics::Update(float deltaTime) {
@@ -48,22 +31,10 @@ void DicePhysics::Update(float deltaTime) {
     if (elapsed > diceRotationTime.ActionTime * 0.5f) scaleOn = true;
     normalize += (scaleOn ? -deltaTime : deltaTime) * scaleLerpSpeed;
     if (elapsed > diceRotationTime.ActionTime) {
-      const int r = DrawNumber();
-      rolledTime = r == 6 ? 0 : rolledTime + 1;
-      if (rolledTime == sixOnRandom) {
-        dice->number = 6;
-        rolledTime = 0;
-        sixOnRandom = DrawSixLimit();
-      } else {
-        dice->number = r;
-      }
+      if (MatchDriver* driver = MatchDriver::Instance()) driver->Settle();
       const auto face = static_cast<std::size_t>(std::clamp(dice->number, 1, 6) - 1);
       transform().SetLocalRotation(glm::quat(glm::radians(diceRotations[face])));
       scaleOn = false;
-      dice->isRolling = false;
-      Dice::canRoll = false;
-      dice->isRolled = true;
-      ++dice->settledRolls;
       diceRotationTime.MinActionTime = 0.0f;
     } else {
       transform().SetLocalRotation(Random::rotationUniform());

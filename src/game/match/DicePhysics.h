@@ -8,15 +8,13 @@
 
 namespace game::match {
 
-// Animates a roll, draws the number when it settles and turns the die to show it; forces a six
-// after 7 or 8 settled draws in a row without one. Updates first of all, so the die (Dice) counts
-// a roll in the same frame it settles.
+// Animates a roll: tumbles and swells the die, asks the match driver for the number when the
+// tumble ends and turns the die to show it. Updates first of all, so the die (Dice) counts a
+// roll in the same frame it settles.
 class DicePhysics : public engine::Component {
  public:
   static constexpr int kExecutionOrder = -200;
 
-  int rolledTime = 0;
-  int sixOnRandom = 7;
   float normalize = 0.0f;
   // How long a roll turns the die before it settles, out of Blitz and in it.
   static constexpr float kRollSeconds = 0.5f;
@@ -29,12 +27,8 @@ class DicePhysics : public engine::Component {
   glm::vec3 scaleOnMoving{1.5f};
   bool scaleOn = false;
 
-  void Awake() override;
   void Start() override;
   void Update(float deltaTime) override;
-
- private:
-  int DrawNumber();
 };
 
 }  // namespace game::match

@@ -10,6 +10,7 @@
 #include "game/match/ComputerAIHandler.h"
 #include "game/match/Dice.h"
 #include "game/match/Goti.h"
+#include "game/match/MatchDriver.h"
 #include "game/match/StackingSystem.h"
 #include "qv/save/QVPrefs.h"
 
@@ -148,19 +149,17 @@ void GameManager::Update(float deltaTime) {
   ApplyDueChanceChange(deltaTime);
 
   Dice* dice = Dice::Instance();
-  // Without a settled roll neither check below can act, so neither is counted.
-  if (dice == nullptr || !dice->isRolled) return;
-  if (IsAllInValidChance()) {
-    const bool wasSix = dice->number == 6;
-    PassChance();
-    if (wasSix && extraChance) extraChance = false;
-    dice->isRolled = false;
-  } else if (!IsValidChance()) {
-    if (dice->number != 6) {
-      PassChance();
-      dice->isRolled = false;
-    }
+  MatchDriver* driver = MatchDriver::Instance();
+  if (dice == nullptr || driver == nullptr || !dice->isRolled ||
+      driver->SettledOutcome() != rules::RollOutcome::Pass) {
+    return;
   }
+  // No token of the seat can use the roll: the chance passes shortly.
+  driver->OutcomeShown();
+  MatchDriver::Show(MatchEvent::Kind::RollPassed, currentGotiColor);
+  PassChance();
+  extraChance = false;
+  dice->isRolled = false;
 }
 
 void GameManager::PassChance() {
@@ -183,7 +182,10 @@ void GameManager::ApplyDueChanceChange(float deltaTime) {
       die->transform().SetLocalPosition(spot->transform().Position());
     }
     if (engine::MeshRenderer* renderer = diceRenderer.Get()) renderer->material = entry.diceColor;
-    currentGotiColor = entry.GotiColor;
+    if (currentGotiColor != entry.GotiColor) {
+      currentGotiColor = entry.GotiColor;
+      MatchDriver::Show(MatchEvent::Kind::Chance, currentGotiColor);
+    }
     WakeComputerPlayers();
   }
   changingChance = false;
@@ -227,42 +229,9 @@ void GameManager::UpdateChance() {
   changingChance = true;
 }
 
-bool GameManager::IsValidChance() const {
-  const Dice* dice = Dice::Instance();
-  if (dice == nullptr) return false;
-  for (const auto& ref : gotis) {
-    const Goti* goti = ref.Get();
-    if (goti != nullptr && goti->gotiColor == currentGotiColor && goti->CanUse(dice->number)) {
-      return true;
-    }
-  }
-  return false;
-}
-
-bool GameManager::SeatHasTokenToPlay() const {
-  return std::any_of(gotis.begin(), gotis.end(), [this](const engine::Ref<Goti>& ref) {
-    const Goti* goti = ref.Get();
-    return goti != nullptr && goti->gotiColor == currentGotiColor && !goti->isWinned;
-  });
-}
-
-bool GameManager::IsAllInValidChance() const {
-  const Dice* dice = Dice::Instance();
-  if (dice == nullptr) return false;
-  int unable = 0;
-  for (const auto& ref : gotis) {
-    const Goti* goti = ref.Get();
-    if (goti != nullptr && goti->gotiColor == currentGotiColor && goti->isUnlocked &&
-        !goti->CanUse(dice->number)) {
-      ++unable;
-    }
-  }
-  return unable == 4;
-}
-
-void GameManager::UpdateKillCell() {
+void GameManager::RefreshCellsAfterMove() {
   for (const auto& ref : stackingSystem) {
-    if (StackingSystem* cell = ref.Get()) cell->UpdateKillingCell();
+    if (StackingSystem* cell = ref.Get()) cell->RefreshAfterMove();
   }
 }
 

@@ -61,11 +61,8 @@ class GameManager : public engine::Component {
   void NextChance();
   void ChangeChance(int chanceIndex, float timeToChange);
   void UpdateChance();
-  bool IsValidChance() const;
-  bool IsAllInValidChance() const;
-  // Some token of the seat that has the chance has not finished.
-  bool SeatHasTokenToPlay() const;
-  void UpdateKillCell();
+  // The cells find the tokens on them at once after a move, for their layout and cell numbers.
+  void RefreshCellsAfterMove();
   void removePlayingGoti(GotiColor color);
   static std::string getGotiNameFromColor(GotiColor color);
   Dice* getDiceFromColor(GotiColor color) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
@@ -12,6 +13,7 @@
 #include "game/match/DestroyAfter.h"
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
+#include "game/match/MatchDriver.h"
 #include "game/match/MatchSounds.h"
 #include "game/match/StackingSystem.h"
 #include "game/match/WinManager.h"
@@ -38,6 +40,24 @@ void ClearHandlerRoll() {
 
 void SetSortingOrder(const engine::Ref<engine::MeshRenderer>& renderer, int order) {
   if (engine::MeshRenderer* r = renderer.Get()) r->sortingOrder = order;
+}
+
+// Publishes what this token shows now.
+void Show(const Goti& goti, MatchEvent event) {
+  MatchDriver* driver = MatchDriver::Instance();
+  if (driver == nullptr) return;
+  event.color = goti.gotiColor;
+  event.token = driver->TokenIndex(goti);
+  driver->Publish(std::move(event));
+}
+
+MatchEvent Of(MatchEvent::Kind kind, int from = 0, int to = 0, int number = 0) {
+  MatchEvent event;
+  event.kind = kind;
+  event.from = from;
+  event.to = to;
+  event.number = number;
+  return event;
 }
 }  // namespace
 
@@ -75,6 +95,7 @@ void Goti::Move(int moveIndex) {
   if (dice == nullptr || !dice->isRolled || IsAInValidMove(moveIndex)) return;
   initMove = moveTo;
   moveTo += moveIndex;
+  Show(*this, Of(MatchEvent::Kind::Moved, initMove - 1, moveTo - 1));
   isMoving = true;
   PlayMovingEffect();
   m_AnimateCall = true;
@@ -82,6 +103,7 @@ void Goti::Move(int moveIndex) {
 }
 
 void Goti::Killed() {
+  if (!isKilled) Show(*this, Of(MatchEvent::Kind::Captured, 0, 0, currentNodeIndex));
   initMove = 0;
   moveTo = 0;
   normalize = 0.0f;
@@ -95,7 +117,7 @@ void Goti::Killed() {
 
 void Goti::Explode() {
   GameManager* gm = GameManager::Instance();
-  if (gm == nullptr || gm->gameMode != LudoGameMode::AtomicLudo) return;
+  if (gm == nullptr) return;
   const glm::vec3 here = transform().Position();
   if (!explosionEffects.empty()) {
     const int pick = engine::Random::Range(0, static_cast<int>(explosionEffects.size()));
@@ -103,16 +125,6 @@ void Goti::Explode() {
         world(), explosionEffects[static_cast<std::size_t>(pick)], here, kExplosionSeconds);
     if (auto* shake = effect.GetComponentInChildren<engine::CameraShake>()) {
       shake->cameras.push_back(gm->gameCamera);
-    }
-  }
-  for (const auto& ref : gm->gotis) {
-    Goti* other = ref.Get();
-    if (other == nullptr) continue;
-    if (glm::distance(other->transform().Position(), here) >= explosionRadius) continue;
-    engine::Debug::Log("{}", other->gameObject().Name());
-    if (other->gotiColor != gotiColor && !other->isWinned && !other->OnSafePoint) {
-      other->Killed();
-      engine::Debug::Log("{}", other->gameObject().Name());
     }
   }
   MatchSounds::Play(MatchSound::Explosion, here);
@@ -244,7 +256,8 @@ void Goti::Update(float deltaTime) {
   if (engine::MeshRenderer* image = token.Get()) {
     image->sortingOrder = static_cast<int>(image->transform().Position().y * -10.0f);
   }
-  if (gm->gameMode == LudoGameMode::OneKickedLudo) {
+  // Where a capture ends a seat, its tokens leave the board with it.
+  if (rules::RuleOf(gm->gameMode).captureEndsSeat) {
     if (const WinManager* results = WinManager::Instance();
         results != nullptr && results->HasWinner(gotiColor)) {
       gameObject().SetActive(false);
@@ -306,6 +319,7 @@ void Goti::ReturnToYard(float deltaTime) {
   if (engine::BoxCollider2D* box = boxCollider.Get()) box->SetEnabled(true);
   isKilled = false;
   NoteMoved();  // back on the board for the cells
+  Show(*this, Of(MatchEvent::Kind::BackInYard));
 }
 
 void Goti::StepUnlocking(float deltaTime) {
@@ -323,6 +337,7 @@ void Goti::StepUnlocking(float deltaTime) {
   normalize = 0.0f;
   initHeight = height;
   moveTo += 1;
+  Show(*this, Of(MatchEvent::Kind::LeftYard));
   isUnlocking = false;
   isUnlocked = true;
   SetSortingOrder(token, defaultTokenSortingOrder);
@@ -366,7 +381,7 @@ void Goti::EndMove(GameManager& gm, Dice& dice) {
   PlayCheckpointSound();
   const bool hadExtraChance = gm.extraChance;
   isMoving = false;
-  gm.UpdateKillCell();
+  if (MatchDriver* driver = MatchDriver::Instance()) driver->ResolveArrival();
   if (hadExtraChance) {
     canMove = false;
     ClearHandlerRoll();
@@ -384,11 +399,8 @@ void Goti::OnMouseDown() {
   const GameManager* gm = GameManager::Instance();
   Dice* dice = Dice::Instance();
   if (gm == nullptr || dice == nullptr || gotiColor != gm->currentGotiColor) return;
-  if (IsInYard()) {
-    Unlock();
-  } else if (isUnlocked && canMove) {
-    Move(dice->number);
-  }
+  MatchDriver* driver = MatchDriver::Instance();
+  if (driver != nullptr && (IsInYard() || (isUnlocked && canMove))) driver->Choose(*this);
 }
 
 }  // namespace game::match

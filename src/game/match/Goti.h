@@ -89,6 +89,7 @@ class Goti : public engine::Component {
     return maxMoves < static_cast<float>(moveTo + moveIndex);
   }
   void Killed();
+  // The explosion's effect and sound (what it sends home is the match driver's decision).
   void Explode();
   StackingSystem* getSafePointCell(float length) const;
   void PlayMovingEffect();

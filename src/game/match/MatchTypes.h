@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/rules/Variant.h"
+
 namespace game::match {
 
 // A seat's and its tokens' colour; White means no colour.
 enum class GotiColor : int { White = 0, Red = 1, Blue = 2, Yellow = 3, Green = 4 };
 
-enum class LudoGameMode : int { NormalLudo = 0, AtomicLudo = 1, AntiLudo = 2, OneKickedLudo = 3 };
+// The match's variant is the rules' variant (game/rules/Variant.h describes each one).
+using LudoGameMode = rules::Variant;
 
 enum class GameState : int { Playing = 0, Win = 1, Lose = 2 };
 

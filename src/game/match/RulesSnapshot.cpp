@@ -1,7 +1,9 @@
 #include "game/match/RulesSnapshot.h"
 
+#include <array>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
+#include <span>
 
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
@@ -52,23 +54,26 @@ std::optional<rules::Board> RulesBoardOf(const GameManager& gm, std::string& err
 }
 
 std::optional<rules::MatchState> RulesSnapshotOf(const GameManager& gm, const Dice& dice) {
-  std::vector<std::uint8_t> colours;
+  // Asked for every roll and every choice: the seats are gathered without allocating.
+  std::array<std::uint8_t, rules::kMaxSeats> colours{};
+  std::size_t count = 0;
   int current = -1;
-  for (const PlayingGotisFramework& seat : gm.playingGotis) {
-    if (seat.gotiColor == gm.currentGotiColor) current = static_cast<int>(colours.size());
-    colours.push_back(static_cast<std::uint8_t>(seat.gotiColor));
-  }
   const WinManager* results = WinManager::Instance();
-  const std::size_t playing = colours.size();
+  const std::size_t seats =
+      gm.playingGotis.size() + (results != nullptr ? results->winners.size() : 0);
+  if (seats > colours.size()) return std::nullopt;
+  for (const PlayingGotisFramework& seat : gm.playingGotis) {
+    if (seat.gotiColor == gm.currentGotiColor) current = static_cast<int>(count);
+    colours[count++] = static_cast<std::uint8_t>(seat.gotiColor);
+  }
+  const std::size_t playing = count;
   if (results != nullptr) {
-    for (GotiColor placed : results->winners) colours.push_back(static_cast<std::uint8_t>(placed));
+    for (GotiColor placed : results->winners) colours[count++] = static_cast<std::uint8_t>(placed);
   }
-  if (current < 0 || colours.size() > static_cast<std::size_t>(rules::kMaxSeats)) {
-    return std::nullopt;
-  }
-  auto state = rules::MatchState::Start(static_cast<rules::Variant>(gm.gameMode), colours);
+  if (current < 0) return std::nullopt;
+  auto state = rules::MatchState::Start(gm.gameMode, std::span(colours.data(), count));
   state.current = static_cast<std::uint8_t>(current);
-  for (std::size_t s = playing; s < colours.size(); ++s) {
+  for (std::size_t s = playing; s < count; ++s) {
     state.placedMask = static_cast<std::uint8_t>(state.placedMask | 1 << s);
     state.places[state.placeCount++] = static_cast<std::uint8_t>(s);
   }

@@ -6,7 +6,6 @@
 #include "engine/log/Log.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
-#include "game/match/WinManager.h"
 
 namespace game::match {
 
@@ -138,11 +137,12 @@ void StackingSystem::FindTokens() {
   if (!gotis.empty()) SetUpdateAsleep(false);
 }
 
-void StackingSystem::UpdateKillingCell() {
-  GameManager* gm = GameManager::Instance();
+void StackingSystem::RefreshAfterMove() {
+  const GameManager* gm = GameManager::Instance();
   if (gm == nullptr) return;
-  const LudoGameMode mode = gm->gameMode;
-  if (mode != LudoGameMode::AntiLudo && IsSafePoint) return;
+  // Where the variant resolves nothing the cell waits for its own update, as it always has: the
+  // layouts and the cell numbers the tokens read change in the frames they always did.
+  if (rules::RuleOf(gm->gameMode).LandingOn(IsSafePoint) == rules::Landing::Nothing) return;
   // Asleep, the cell was empty and no token has moved within its reach since: it still holds
   // no token, and the query below would only say so. It notes that it has seen the motion so
   // far, as that query would.
@@ -150,43 +150,9 @@ void StackingSystem::UpdateKillingCell() {
     queriedStamp_ = motion_->Observe();
     return;
   }
-  // Resolve against where the tokens stand now: the token that has just arrived may have been
-  // beyond the query's reach at the last query when frames are long.
+  // Against where the tokens stand now: the token that has just arrived may have been beyond
+  // the query's reach at the last query when frames are long.
   RefreshTokens();
-  for (std::size_t i = 0; i < gotis.size(); ++i) {
-    Goti* a = gotis[i].Get();
-    if (a == nullptr || a->isMoving) continue;
-    for (std::size_t j = i + 1; j < gotis.size(); ++j) {
-      Goti* b = gotis[j].Get();
-      if (b == nullptr || a->gotiColor == b->gotiColor) continue;
-      Goti* chance = nullptr;
-      Goti* other = nullptr;
-      if (a->gotiColor == gm->currentGotiColor) {
-        chance = a;
-        other = b;
-      } else if (b->gotiColor == gm->currentGotiColor) {
-        chance = b;
-        other = a;
-      } else {
-        continue;
-      }
-      switch (mode) {
-        case LudoGameMode::NormalLudo:
-          other->Killed();
-          break;
-        case LudoGameMode::AtomicLudo:
-          chance->Explode();
-          break;
-        case LudoGameMode::OneKickedLudo:
-          if (WinManager* results = WinManager::Instance()) results->AddWinner(chance->gotiColor);
-          other->Killed();
-          break;
-        case LudoGameMode::AntiLudo:
-          (IsSafePoint ? other : chance)->Killed();
-          break;
-      }
-    }
-  }
 }
 
 }  // namespace game::match

@@ -22,8 +22,8 @@ struct ValueAssigner {
 };
 
 // One board square where tokens meet: finds the tokens on it every frame, tells them its cell
-// number and whether it is a safe point, lays them out inside the square and resolves captures
-// at the end of every move.
+// number and whether it is a safe point and lays them out inside the square. Captures are the
+// match driver's (MatchDriver::ResolveArrival), decided by the rules, not by what a cell finds.
 class StackingSystem : public engine::Component {
  public:
   bool IsSafePoint = false;
@@ -60,7 +60,8 @@ class StackingSystem : public engine::Component {
     }
     if (gotis.empty()) SleepWhileNothingMoves();
   }
-  void UpdateKillingCell();
+  // Finds the tokens on the cell at once after a move has ended.
+  void RefreshAfterMove();
 
  private:
   void ApplyLayoutSettings() {

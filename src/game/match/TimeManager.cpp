@@ -5,8 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/match/GameManager.h"
-#include "game/match/Goti.h"
-#include "game/match/WinManager.h"
+#include "game/match/MatchDriver.h"
 
 namespace game::match {
 
@@ -30,7 +29,7 @@ void TimeManager::Update(float deltaTime) {
     shownSeconds_ = seconds;
     if (engine::TextMesh* label = timerText.Get()) {
       label->text.clear();
-      fmt::format_to(std::back_inserter(label->text), "{}:{}", minutes, seconds);
+      fmt::format_to(std::back_inserter(label->text), "{}:{:02}", minutes, seconds);
     }
     return;
   }
@@ -40,14 +39,7 @@ void TimeManager::Update(float deltaTime) {
 void TimeManager::TimeUp() {
   if (engine::TextMesh* label = timerText.Get()) label->text = "Lose!";
   timeToFinish = 0.0f;
-  const GameManager* gm = GameManager::Instance();
-  if (WinManager* results = WinManager::Instance(); results != nullptr && gm != nullptr) {
-    // AddWinner may change the seat list, never the token list.
-    for (const auto& ref : gm->gotis) {
-      const Goti* goti = ref.Get();
-      if (goti != nullptr && goti->gotiColor != managerOf) results->AddWinner(goti->gotiColor);
-    }
-  }
+  if (MatchDriver* driver = MatchDriver::Instance()) driver->TimeOut(managerOf);
   world().Destroy(this);
 }
 

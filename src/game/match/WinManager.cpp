@@ -15,6 +15,7 @@
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
+#include "game/match/MatchDriver.h"
 #include "qv/save/QVPrefs.h"
 
 namespace game::match {
@@ -111,6 +112,7 @@ const engine::Prefab* WinManager::WinnerTagOf(GotiColor color) const {
 void WinManager::AddWinner(GotiColor gotiColor) {
   if (HasWinner(gotiColor)) return;
   winners.push_back(gotiColor);
+  MatchDriver::Show(MatchEvent::Kind::Placed, gotiColor, static_cast<int>(winners.size()));
   const auto place = static_cast<std::size_t>(currentPrize - 1);
   if (place < winnerFeedbacks.size()) {
     const engine::GameObject* center = CenterOf(gotiColor);
@@ -167,6 +169,9 @@ void WinManager::Update(float deltaTime) {
   payout.Commit();
   if (engine::GameObject* panel = winMenu.Get()) panel->SetActive(true);
   gameState = GameState::Win;
+  MatchDriver::Show(MatchEvent::Kind::MatchOver,
+                    winners.empty() ? GotiColor::White : winners.front());
+  if (MatchDriver* driver = MatchDriver::Instance()) driver->Finish();
   completeTheGame = true;
   winTime.MinActionTime = 0.0f;
 }

@@ -154,12 +154,17 @@ void MainMenuManager::OpenIAPShopMenu(bool overlay) {
 }
 
 void MainMenuManager::SetGameMode(int gameMode) {
+  // The seat count chosen before the variant stays: the panel opens again with it.
+  const int seats = QVPrefs::GetInt(keys::PlayerPlaying.text, 2);
   QVPrefs::SetInt(keys::GameMode.text, gameMode);
   QVPrefs::Save();
   if (QVPrefs::GetInt(keys::ComputerPlays.text, keys::ComputerPlays.readerDefault) == 1) {
     OpenPlayWithComputerMenu(false);
+    if (seats != 2)
+      ChooseSeatCount(seats, {AI_Player2Selection, AI_Player3Selection, AI_Player4Selection});
   } else {
     OpenQuickGameMenu(false);
+    if (seats != 2) ChooseSeatCount(seats, {Player2Selection, Player3Selection, Player4Selection});
   }
 }
 

@@ -1,13 +1,11 @@
 #include "game/pause/PauseKey.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "game/pause/PauseMenu.h"
 
 namespace game::pause {
 
-void PauseKey::Update(float /*deltaTime*/) {
-  if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
+void PauseKey::OnBack() {
   auto* menu = GetComponent<PauseMenu>();
   if (menu == nullptr) return;
   if (PauseMenu::IsPaused) {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/input/BackKeyHandler.h"
 
 namespace game::pause {
 
 // The back key (Escape) of the match: it pauses the match through the pause menu on its
-// object, and resumes it when paused.
-class PauseKey : public engine::Component {
+// object, and resumes it when paused. Anything opened over the match takes the key first.
+class PauseKey : public engine::BackKeyHandler {
  public:
-  void Update(float deltaTime) override;
+  void OnBack() override;
 };
 
 }  // namespace game::pause

@@ -23,14 +23,15 @@ void PopUpSystem::CreateFloatingText(const engine::ui::SpriteRef& mainSprite,
 void PopUpSystem::CreateLoadingPanel() {
   PopUps* panel = VELKO::PopupSystem::SpawnPopUp(LoadingPopUp, Canvas.Get());
   if (panel == nullptr) return;
-  // The panel that was current stays on screen, untracked.
+  // The panel that was current stays on screen, untracked, and still closes by its own button.
   m_currentPopUps = engine::Ref<PopUps>(*panel);
   auto* loading = panel->GetComponent<Property_LoadingPopups>();
   if (loading == nullptr || !loading->CancelButton) return;
-  const engine::Ref<PopUpSystem> self(*this);
-  loading->CancelButton->onClick.AddListener([self] {
-    if (PopUpSystem* system = self.Get()) system->DeleteCurrentPopUps();
-  });
+  // Cancel closes the panel it sits on, current or not, so no panel outlives its closing.
+  loading->CancelButton->onClick.AddListener(
+      [own = engine::Ref<engine::GameObject>(panel->gameObject())] {
+        if (engine::GameObject* object = own.Get()) engine::World::Current().Destroy(object);
+      });
 }
 
 PopUps* PopUpSystem::OpenDialogue(const engine::Prefab& popUpTemplate) {

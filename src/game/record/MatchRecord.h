@@ -24,7 +24,7 @@ struct RecordSeat {
 };
 
 struct RecordConfig {
-  rules::Variant variant = rules::Variant::Normal;
+  rules::Variant variant = rules::Variant::NormalLudo;
   std::vector<RecordSeat> seats;  // in turn order, 2 to 4
   bool blitz = false;
   int stake = 0;

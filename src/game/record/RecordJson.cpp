@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "game/rules/Variant.h"
+
 namespace game::record {
 namespace {
 
@@ -96,7 +98,8 @@ std::string Hex64(const Json& value, const std::string& where) {
 
 RecordConfig ReadConfig(const Json& json) {
   RecordConfig config;
-  config.variant = static_cast<rules::Variant>(UnsignedMember(json, "", "variant", 3));
+  config.variant = static_cast<rules::Variant>(
+      UnsignedMember(json, "", "variant", rules::Variants().size() - 1));
   config.blitz = BoolMember(json, "", "blitz");
   config.stake = static_cast<int>(UnsignedMember(json, "", "stake", 1'000'000'000));
   const Json& seats = ArrayMember(json, "", "seats");

@@ -1,8 +1,11 @@
 #pragma once
 
 // The sealed die of a match: its rolls drawn from the secret's byte stream by the one rule of
-// docs/FAIR-DICE.md, so that a verifier regenerates them from the revealed secret.
+// docs/FAIR-DICE.md (rules::Die), so that a verifier regenerates them from the revealed secret.
 
+#include <memory>
+
+#include "game/rules/Die.h"
 #include "game/rules/DieBytes.h"
 #include "platform/crypto/SealedDie.h"
 
@@ -18,21 +21,9 @@ class SealedDieBytes final : public rules::DieBytes {
   crypto::DieByteStream stream_;
 };
 
-// The die's rule over a byte source: each roll 1 + Below(6); a six forced once the dry streak
-// reaches the limit 7 + Below(2), drawn at the start and after every forced six. Below(n) takes
-// the next byte b, rejects it while b >= 256 - 256 % n, and returns b % n.
-class SealedRolls {
- public:
-  explicit SealedRolls(rules::DieBytes& bytes) : bytes_(bytes), sixLimit_(DrawSixLimit()) {}
-  int Next();
-
- private:
-  int Below(int n);
-  int DrawSixLimit() { return 7 + Below(2); }
-
-  rules::DieBytes& bytes_;
-  int dryStreak_ = 0;
-  int sixLimit_;
-};
+// The match's die on the sealed stream: the rules' die (game/rules/Die.h) over these bytes.
+inline rules::Die SealedDie(const crypto::DieSecret& secret) {
+  return rules::Die(std::make_unique<SealedDieBytes>(secret));
+}
 
 }  // namespace game::record

@@ -56,10 +56,9 @@ RecordVerdict CheckPlay(const MatchRecord& record, const crypto::DieSecret& secr
                             "the seal is {}",
                             crypto::DieSeal(secret), record.seal));
   }
-  SealedDieBytes bytes(secret);
-  SealedRolls die(bytes);
+  rules::Die die = SealedDie(secret);
   for (; verdict.rolls < record.rolls.size(); ++verdict.rolls) {
-    const int sealed = die.Next();
+    const int sealed = die.Roll();
     if (record.rolls[verdict.rolls] != sealed) {
       return Fail(verdict, RecordFault::Roll,
                   fmt::format("roll {} is {}, but the sealed die gives {}", verdict.rolls,

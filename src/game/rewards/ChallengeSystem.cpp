@@ -99,8 +99,11 @@ void ChallengeSystem::NewChallenge() {
     if (view == nullptr) continue;
     const ChallengeProperty& challenge = challengeProperties[i];
     if (auto* text = view->challengeText.Get()) text->text = challenge.challengeMessage;
-    view->canClaimChallenge = false;
-    if (auto* picture = view->claimButtonImage.Get()) picture->sprite = _claimAdsButton;
+    // A challenge that arrives already reached can be claimed at once, without an ad.
+    view->canClaimChallenge = CounterOf(challenge) == challenge.challengeAmount;
+    if (auto* picture = view->claimButtonImage.Get()) {
+      picture->sprite = view->canClaimChallenge ? _normalClaimButton : _claimAdsButton;
+    }
     if (auto* button = view->claimButton.Get()) button->interactable = true;
     if (auto* bar = view->sliderImage.Get()) bar->SetFillAmount(ProgressOf(challenge));
   }

@@ -13,12 +13,32 @@ int Generator::Below(int bound) {
   return static_cast<int>(draw % n);
 }
 
-Die::Die(std::uint32_t seed) : generator_(seed) {
+std::uint8_t SeededDieBytes::Next() {
+  if (left_ == 0) {
+    word_ = static_cast<std::uint32_t>(engine_());
+    left_ = 4;
+  }
+  const auto byte = static_cast<std::uint8_t>(word_ & 0xFFu);
+  word_ >>= 8;
+  --left_;
+  return byte;
+}
+
+Die::Die(std::unique_ptr<DieBytes> bytes) : bytes_(std::move(bytes)) {
   sixLimit_ = DrawSixLimit();
 }
 
+int Die::Below(int n) {
+  const int limit = 256 - 256 % n;
+  int b = 0;
+  do {
+    b = bytes_->Next();
+  } while (b >= limit);
+  return b % n;
+}
+
 int Die::Roll() {
-  const int drawn = 1 + generator_.Below(6);
+  const int drawn = 1 + Below(6);
   dryStreak_ = drawn == 6 ? 0 : dryStreak_ + 1;
   if (dryStreak_ == sixLimit_) {
     dryStreak_ = 0;

@@ -1,10 +1,13 @@
 #pragma once
 
 // Random numbers for matches played on the rules alone, with our own range mapping over
-// mt19937 so a seed gives the same numbers on every platform.
+// mt19937 so a seed gives the same numbers on every platform; and the match's die.
 
 #include <cstdint>
+#include <memory>
 #include <random>
+
+#include "game/rules/DieBytes.h"
 
 namespace game::rules {
 
@@ -18,17 +21,26 @@ class Generator {
   std::mt19937 engine_;
 };
 
-// The match's die: 1 to 6 equally likely, except that a six is forced after 7 or 8 settled rolls
-// in a row without one (the limit is drawn at the start and again after every forced six).
+// The match's die, drawing from its own byte stream by this rule:
+// - Below(n) (1 <= n <= 256) takes the next byte b, skips it while b >= 256 - 256 % n, and
+//   returns b % n, so every value is equally likely;
+// - the six limit is 7 + Below(2), drawn when the die is made and again after every forced six;
+// - a roll is r = 1 + Below(6); the dry streak becomes 0 on a six and grows by one otherwise;
+//   when it reaches the limit the roll is a six (the forced six), the streak becomes 0 and a new
+//   limit is drawn.
 class Die {
  public:
-  explicit Die(std::uint32_t seed);
+  explicit Die(std::unique_ptr<DieBytes> bytes);
+  // A die on the seeded stream, for matches that a number must reproduce.
+  static Die Seeded(std::uint32_t seed) { return Die(std::make_unique<SeededDieBytes>(seed)); }
+
   int Roll();
 
  private:
-  int DrawSixLimit() { return 7 + generator_.Below(2); }
+  int Below(int n);
+  int DrawSixLimit() { return 7 + Below(2); }
 
-  Generator generator_;
+  std::unique_ptr<DieBytes> bytes_;
   int dryStreak_ = 0;
   int sixLimit_ = 7;
 };

@@ -22,6 +22,8 @@ class EasyPlayer {
   // The token of the current seat to use the pending roll with (the roll has legal actions).
   int Choose(const MatchState& state, const Board& board);
   const Score& ScoreOf(int seat, int token) const { return scores_[seat][token]; }
+  // Puts back a remembered score (a match restored from its snapshot).
+  void RestoreScore(int seat, int token, Score score) { scores_[seat][token] = score; }
 
  private:
   std::array<std::array<Score, kTokensPerSeat>, kMaxSeats> scores_{};

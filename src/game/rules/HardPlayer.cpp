@@ -26,12 +26,12 @@ struct Weights {
 
 constexpr Weights WeightsOf(Variant variant) {
   switch (variant) {
-    case Variant::OneKicked:
+    case Variant::OneKickedLudo:
       return {2.0f, 0.2f, 10.0f, 10.0f, 0.0f, 3000.0f, 600.0f};
-    case Variant::Anti:
+    case Variant::AntiLudo:
       return {8.0f, 1.0f, 6.0f, 8.0f, 0.8f, 0.0f, 0.0f};
-    case Variant::Atomic:
-    case Variant::Normal:
+    case Variant::AtomicLudo:
+    case Variant::NormalLudo:
       break;
   }
   return {8.0f, 1.0f, 6.0f, 8.0f, 0.8f, 0.0f, 0.0f};
@@ -60,9 +60,7 @@ float HardPlayer::Strength(const MatchState& state, int seat, const Reach& reach
     if (m <= kLastTrackMoveTo) {
       const int cell = board.PathCell(colourValue, m - 1);
       const bool safe = board.Safe(cell);
-      // A normal cell is where a landing opponent captures, except in AntiLudo, where only a
-      // safe point is.
-      if (safe == (state.variant == Variant::Anti)) {
+      if (RuleOf(state.variant).Exposed(safe)) {
         int hits = 0;
         for (int s = 0; s < state.seatCount; ++s) {
           if (s != seat && !state.Placed(s)) hits += reach[s][cell];

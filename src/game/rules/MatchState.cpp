@@ -107,7 +107,7 @@ ActionResult MatchState::Apply(const Board& board, int token) {
     moving.lastCell = static_cast<std::int16_t>(board.Number(board.PathCell(colourValue, 0)));
     if (moving.fresh) {
       moving.fresh = false;
-      result.captured = ResolveCaptures(board);
+      ResolveCaptures(board, result);
     }
   } else {
     moving.moveTo = static_cast<std::uint8_t>(moving.moveTo + number);
@@ -118,7 +118,7 @@ ActionResult MatchState::Apply(const Board& board, int token) {
       extraChance = true;
     }
     const bool rollsAgain = extraChance;
-    result.captured = ResolveCaptures(board);
+    ResolveCaptures(board, result);
     const bool placedMeanwhile = placedMask != placedBefore;
     if (!rollsAgain && result.captured == 0 && !placedMeanwhile) PassChance();
   }
@@ -131,67 +131,63 @@ ActionResult MatchState::Apply(const Board& board, int token) {
   return result;
 }
 
-std::uint16_t MatchState::ResolveCaptures(const Board& board) {
-  // Every cell where a token of the seat that has the chance meets other colours, decided on the
-  // positions as they stand before any capture.
+void MatchState::ResolveCaptures(const Board& board, ActionResult& result) {
+  const VariantRule& rule = RuleOf(variant);
   const int seat = current;
   const int colourValue = colour[seat];
   std::uint16_t captured = 0;
-  bool placesCurrent = false;
+  bool endsSeat = false;
   for (int k = 0; k < kTokensPerSeat; ++k) {
     const int at = tokens[seat][k].moveTo;
     if (at == 0) continue;
     const int cell = board.PathCell(colourValue, at - 1);
-    const bool safe = board.Safe(cell);
-    if (safe && variant != Variant::Anti) continue;
-    bool met = false;
+    const Landing landing = rule.LandingOn(board.Safe(cell));
+    if (landing == Landing::Nothing) continue;
+    int met = 0;
     for (int s = 0; s < seatCount; ++s) {
       if (s == seat || Placed(s)) continue;
       for (int j = 0; j < kTokensPerSeat; ++j) {
         const int other = tokens[s][j].moveTo;
         if (other == 0 || board.PathCell(colour[s], other - 1) != cell) continue;
-        met = true;
-        if (variant == Variant::Normal || variant == Variant::OneKicked ||
-            (variant == Variant::Anti && safe)) {
+        ++met;
+        if (landing == Landing::SendOtherHome) {
           captured = static_cast<std::uint16_t>(captured | 1 << Bit(s, j));
         }
       }
     }
-    if (!met) continue;
-    switch (variant) {
-      case Variant::Anti:
-        if (!safe) captured = static_cast<std::uint16_t>(captured | 1 << Bit(seat, k));
-        break;
-      case Variant::OneKicked:
-        placesCurrent = true;
-        break;
-      case Variant::Atomic: {
-        // The explosion reaches every other colour's token near the cell that has not finished
-        // and does not stand on a safe point.
-        const CellSet& reach = board.Blast(cell);
-        for (int s = 0; s < seatCount; ++s) {
-          if (s == seat || Placed(s)) continue;
-          for (int j = 0; j < kTokensPerSeat; ++j) {
-            const int other = tokens[s][j].moveTo;
-            if (other == 0 || other == kFinished) continue;
-            const int near = board.PathCell(colour[s], other - 1);
-            if (reach[near] && !board.Safe(near)) {
-              captured = static_cast<std::uint16_t>(captured | 1 << Bit(s, j));
-            }
-          }
-        }
-        break;
-      }
-      case Variant::Normal:
-        break;
+    if (met == 0) continue;
+    if (rule.captureEndsSeat) endsSeat = true;
+    if (landing == Landing::SendOwnHome) {
+      captured = static_cast<std::uint16_t>(captured | 1 << Bit(seat, k));
+    } else if (landing == Landing::Blast) {
+      captured = static_cast<std::uint16_t>(captured | Blast(board, cell));
+      result.blasts[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(met);
     }
   }
-  if (placesCurrent) Place(seat);
+  if (endsSeat) Place(seat);
   for (int b = 0; b < kMaxSeats * kTokensPerSeat; ++b) {
     if ((captured >> b & 1) != 0) tokens[b / kTokensPerSeat][b % kTokensPerSeat].moveTo = 0;
   }
-  if (captured != 0 && !placesCurrent) extraChance = true;
-  return captured;
+  if (captured != 0 && !endsSeat) extraChance = true;
+  result.captured = captured;
+  result.captureEndsSeat = endsSeat;
+}
+
+std::uint16_t MatchState::Blast(const Board& board, int cell) const {
+  // The explosion reaches every other colour's token near the cell that has not finished and
+  // does not stand on a safe point.
+  const CellSet& reach = board.Blast(cell);
+  std::uint16_t hit = 0;
+  for (int s = 0; s < seatCount; ++s) {
+    if (s == current || Placed(s)) continue;
+    for (int j = 0; j < kTokensPerSeat; ++j) {
+      const int other = tokens[s][j].moveTo;
+      if (other == 0 || other == kFinished) continue;
+      const int near = board.PathCell(colour[s], other - 1);
+      if (reach[near] && !board.Safe(near)) hit = static_cast<std::uint16_t>(hit | 1 << Bit(s, j));
+    }
+  }
+  return hit;
 }
 
 }  // namespace game::rules

@@ -11,11 +11,9 @@
 #include <span>
 
 #include "game/rules/Board.h"
+#include "game/rules/Variant.h"
 
 namespace game::rules {
-
-// The rule variants, with the values of the match's own variant type.
-enum class Variant : std::uint8_t { Normal = 0, Atomic = 1, Anti = 2, OneKicked = 3 };
 
 inline constexpr int kMaxSeats = 4;
 inline constexpr int kTokensPerSeat = 4;
@@ -37,13 +35,17 @@ enum class RollOutcome : std::uint8_t {
 
 // What an action did.
 struct ActionResult {
-  std::uint16_t captured = 0;  // bit seat * 4 + token of every token sent back to its yard
-  std::uint8_t placed = 0;     // bit per seat placed by this action (the last seat included)
-  bool finished = false;       // the token reached its final point
+  std::uint16_t captured = 0;    // bit seat * 4 + token of every token sent back to its yard
+  std::uint8_t placed = 0;       // bit per seat placed by this action (the last seat included)
+  bool finished = false;         // the token reached its final point
+  bool captureEndsSeat = false;  // a capture placed the seat that played
+  // Per token of the seat that played, the explosions it set off: one per other colour's token
+  // it met on a cell where the landing explodes.
+  std::array<std::uint8_t, kTokensPerSeat> blasts{};
 };
 
 struct MatchState {
-  Variant variant = Variant::Normal;
+  Variant variant = Variant::NormalLudo;
   std::uint8_t seatCount = 0;
   std::array<std::uint8_t, kMaxSeats> colour{};  // colour value of each seat, in turn order
   std::array<std::array<TokenState, kTokensPerSeat>, kMaxSeats> tokens{};
@@ -77,7 +79,10 @@ struct MatchState {
  private:
   void PassChance();
   void Place(int seat);
-  std::uint16_t ResolveCaptures(const Board& board);
+  // Every cell where a token of the current seat meets other colours, decided on the positions
+  // before any capture; fills the result's captures and blasts.
+  void ResolveCaptures(const Board& board, ActionResult& result);
+  std::uint16_t Blast(const Board& board, int cell) const;
 };
 
 // Searches copy a position per action.

@@ -75,7 +75,7 @@ RulesMatchOutcome PlayRulesMatch(const Board& board, Variant variant,
   std::vector<std::uint8_t> colours;
   for (const RulesSeat& seat : seats) colours.push_back(seat.colour);
   MatchState state = MatchState::Start(variant, colours);
-  Die die(seed);
+  Die die = Die::Seeded(seed);
   Generator personRandom(seed ^ kPersonSeedMix);
   EasyPlayer easy;
   HardPlayer hard(board);

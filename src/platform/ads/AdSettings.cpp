@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/files/SettingsFile.h"
+#include "platform/numbers/DecimalParse.h"
 
 namespace ads {
 
@@ -49,7 +50,7 @@ void SetNumber(const NumberField& f, double value, const std::string& source,
 std::optional<double> ParseNumber(const std::string& text) {
   double value = 0.0;
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  const auto [ptr, ec] = numbers::FromChars(text.data(), end, value);
   if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
   return value;
 }

@@ -58,6 +58,10 @@ bool Resolve(const std::string& name, std::uint16_t port, ENetAddress& address,
 
 }  // namespace
 
+bool NetworkPlayAvailable() {
+  return true;
+}
+
 NetStart StartHost(const NetSettings& settings) {
   NetStart start;
   if (!InitialiseOnce()) {

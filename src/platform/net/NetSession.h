@@ -31,6 +31,10 @@ struct NetStart {
   std::string error;                    // why it failed, for the log
 };
 
+// False where this platform has no network play (the browser, until it gains one); the menu
+// hides its network buttons there.
+bool NetworkPlayAvailable();
+
 NetStart StartHost(const NetSettings& settings);
 NetStart StartClient(const NetSettings& settings);
 

@@ -20,11 +20,16 @@ struct EasyDeleter {
   void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
 
+struct HeaderListDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
 }  // namespace
 
 struct WebClient::Impl {
   struct Transfer {
     std::unique_ptr<CURL, EasyDeleter> easy;
+    std::unique_ptr<curl_slist, HeaderListDeleter> headers;
     std::shared_ptr<WebOperation> operation;
     std::string body;
     std::size_t cap = 0;
@@ -49,7 +54,8 @@ struct WebClient::Impl {
     return bytes;
   }
 
-  std::shared_ptr<WebOperation> Start(const std::string& url, const std::string* formBody) {
+  std::shared_ptr<WebOperation> Start(const std::string& url, const std::string* formBody,
+                                      const char* contentType = nullptr) {
     auto operation = std::make_shared<WebOperation>();
     auto transfer = std::make_unique<Transfer>();
     transfer->easy.reset(curl_easy_init());
@@ -75,6 +81,10 @@ struct WebClient::Impl {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     if (formBody != nullptr) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, formBody->c_str());
+    if (contentType != nullptr) {
+      transfer->headers.reset(curl_slist_append(nullptr, contentType));
+      curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers.get());
+    }
     if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
       operation->result_.outcome = WebOutcome::ConnectionError;
       operation->result_.error = "the web client could not queue a request";
@@ -100,6 +110,7 @@ struct WebClient::Impl {
     } else if (result.status >= 400) {
       result.outcome = WebOutcome::ProtocolError;
       result.error = "the server answered with status " + std::to_string(result.status);
+      result.errorBody = std::move(transfer.body);
     } else {
       result.outcome = WebOutcome::Success;
       result.body = std::move(transfer.body);
@@ -125,22 +136,13 @@ WebClient::~WebClient() {
   curl_multi_cleanup(impl_->multi);
 }
 
-std::shared_ptr<WebOperation> WebClient::Get(const std::string& url) {
-  return impl_->Start(url, nullptr);
+std::shared_ptr<WebOperation> WebClient::Start(const std::string& url,
+                                               const std::string* formBody) {
+  return impl_->Start(url, formBody);
 }
 
-std::shared_ptr<WebOperation> WebClient::PostForm(const std::string& url,
-                                                  const FormFields& fields) {
-  std::string body;
-  for (const auto& [name, value] : fields) {
-    char* n = curl_easy_escape(nullptr, name.c_str(), static_cast<int>(name.size()));
-    char* v = curl_easy_escape(nullptr, value.c_str(), static_cast<int>(value.size()));
-    if (!body.empty()) body += '&';
-    body += std::string(n ? n : "") + "=" + (v ? v : "");
-    curl_free(n);
-    curl_free(v);
-  }
-  return impl_->Start(url, &body);
+std::shared_ptr<WebOperation> WebClient::PostJson(const std::string& url, const std::string& json) {
+  return impl_->Start(url, &json, "Content-Type: application/json");
 }
 
 void WebClient::Step() {

@@ -19,9 +19,10 @@ enum class WebOutcome {
 
 struct WebResult {
   WebOutcome outcome = WebOutcome::Pending;
-  long status = 0;    // the HTTP status, 0 without an answer
-  std::string body;   // the whole body (a successful request only)
-  std::string error;  // what went wrong, for the log
+  long status = 0;        // the HTTP status, 0 without an answer
+  std::string body;       // the whole body (a successful request only)
+  std::string errorBody;  // the body of an answer with a status of 400 or above
+  std::string error;      // what went wrong, for the log
   bool Succeeded() const { return outcome == WebOutcome::Success; }
 };
 
@@ -60,6 +61,8 @@ class WebClient {
   std::shared_ptr<WebOperation> Get(const std::string& url);
   // A POST of the fields, each name and value URL-encoded.
   std::shared_ptr<WebOperation> PostForm(const std::string& url, const FormFields& fields);
+  // A POST of a JSON document.
+  std::shared_ptr<WebOperation> PostJson(const std::string& url, const std::string& json);
 
   // Moves every request on as far as it can go without waiting and finishes those that are
   // done.
@@ -67,6 +70,9 @@ class WebClient {
   std::size_t PendingCount() const;
 
  private:
+  // Starts a GET, or a POST of the form body when there is one (the platform's own part).
+  std::shared_ptr<WebOperation> Start(const std::string& url, const std::string* formBody);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

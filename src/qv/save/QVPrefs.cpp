@@ -3,7 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/WorldStatic.h"
 #include "engine/log/Log.h"
-#include "platform/files/PosixFileOps.h"
+#include "platform/files/DiskFileOps.h"
 #include "qv/save/DAVIROririvErezu.h"
 
 namespace qv {
@@ -28,12 +28,17 @@ FacadeState& State() {
 DAVIROririvErezu& QVPrefs::prefs() {
   FacadeState& state = State();
   if (!state.prefs) {
-    if (!state.fileOps) state.fileOps = std::make_shared<files::PosixFileOps>();
+    if (!state.fileOps) state.fileOps = files::MakeDiskFileOps();
     state.prefs = std::make_unique<DAVIROririvErezu>(
         fileName,
         DAVIROririvErezu::Options{engine::Application::persistentDataPath(), state.fileOps});
   }
   return *state.prefs;
+}
+
+std::shared_ptr<files::FileOps> QVPrefs::FileOpsInUse() {
+  prefs();
+  return State().fileOps;
 }
 
 bool QVPrefs::UseFileOps(std::shared_ptr<files::FileOps> fileOps) {

@@ -74,6 +74,9 @@ class QVPrefs {
   // that a simulation never touches the player's save). Only before the store's first use:
   // false, and nothing changes, once it exists. The default is the real file system.
   static bool UseFileOps(std::shared_ptr<files::FileOps> fileOps);
+  // The file layer of the current world's store (the one its save file is written through), so
+  // that other files of the save folder go where the save file goes.
+  static std::shared_ptr<files::FileOps> FileOpsInUse();
   // The current world's store, created on first use.
   static DAVIROririvErezu& prefs();
 };

@@ -4,6 +4,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform/numbers/DecimalParse.h"
 #include "qv/save/ValueText.h"
 
 namespace qv::value_text {
@@ -153,7 +154,7 @@ std::optional<T> Convert(const Scanned& number, long shift, std::errc& error) {
   if (!number.fractionDigits.empty()) plain.append(".").append(number.fractionDigits);
   plain.append("e").append(std::to_string(number.exponent + shift));
   T value{};
-  const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  const auto result = numbers::FromChars(plain.data(), plain.data() + plain.size(), value);
   error = result.ec;
   if (result.ec != std::errc{} || result.ptr != plain.data() + plain.size()) return std::nullopt;
   return value;

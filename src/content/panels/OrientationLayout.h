@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
-namespace content::menu {
+namespace content::panels {
 
 // Where a widget sits in one screen orientation.
 struct Placement {
@@ -43,4 +43,4 @@ void PlaceInLandscape(engine::GameObject& widget, const Placement& landscape);
 // True when the screen is wider than it is tall.
 bool IsLandscape();
 
-}  // namespace content::menu
+}  // namespace content::panels

@@ -1,10 +1,10 @@
-#include "content/menu/OrientationLayout.h"
+#include "content/panels/OrientationLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 
-namespace content::menu {
+namespace content::panels {
 
 bool IsLandscape() {
   const glm::ivec2 screen = engine::Input::ScreenSize();
@@ -45,4 +45,4 @@ void PlaceInLandscape(engine::GameObject& widget, const Placement& landscape) {
   layout.landscape = landscape;
 }
 
-}  // namespace content::menu
+}  // namespace content::panels

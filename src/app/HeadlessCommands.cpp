@@ -1,0 +1,14 @@
+#include "app/CommandLine.h"
+
+namespace app {
+
+std::vector<CommandRunner> AddHeadlessCommands(CLI::App& cli, const GlobalOptions& global) {
+  std::vector<CommandRunner> commands;
+  commands.push_back(AddDemoCommand(cli, global));
+  commands.push_back(AddPrefsCommand(cli, global));
+  commands.push_back(AddSimulateCommand(cli, global));
+  commands.push_back(AddVerifyCommand(cli, global));
+  return commands;
+}
+
+}  // namespace app

@@ -1,0 +1,143 @@
+#include "platform/online/RoomSocket.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace online {
+
+namespace {
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+
+constexpr std::size_t kMaxMessageBytes = 64 * 1024;
+constexpr auto kConnectTimeout = std::chrono::seconds(5);
+}  // namespace
+
+// Lives as long as the thread's work: every handler holds it.
+struct RoomSocket::Impl : std::enable_shared_from_this<RoomSocket::Impl> {
+  asio::io_context io;
+  tcp::resolver resolver{io};
+  websocket::stream<beast::tcp_stream> ws{io};
+  beast::flat_buffer readBuffer;
+  std::deque<std::string> outgoing;  // io thread only
+  bool open = false;                 // io thread only
+  bool closed = false;               // io thread only
+  std::string host;
+  std::string target;
+
+  std::mutex mutex;
+  std::vector<SocketNews> news;
+  std::thread thread;
+
+  void Tell(SocketNews::Kind kind, std::string data) {
+    std::lock_guard lock(mutex);
+    news.push_back({kind, std::move(data)});
+  }
+
+  void Fail(const std::string& what, beast::error_code error) {
+    if (closed) return;
+    closed = true;
+    outgoing.clear();
+    Tell(SocketNews::Kind::Closed, what + ": " + error.message());
+    beast::error_code ignored;
+    beast::get_lowest_layer(ws).socket().close(ignored);
+  }
+
+  void Start(const std::string& port) {
+    auto self = shared_from_this();
+    resolver.async_resolve(
+        host, port, [self](beast::error_code error, tcp::resolver::results_type found) {
+          if (error) return self->Fail("the server's address", error);
+          beast::get_lowest_layer(self->ws).expires_after(kConnectTimeout);
+          beast::get_lowest_layer(self->ws).async_connect(
+              found, [self](beast::error_code e, const tcp::endpoint&) { self->OnConnect(e); });
+        });
+  }
+
+  void OnConnect(beast::error_code error) {
+    if (error) return Fail("connecting", error);
+    beast::get_lowest_layer(ws).expires_never();
+    ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+    ws.read_message_max(kMaxMessageBytes);
+    ws.binary(true);
+    auto self = shared_from_this();
+    ws.async_handshake(host, target, [self](beast::error_code e) {
+      if (e) return self->Fail("the WebSocket handshake", e);
+      self->open = true;
+      self->Tell(SocketNews::Kind::Opened, "");
+      self->Read();
+      self->Write();
+    });
+  }
+
+  void Read() {
+    auto self = shared_from_this();
+    ws.async_read(readBuffer, [self](beast::error_code error, std::size_t) {
+      if (error) {
+        const auto reason = self->ws.reason();
+        return self->Fail(reason.code != 0
+                              ? "closed by the server (" + std::to_string(reason.code) + ")"
+                              : "the connection",
+                          error);
+      }
+      self->Tell(SocketNews::Kind::Message, beast::buffers_to_string(self->readBuffer.data()));
+      self->readBuffer.consume(self->readBuffer.size());
+      self->Read();
+    });
+  }
+
+  // Writes the queue one message at a time (one write in flight, as WebSocket streams need).
+  void Write() {
+    if (!open || closed || outgoing.empty()) return;
+    auto self = shared_from_this();
+    ws.async_write(asio::buffer(outgoing.front()), [self](beast::error_code error, std::size_t) {
+      if (error) return self->Fail("sending", error);
+      self->outgoing.pop_front();
+      self->Write();
+    });
+  }
+};
+
+RoomSocket::RoomSocket(const std::string& host, const std::string& port, const std::string& target)
+    : impl_(std::make_shared<Impl>()) {
+  impl_->host = host;
+  impl_->target = target;
+  impl_->Start(port);
+  impl_->thread = std::thread([impl = impl_.get()] { impl->io.run(); });
+}
+
+// Closing the socket ends every pending operation, so the thread's work runs out and it stops.
+RoomSocket::~RoomSocket() {
+  asio::post(impl_->io, [impl = impl_.get()] {
+    impl->closed = true;
+    impl->resolver.cancel();
+    beast::error_code ignored;
+    beast::get_lowest_layer(impl->ws).socket().close(ignored);
+  });
+  impl_->thread.join();
+}
+
+void RoomSocket::Send(std::string bytes) {
+  asio::post(impl_->io, [impl = impl_, bytes = std::move(bytes)]() mutable {
+    if (impl->closed) return;
+    impl->outgoing.push_back(std::move(bytes));
+    if (impl->outgoing.size() == 1) impl->Write();
+  });
+}
+
+std::vector<SocketNews> RoomSocket::Take() {
+  std::lock_guard lock(impl_->mutex);
+  return std::exchange(impl_->news, {});
+}
+
+}  // namespace online
