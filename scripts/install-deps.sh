@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
   libspdlog-dev libcli11-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev nlohmann-json3-dev libcurl4-openssl-dev libenet-dev
-  libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   xvfb xauth locales python3
   dpkg-dev desktop-file-utils appstream man-db
   emscripten redis-server libboost-dev libmsgpack-cxx-dev

@@ -5,27 +5,44 @@
 #include "content/look/MatchLooks.h"
 #include "content/look/ShowcaseScene.h"
 #include "content/popups/PopUpShowcase.h"
+#include "game/language/GameLanguage.h"
 
 namespace app {
+
+namespace {
+
+// A screen opened on its own (screenshots) shows the stored language, as the menu does.
+engine::SceneBuilder InStoredLanguage(engine::SceneBuilder build) {
+  return [build = std::move(build)](engine::World& w) {
+    game::language::ApplyStoredLanguage();
+    build(w);
+  };
+}
+
+}  // namespace
 
 void RegisterGameScenes(engine::World& world, bool debug) {
   content::menu::RegisterMenuScene(world.scenes(), debug);
   look::RegisterDressedMatchScene(world.scenes());
   world.scenes().Register(kShowcaseScene, "Showcase", look::BuildShowcaseScene);
   world.scenes().Register(kBoardScene, "Board", look::BuildBoardScene);
-  world.scenes().Register(kPopUpScene, "PopUps", content::popups::BuildPopUpShowcaseScene);
+  world.scenes().Register(kPopUpScene, "PopUps",
+                          InStoredLanguage(content::popups::BuildPopUpShowcaseScene));
   for (content::economy::Shelf shelf : content::economy::kShelves) {
-    world.scenes().Register(
-        content::economy::ShopSceneIndex(shelf),
-        std::string("Shop") + content::economy::ShelfTitle(shelf),
-        [shelf](engine::World& w) { content::economy::BuildShopScene(w, shelf); });
+    world.scenes().Register(content::economy::ShopSceneIndex(shelf),
+                            std::string("Shop") + content::economy::ShelfTitle(shelf),
+                            InStoredLanguage([shelf](engine::World& w) {
+                              content::economy::BuildShopScene(w, shelf);
+                            }));
   }
-  world.scenes().Register(kDailyRewardsScene, "DailyRewards", [debug](engine::World& w) {
-    content::economy::BuildDailyRewardsScene(w, debug);
-  });
-  world.scenes().Register(kChallengesScene, "Challenges", content::economy::BuildChallengesScene);
+  world.scenes().Register(kDailyRewardsScene, "DailyRewards",
+                          InStoredLanguage([debug](engine::World& w) {
+                            content::economy::BuildDailyRewardsScene(w, debug);
+                          }));
+  world.scenes().Register(kChallengesScene, "Challenges",
+                          InStoredLanguage(content::economy::BuildChallengesScene));
   world.scenes().Register(kPrizeMachineScene, "PrizeMachine",
-                          content::economy::BuildPrizeMachineScene);
+                          InStoredLanguage(content::economy::BuildPrizeMachineScene));
 }
 
 namespace {

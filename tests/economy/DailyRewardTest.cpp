@@ -101,7 +101,7 @@ TEST_F(DailyRewards, AFirstRunSetsTheTimerAndTheFirstRewardWaitsItsWholeTime) {
   EXPECT_EQ(Remaining(panel), "23:59:59");
   ASSERT_EQ(panel.views.size(), 3u);
   EXPECT_EQ(Card(panel, 0).dayText->text, "Day 1");
-  EXPECT_EQ(Card(panel, 2).amountText->text, "300X");
+  EXPECT_EQ(Card(panel, 2).amountText->shownText(), "300X");
   EXPECT_FALSE(Card(panel, 0).claimButton->interactable);
   EXPECT_EQ(Card(panel, 0).claimButtonImage->sprite, notClaimed);
   EXPECT_FALSE(badge->ActiveSelf());
@@ -247,7 +247,7 @@ TEST_F(DailyRewards, ClaimsPayClimbTheGroupAndMoveToTheNextGroupThenBackToTheFir
     if (claim == 3) {
       EXPECT_EQ(QVPrefs::GetInt("Phase"), 1);
       EXPECT_EQ(Card(panel, 0).dayText->text, "Day 4");
-      EXPECT_EQ(Card(panel, 0).amountText->text, "400X");
+      EXPECT_EQ(Card(panel, 0).amountText->shownText(), "400X");
     }
   }
   // The last group done, the ladder is over: the panel stays and no card can be pressed.

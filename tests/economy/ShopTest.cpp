@@ -68,7 +68,7 @@ TEST_F(Shop, PricesAreWrittenInTheAmountInWordsForm) {
                {2500000, "Price: 2.500m$"}};
   for (const auto& c : cases) {
     ShopItem& card = Card(Item("Price" + std::to_string(c.cost), c.cost, 600, true));
-    EXPECT_EQ(card.shopItemPriceText->text, c.text);
+    EXPECT_EQ(card.shopItemPriceText->shownText(), c.text);
     EXPECT_EQ(card.shopItemStatusText->text, "Buy");
   }
   EXPECT_EQ(ShopMenuManager::UpdateAmount(600, "Sell Price: ", Item("x", 1, 1, true)->PriceInWords,
@@ -116,7 +116,7 @@ TEST_F(Shop, SellingPaysBackOnceAndKeepsTheSelection) {
   card.Select();
   EXPECT_EQ(QVPrefs::GetInt("NeonSelect"), 1);
   EXPECT_EQ(card.shopItemSelectionStatusText->text, "Selected");
-  EXPECT_EQ(card.shopItemPriceText->text, "Sell Price: 600$");
+  EXPECT_EQ(card.shopItemPriceText->shownText(), "Sell Price: 600$");
   EXPECT_EQ(card.shopItemStatusText->text, "Sell");
   card.shopItemBuyingButton->Press();
   EXPECT_EQ(economy.Balance(), 600.0);

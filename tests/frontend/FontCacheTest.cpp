@@ -33,16 +33,17 @@ TEST(FontCache, KeepsTheMostRecentlyUsedStringsWithinItsCapacity) {
   FontCache cache(*canvas.renderer, FontFiles::Default(), 2);
   ASSERT_TRUE(cache.Usable()) << "DejaVu Sans is needed (fonts-dejavu-core)";
   glm::ivec2 size{0};
-  SDL_Texture* ann = cache.Text("Ann", 20, false, size);
+  int rise = 0;
+  SDL_Texture* ann = cache.Text("Ann", 20, false, size, rise);
   ASSERT_NE(ann, nullptr);
   EXPECT_GT(size.x, 0);
-  EXPECT_EQ(cache.Text("Ann", 20, false, size), ann);  // a hit, not a new texture
-  cache.Text("Bob", 20, false, size);
-  cache.Text("Ann", 20, false, size);  // Ann is now the most recent
-  cache.Text("Cy", 20, true, size);    // drops Bob, the least recent
+  EXPECT_EQ(cache.Text("Ann", 20, false, size, rise), ann);  // a hit, not a new texture
+  cache.Text("Bob", 20, false, size, rise);
+  cache.Text("Ann", 20, false, size, rise);  // Ann is now the most recent
+  cache.Text("Cy", 20, true, size, rise);    // drops Bob, the least recent
   EXPECT_EQ(cache.CachedStrings(), 2u);
-  EXPECT_EQ(cache.Text("Ann", 20, false, size), ann);
-  EXPECT_EQ(cache.Text("", 20, false, size), nullptr);
+  EXPECT_EQ(cache.Text("Ann", 20, false, size, rise), ann);
+  EXPECT_EQ(cache.Text("", 20, false, size, rise), nullptr);
   // Bold and plain, and two sizes, are different strings.
   EXPECT_GT(cache.Measure("Ann", 20, true).x, 0.0f);
   EXPECT_GT(cache.Measure("Ann", 40, false).x, cache.Measure("Ann", 20, false).x);
@@ -54,8 +55,9 @@ TEST(FontCache, AMissingFontDrawsNothingAndSaysSoOnce) {
   FontCache cache(*canvas.renderer, FontFiles{"/nonexistent/a.ttf", "/nonexistent/b.ttf"});
   EXPECT_FALSE(cache.Usable());
   glm::ivec2 size{0};
-  EXPECT_EQ(cache.Text("Ann", 20, false, size), nullptr);
-  EXPECT_EQ(cache.Text("Bob", 24, true, size), nullptr);
+  int rise = 0;
+  EXPECT_EQ(cache.Text("Ann", 20, false, size, rise), nullptr);
+  EXPECT_EQ(cache.Text("Bob", 24, true, size, rise), nullptr);
   EXPECT_EQ(cache.Measure("Ann", 20, false), glm::vec2(0.0f));
   int errors = 0;
   for (const auto& line : log.Lines()) errors += line.text.find("Cannot open the font") == 0;

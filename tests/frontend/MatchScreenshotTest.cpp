@@ -9,6 +9,7 @@
 #include "app/MatchConfig.h"
 #include "app/Scenes.h"
 #include "content/look/DieLook.h"
+#include "content/look/SeatMarks.h"
 #include "content/match/BoardLayout.h"
 #include "content/match/RulesBoard.h"
 #include "engine/backend/sdl/PngFile.h"
@@ -99,6 +100,8 @@ std::string Describe(glm::u8vec4 p) {
 
 TEST_F(MatchShot, YardCornersAndTokensInTheirColours) {
   ASSERT_NO_FATAL_FAILURE(Open("Red,Blue,Yellow,Green"));
+  // The seats' shapes in the tokens' middles are left out: this reads their colours.
+  look::seatMarksShown = false;
   Run(90);
   const engine::Image frame = Frame();
   for (GotiColor c : game::match::kPlayingColors) {
@@ -285,7 +288,7 @@ TEST_F(MatchShot, ThePauseShowsTheDiceSealAndTheResultRevealsItsSeed) {
   ASSERT_TRUE(game::pause::PauseMenu::IsPaused.Get());
   const engine::GameObject* seal = frontEnd().world().Find("SealLabel");
   ASSERT_NE(seal, nullptr);
-  EXPECT_EQ(seal->GetComponent<engine::ui::Text>()->text,
+  EXPECT_EQ(seal->GetComponent<engine::ui::Text>()->shownText(),
             "Dice seal " + driver.Seal().substr(0, 16) + "...");
   frontEnd().world().FindObjectOfType<game::pause::PauseMenu>()->Resume();
   EXPECT_FALSE(driver.RevealedSecret().has_value()) << "the secret stays hidden during the match";

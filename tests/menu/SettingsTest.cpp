@@ -73,7 +73,7 @@ TEST(LevelLabel, ShowsTheStoredMission) {
     MenuWorld m;
     if (mission != 1) QVPrefs::SetInt("Mission", mission);
     m.Load();
-    EXPECT_EQ(m.Find("LevelLabel")->GetComponent<engine::ui::Text>()->text,
+    EXPECT_EQ(m.Find("LevelLabel")->GetComponent<engine::ui::Text>()->shownText(),
               "Level " + std::to_string(mission));
   }
 }

@@ -10,7 +10,7 @@ namespace {
 
 std::string TextOf(MenuWorld& m, const std::string& path) {
   engine::GameObject* o = m.Find(path);
-  return o != nullptr ? o->GetComponent<engine::ui::Text>()->text : "(not shown)";
+  return o != nullptr ? o->GetComponent<engine::ui::Text>()->shownText() : "(not shown)";
 }
 
 void Open(MenuWorld& m, int screen) {

@@ -17,7 +17,7 @@ using game::match::GotiColor;
 
 std::string TextOf(MenuWorld& m, const std::string& path) {
   engine::GameObject* o = m.Find(path);
-  return o != nullptr ? o->GetComponent<engine::ui::Text>()->text : "(not shown)";
+  return o != nullptr ? o->GetComponent<engine::ui::Text>()->shownText() : "(not shown)";
 }
 
 // A person (Red) against the computer (Yellow), from the computer panel.

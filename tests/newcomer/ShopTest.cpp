@@ -8,7 +8,7 @@ namespace {
 
 std::string TextOf(MenuWorld& m, const std::string& path) {
   engine::GameObject* o = m.Find(path);
-  return o != nullptr ? o->GetComponent<engine::ui::Text>()->text : "(not shown)";
+  return o != nullptr ? o->GetComponent<engine::ui::Text>()->shownText() : "(not shown)";
 }
 
 // The boards' shelf with `coins`, and the Night board owned and selected when `ownNight`.

@@ -28,6 +28,9 @@ case "$check" in
       "usr/share/metainfo/$app_id.metainfo.xml"
       usr/share/man/man6/ludo.6.gz
     )
+    for language in ar bn es fr hi ja ru zh; do
+      expected+=("usr/share/ludo/locale/$language.po")
+    done
     for size in ${sizes//,/ }; do
       expected+=("usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
     done

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "content/look/Palette.h"
+#include "content/look/SeatMarks.h"
 #include "content/match/BoardLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
@@ -105,7 +106,8 @@ void BoardLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
   const presentation::TokaviColor& palette = Palette();
   const CacheKey key{
       glm::ivec2(glm::round(boardPixels * 4.0f)),
-      {palette.red, palette.blue, palette.yellow, palette.green, color, trackColor, gridLineColor}};
+      {palette.red, palette.blue, palette.yellow, palette.green, color, trackColor, gridLineColor},
+      seatMarksShown.Get()};
   if (layer_ != 0 && layerPainter_ != &painter) layer_ = 0;  // a different back end
   // A board that runs off the screen (the camera still easing in) is painted directly, clipped
   // by the screen; a layer would have to hold all of it.
@@ -127,7 +129,8 @@ void BoardLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
                                      1.0f)
                           : 1.0f;
   const bool sameLook =
-      std::equal(std::begin(key.colors), std::end(key.colors), std::begin(cached_.colors));
+      std::equal(std::begin(key.colors), std::end(key.colors), std::begin(cached_.colors)) &&
+      key.seatMarks == cached_.seatMarks;
   if (layer_ == 0 || (!(key == cached_) && (stable || drift > 0.02f || !sameLook))) {
     // The layer holds the framed board and its shadow, with a small margin for the rims.
     const glm::ivec2 layerSize(
@@ -188,6 +191,9 @@ void BoardLook::DrawBoard(engine::Painter& painter, const engine::Camera& camera
       }
     }
     painter.FillRect(board.Block(col, row, 1, 1, gap), fill);
+    if (cell.kind == layout::CellKind::HomeColumn) {
+      PaintSeatMark(painter, board.Point(col, row), unit * 0.2f, cell.owner);
+    }
   }
 
   // Stars on the safe squares that are not start squares; arrows on the start squares.
@@ -227,6 +233,8 @@ void BoardLook::DrawBoard(engine::Painter& painter, const engine::Camera& camera
       painter.FillCircle(c, unit * 0.56f, Lighter(base, 0.55f));
       painter.FillCircle(c, unit * 0.44f, Lighter(base, 0.82f));
     }
+    PaintSeatMark(painter, {court.x + court.w * 0.5f, court.y + court.h * 0.5f}, unit * 0.42f,
+                  seat);
   }
 
   // Centre: one triangle per colour, pointing inward from the side of its home column.

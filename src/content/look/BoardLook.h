@@ -31,6 +31,7 @@ class BoardLook : public engine::SpriteRenderer {
   struct CacheKey {
     glm::ivec2 boardPixels{0};
     glm::vec4 colors[7];  // the seats', then the frame's, the track's and the grid's
+    bool seatMarks = true;
     bool operator==(const CacheKey&) const = default;
   };
   // Paints the board at its screen place less `shift` (the layer's top-left on screen).

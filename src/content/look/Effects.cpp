@@ -3,6 +3,7 @@
 #include "content/look/Palette.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/presentation/Motion.h"
 
 namespace look {
 
@@ -89,7 +90,8 @@ engine::Prefab Explosion() {
     smoke.colors = {{0.25f, 0.25f, 0.28f, 0.6f}, {0.4f, 0.4f, 0.42f, 0.5f}};
     AddEffect(engine::World::Current().CreateGameObject("Smoke", &object.transform()),
               std::move(smoke));
-    object.AddComponent<engine::CameraShake>();
+    object.AddComponent<engine::CameraShake>().magnitude =
+        presentation::lessMotion.Get() ? 0.0f : engine::CameraShake().magnitude;
   };
 }
 

@@ -16,6 +16,7 @@
 #include "content/look/ResultPanelLook.h"
 #include "content/look/ResultPresenter.h"
 #include "content/look/SeatColors.h"
+#include "content/look/SeatMarks.h"
 #include "content/look/ShopLooks.h"
 #include "content/look/StackCountLook.h"
 #include "content/look/TapTheDieHint.h"
@@ -37,6 +38,7 @@
 #include "game/presentation/AudioInstanceManager.h"
 #include "game/presentation/CameraHandler.h"
 #include "game/presentation/FrameRateManager.h"
+#include "game/presentation/Motion.h"
 #include "game/presentation/Rotator.h"
 #include "game/presentation/TokaviColor.h"
 #include "qv/save/QVPrefs.h"
@@ -171,8 +173,14 @@ void DressLabelsAndPanels(engine::World& world) {
 }  // namespace
 
 void DressMatchScene(engine::World& world) {
+  seatMarksShown = qv::QVPrefs::GetBool(keys::SeatShapes.text, keys::SeatShapes.readerDefault);
+  presentation::lessMotion =
+      qv::QVPrefs::GetBool(keys::LessMotion.text, keys::LessMotion.readerDefault);
   game::match::MatchSounds::player = game::match::MatchSounds::Player(PlayMatchSound);
-  world.CreateGameObject("TokaviColor").AddComponent<presentation::TokaviColor>();
+  auto& palette = world.CreateGameObject("TokaviColor").AddComponent<presentation::TokaviColor>();
+  if (qv::QVPrefs::GetBool(keys::HighContrast.text, keys::HighContrast.readerDefault)) {
+    UseHighContrast(palette);
+  }
   world.CreateGameObject("FrameRateManager").AddComponent<presentation::FrameRateManager>();
   world.CreateGameObject("ProgressRecorder").AddComponent<ProgressRecorder>();
   world.CreateGameObject("ResultPresenter").AddComponent<ResultPresenter>();

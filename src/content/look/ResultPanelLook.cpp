@@ -7,6 +7,7 @@
 #include "content/look/Palette.h"
 #include "content/look/SeatColors.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Localization.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "game/match/MatchDriver.h"
@@ -98,7 +99,8 @@ void ResultPanelLook::Draw(engine::Painter& painter, const engine::Camera& /*cam
                           glm::vec4(0.0f, 0.0f, 0.0f, 0.35f));
   painter.FillRoundedRect(card, unit * 0.6f, kCard);
 
-  const std::string heading = title != nullptr ? title->text : "Results";
+  const std::string heading =
+      engine::i18n::Translate(title != nullptr ? title->text : engine::i18n::N_("Results"));
   const float titleSize = unit * 1.1f;
   painter.DrawText(heading, {card.x + card.w * 0.5f + 2.0f, card.y + unit * 0.8f + 2.0f}, titleSize,
                    glm::vec4(0.0f, 0.0f, 0.0f, 0.5f), engine::TextAlign::Center, true);

@@ -4,6 +4,7 @@
 
 #include "content/look/Palette.h"
 #include "content/look/SeatColors.h"
+#include "content/look/SeatMarks.h"
 #include "content/styles/TokenPainting.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
@@ -38,13 +39,17 @@ void TokenLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
                                 .Add(c - origin)
                                 .Add(r)
                                 .Add(color)
+                                .Add(static_cast<int>(seat))
+                                .Add(seatMarksShown.Get())
                                 .Value();
-  if (painter.DrawPicture(key, frame, [&](engine::Painter& p) {
-        styles::PaintToken(p, c - origin, r, color, style);
-      })) {
+  const auto paint = [&](engine::Painter& p, glm::vec2 at) {
+    styles::PaintToken(p, at, r, color, style);
+    PaintSeatMark(p, at, r * 0.5f, seat);
+  };
+  if (painter.DrawPicture(key, frame, [&](engine::Painter& p) { paint(p, c - origin); })) {
     return;
   }
-  styles::PaintToken(painter, c, r, color, style);
+  paint(painter, c);
 }
 
 }  // namespace look

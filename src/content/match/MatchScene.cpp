@@ -13,12 +13,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "game/economy/CurrencyManager.h"
+#include "game/language/GameLanguage.h"
 #include "game/match/AutomaticMover.h"
 #include "game/match/ComputerAIHandler.h"
 #include "game/match/Dice.h"
 #include "game/match/DicePhysics.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
+#include "game/match/KeyboardPlay.h"
 #include "game/match/LudoBoard.h"
 #include "game/match/MatchDriver.h"
 #include "game/match/Node.h"
@@ -282,6 +284,7 @@ gm::WinManager& AddResults(World& world, const MatchLooks& looks,
 }  // namespace
 
 void BuildMatchScene(World& world, const MatchLooks& looks) {
+  game::language::ApplyStoredLanguage();
   // Taps go to the tokens' tap targets, never to their detection colliders.
   world.raycastMask &= ~(engine::LayerMask{1} << kTokenDetectionLayer);
 
@@ -295,6 +298,7 @@ void BuildMatchScene(World& world, const MatchLooks& looks) {
   GameObject& controller = world.CreateGameObject("GameManager");
   auto& manager = controller.AddComponent<gm::GameManager>();
   controller.AddComponent<gm::MatchDriver>();
+  controller.AddComponent<gm::KeyboardPlay>();
   manager.DiceObj = Ref<GameObject>(die);
   manager.gameCamera = Ref<engine::Camera>(camera);
   manager.gotisAnimationSpeed = {kUnlockHopSpeed, kUnlockHopSpeed, kUnlockHopSpeed,

@@ -61,7 +61,7 @@ void NameLine(engine::GameObject& line) {
 RectTransform& SettingsRow(engine::GameObject& parent, const char* name, const char* label,
                            SpriteRef icon) {
   RectTransform& row = CreateRect(parent, name);
-  row.gameObject().AddComponent<LayoutElement>().preferredHeight = 150.0f;
+  row.gameObject().AddComponent<LayoutElement>().preferredHeight = 112.0f;
   Image& face = row.gameObject().AddComponent<Image>();
   face.color = colors::kCard;
   face.cornerRadius = 36.0f;
@@ -73,6 +73,15 @@ RectTransform& SettingsRow(engine::GameObject& parent, const char* name, const c
       CreateLabel(row.gameObject(), "Label", label, 50.0f, theme::kText, TextAnchor::MiddleLeft);
   text.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {140.0f, 0.0f}, {420.0f, 100.0f});
   return row;
+}
+
+// A settings row whose right end is an on/off switch.
+Toggle& SwitchRow(engine::GameObject& list, const char* name, const char* label, SpriteRef icon,
+                  const char* switchName, bool on) {
+  RectTransform& row = SettingsRow(list, name, label, std::move(icon));
+  Toggle& toggle = CreateToggle(row.gameObject(), switchName, on, theme::kWidgets);
+  toggle.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
+  return toggle;
 }
 
 // A small button at the right of a settings row, `fromRight` pixels in from its edge.
@@ -203,18 +212,15 @@ void BuildSettingsPanel(MenuContext& context) {
   RectTransform& list =
       PlaceRect(*parts.body, "Rows", {0.5f, 0.0f}, {-480.0f, 40.0f}, {960.0f, 1400.0f});
   auto& column = list.gameObject().AddComponent<VerticalLayoutGroup>();
-  column.spacing = 28.0f;
+  column.spacing = 14.0f;
   column.childForceExpandWidth = true;
   game::menu::SettingMenu& settings = context.settings;
 
-  RectTransform& musicRow = SettingsRow(list.gameObject(), "MusicRow", "Music", art::NoteIcon());
-  Toggle& music = CreateToggle(musicRow.gameObject(), "MusicToggle", true, theme::kWidgets);
-  music.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
+  Toggle& music =
+      SwitchRow(list.gameObject(), "MusicRow", "Music", art::NoteIcon(), "MusicToggle", true);
   settings.music = &music;
-  RectTransform& sfxRow =
-      SettingsRow(list.gameObject(), "SoundRow", "Sound effects", art::SpeakerIcon());
-  Toggle& sfx = CreateToggle(sfxRow.gameObject(), "SoundToggle", true, theme::kWidgets);
-  sfx.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
+  Toggle& sfx = SwitchRow(list.gameObject(), "SoundRow", "Sound effects", art::SpeakerIcon(),
+                          "SoundToggle", true);
   settings.sfx = &sfx;
 
   RectTransform& languageRow =
@@ -227,6 +233,7 @@ void BuildSettingsPanel(MenuContext& context) {
                       });
   // The name has room for the longest ("Japanese") between the arrows.
   previous.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-456.0f, 0.0f}, {96.0f, 96.0f});
+  SetRightToLeftIcon(previous, art::ChevronIcon(true));
   Text& language =
       CreateLabel(languageRow.gameObject(), "LanguageName", "English", 44.0f, theme::kText);
   language.bold = true;
@@ -239,7 +246,29 @@ void BuildSettingsPanel(MenuContext& context) {
                                    if (auto* s = settingsRef.Get()) s->NextLanguage();
                                  });
   next.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {96.0f, 96.0f});
+  SetRightToLeftIcon(next, art::ChevronIcon(false));
   settings.languageText = &language;
+
+  Toggle& shapes = SwitchRow(list.gameObject(), "ShapesRow", "Seat shapes", art::DiceIcon(),
+                             "ShapesToggle", true);
+  settings.seatShapes = &shapes;
+
+  Toggle& contrast = SwitchRow(list.gameObject(), "ContrastRow", "High contrast", art::DiceIcon(),
+                               "ContrastToggle", false);
+  settings.highContrast = &contrast;
+
+  RectTransform& sizeRow =
+      SettingsRow(list.gameObject(), "TextSizeRow", "Text size", art::NoteIcon());
+  Button& size = RowButton(sizeRow.gameObject(), "TextSizeButton", "{0} %", theme::kPrimary, 40.0f,
+                           [settingsRef] {
+                             if (auto* s = settingsRef.Get()) s->NextTextSize();
+                           });
+  if (engine::Transform* label = size.transform().Find("Label")) {
+    settings.textSizeLabel = label->gameObject().GetComponent<Text>();
+  }
+  Toggle& calm = SwitchRow(list.gameObject(), "MotionRow", "Less motion", art::SpeakerIcon(),
+                           "MotionToggle", false);
+  settings.lessMotion = &calm;
 
   // The on-screen log console, a debugging control; the menu's notices connect the button to
   // the console panel.
@@ -280,15 +309,21 @@ void BuildShopPanel(MenuContext& context) {
   column.childForceExpandWidth = true;
   for (economy::Shelf each : economy::kShelves) {
     const std::vector<const economy::ShopOffer*> offers = economy::OffersOn(each);
-    std::string titles;
+    // The item names go into a list pattern ("{0}, {1}, {2}") each language writes its way.
+    std::string pattern;
+    std::vector<std::string> titles;
     for (const economy::ShopOffer* offer : offers) {
-      titles += (titles.empty() ? "" : ", ") + offer->item->Item_Title;
+      pattern += (titles.empty() ? "{" : ", {") + std::to_string(titles.size()) + "}";
+      titles.push_back(offer->item->Item_Title);
     }
-    CardButton(cards.gameObject(), std::string(economy::ShelfTitle(each)) + "Button",
-               economy::ShelfTitle(each), titles, colors::kCardLight,
-               offers.empty() ? nullptr : offers.back()->item->ItemIcon, {860.0f, 220.0f}, [each] {
-                 engine::World::Current().RequestSceneLoad(economy::ShopSceneIndex(each));
-               });
+    Button& card = CardButton(
+        cards.gameObject(), std::string(economy::ShelfTitle(each)) + "Button",
+        economy::ShelfTitle(each), pattern, colors::kCardLight,
+        offers.empty() ? nullptr : offers.back()->item->ItemIcon, {860.0f, 220.0f},
+        [each] { engine::World::Current().RequestSceneLoad(economy::ShopSceneIndex(each)); });
+    if (engine::Transform* detail = card.transform().Find("Detail")) {
+      detail->gameObject().GetComponent<Text>()->args = std::move(titles);
+    }
   }
 }
 

@@ -19,7 +19,9 @@ engine::ui::SpriteRef ShopIcon();      // a shopping bag
 engine::ui::SpriteRef GearIcon();      // a cog
 using panels::BackIcon;
 using panels::CoinIcon;
+using panels::ForwardIcon;
 engine::ui::SpriteRef ChevronIcon(bool right);
+
 engine::ui::SpriteRef PencilIcon();   // names
 engine::ui::SpriteRef GiftIcon();     // daily rewards
 engine::ui::SpriteRef TrophyIcon();   // challenges

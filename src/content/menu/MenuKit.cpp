@@ -63,6 +63,7 @@ PanelParts BuildPanel(engine::GameObject& root, std::string name, std::string ti
   column.sizeDelta = {kColumnWidth, 0.0f};
   Button& back = RoundIconButton(column.gameObject(), "BackButton", art::BackIcon(),
                                  colors::kCardLight, 128.0f, std::move(onBack));
+  SetRightToLeftIcon(back, art::ForwardIcon());
   RectTransform& backRect = *back.GetComponent<RectTransform>();
   backRect.anchorMin = backRect.anchorMax = {0.0f, 0.0f};
   backRect.pivot = {0.0f, 0.0f};
@@ -141,6 +142,14 @@ Button& CardButton(engine::GameObject& parent, std::string name, std::string lab
     if (run) run();
   });
   return button;
+}
+
+void SetRightToLeftIcon(Button& button, SpriteRef icon) {
+  if (engine::Transform* child = button.transform().Find("Icon")) {
+    if (Image* image = child->gameObject().GetComponent<Image>()) {
+      image->rightToLeftSprite = std::move(icon);
+    }
+  }
 }
 
 Button& RoundIconButton(engine::GameObject& parent, std::string name, SpriteRef icon,

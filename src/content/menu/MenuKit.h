@@ -65,6 +65,9 @@ engine::ui::Button& CardButton(engine::GameObject& parent, std::string name, std
                                glm::vec2 size, std::function<void()> action);
 
 // A round button showing only an icon.
+// The icon a round icon button shows in a right-to-left language (an arrow the other way).
+void SetRightToLeftIcon(engine::ui::Button& button, engine::ui::SpriteRef icon);
+
 engine::ui::Button& RoundIconButton(engine::GameObject& parent, std::string name,
                                     engine::ui::SpriteRef icon, glm::vec4 color, float diameter,
                                     std::function<void()> action);

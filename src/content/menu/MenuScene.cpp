@@ -18,8 +18,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeyboardNavigation.h"
 #include "engine/ui/Widgets.h"
 #include "game/economy/OnStartGift.h"
+#include "game/language/GameLanguage.h"
 #include "game/menu/AvatarSelectionSystem.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/SettingMenu.h"
@@ -36,6 +38,7 @@ using game::menu::MainMenuManager;
 namespace {}  // namespace
 
 void BuildMenuScene(engine::World& world, bool debug) {
+  game::language::ApplyStoredLanguage();
   engine::GameObject& cameraObject = world.CreateGameObject("Main Camera");
   cameraObject.AddComponent<engine::Camera>().backgroundColor = {0.05f, 0.06f, 0.14f};
 
@@ -45,6 +48,8 @@ void BuildMenuScene(engine::World& world, bool debug) {
   canvas.keepStillDrawing = true;
   engine::GameObject& root = canvas.gameObject();
   root.AddComponent<engine::audio::AudioListener>();
+  // Arrows, Tab and Enter reach every button with a visible focus.
+  root.AddComponent<engine::ui::KeyboardNavigation>();
 
   // The controller and what panels point into; it wakes first and shows the start panel.
   engine::GameObject& controller = CreateRect(root, "MainMenuManager").gameObject();

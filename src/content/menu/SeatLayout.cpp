@@ -75,8 +75,9 @@ Property_TokenCollector& BuildSeatLayout(engine::GameObject& parent, const char*
     button.targetGraphic = &face;
     button.interactable = plan.canChangeType;
     button.colors.disabledColor = glm::vec4(1.0f);  // a fixed seat looks the same, only inert
-    Text& caption = CreateLabel(chip.gameObject(), "Caption", "Seat " + std::to_string(s + 1),
-                                32.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.85f));
+    Text& caption = CreateLabel(chip.gameObject(), "Caption", "Seat {0}", 32.0f,
+                                glm::vec4(1.0f, 1.0f, 1.0f, 0.85f));
+    caption.args = {std::to_string(s + 1)};
     caption.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 14.0f}, {chipWidth, 40.0f});
     Text& label = CreateLabel(chip.gameObject(), "Type", "", 64.0f, theme::kText);
     label.bold = true;
@@ -93,6 +94,7 @@ Property_TokenCollector& BuildSeatLayout(engine::GameObject& parent, const char*
 
   // The little board: a tap on a corner chooses where player 1 sits.
   RectTransform& board = CreateRect(layout, "Board");
+  board.keepDirection = true;  // its corners are the board's, in every language
   board.anchorMin = board.anchorMax = {0.5f, 0.0f};
   board.pivot = {0.5f, 0.0f};
   board.sizeDelta = {kBoardSide, kBoardSide};

@@ -122,9 +122,9 @@ void VariantRow(engine::GameObject& body, const Menu& menu, float drop) {
   PlaceInLandscape(row.gameObject(), LeftSide(kVariantRowTop + drop, 160.0f));
   auto& label = row.gameObject().AddComponent<VariantLabel>();
   label.label = row.transform().Find("Label")->gameObject().GetComponent<Text>();
-  Picture(row.gameObject(), "Chevron", art::ChevronIcon(true), theme::kMutedText)
-      .GetComponent<RectTransform>()
-      ->Place({1.0f, 0.5f}, {-36.0f, 0.0f}, {56.0f, 56.0f});
+  Image& chevron = Picture(row.gameObject(), "Chevron", art::ChevronIcon(true), theme::kMutedText);
+  chevron.rightToLeftSprite = art::ChevronIcon(false);
+  chevron.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-36.0f, 0.0f}, {56.0f, 56.0f});
 }
 
 // The seat-count buttons 2, 3 and 4 in a row under the "Players" caption.

@@ -62,8 +62,8 @@ class ExperienceShown : public engine::Component {
                          static_cast<float>(game::economy::kExperiencePerLevel));
     }
     if (Text* text = label.Get()) {
-      text->text =
-          std::to_string(into) + " / " + std::to_string(game::economy::kExperiencePerLevel) + " XP";
+      text->text = "{0} / {1} XP";
+      text->args = {std::to_string(into), std::to_string(game::economy::kExperiencePerLevel)};
     }
   }
 };

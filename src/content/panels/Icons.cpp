@@ -147,14 +147,27 @@ engine::ui::SpriteRef CoinIcon() {
   return sprite;
 }
 
+namespace {
+// An arrow with its head to the left, or to the right when it points forward.
+void PaintArrow(Painter& p, const Rect& s, glm::vec4 t, bool forward) {
+  const auto x = [forward](float f) { return forward ? 1.0f - f : f; };
+  const std::array<glm::vec2, 3> head{At(s, x(0.12f), 0.5f), At(s, x(0.5f), 0.16f),
+                                      At(s, x(0.5f), 0.84f)};
+  p.FillPolygon(head, t);
+  const float shaft = forward ? 0.12f : 0.42f;
+  p.FillRoundedRect({s.x + s.w * shaft, s.y + s.h * 0.4f, s.w * 0.46f, s.h * 0.2f}, s.w * 0.06f, t);
+}
+}  // namespace
+
 engine::ui::SpriteRef BackIcon() {
-  static const engine::ui::SpriteRef sprite = SquareIcon("back", [](Painter& p, const Rect& s,
-                                                                    glm::vec4 t) {
-    const std::array<glm::vec2, 3> head{At(s, 0.12f, 0.5f), At(s, 0.5f, 0.16f), At(s, 0.5f, 0.84f)};
-    p.FillPolygon(head, t);
-    p.FillRoundedRect({s.x + s.w * 0.42f, s.y + s.h * 0.4f, s.w * 0.46f, s.h * 0.2f}, s.w * 0.06f,
-                      t);
-  });
+  static const engine::ui::SpriteRef sprite = SquareIcon(
+      "back", [](Painter& p, const Rect& s, glm::vec4 t) { PaintArrow(p, s, t, false); });
+  return sprite;
+}
+
+engine::ui::SpriteRef ForwardIcon() {
+  static const engine::ui::SpriteRef sprite = SquareIcon(
+      "forward", [](Painter& p, const Rect& s, glm::vec4 t) { PaintArrow(p, s, t, true); });
   return sprite;
 }
 

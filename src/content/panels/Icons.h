@@ -14,6 +14,7 @@ engine::ui::SpriteRef RestartIcon();  // a circular arrow
 engine::ui::SpriteRef HomeIcon();     // a house
 engine::ui::SpriteRef CoinIcon();     // a gold coin
 engine::ui::SpriteRef BackIcon();     // an arrow pointing left
+engine::ui::SpriteRef ForwardIcon();  // an arrow pointing right: "back" right to left
 // The player avatars: round faces, each with its own colours and features ("AvatarIconIndex"
 // picks one).
 const std::vector<engine::ui::SpriteRef>& Avatars();

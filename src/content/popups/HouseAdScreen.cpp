@@ -11,6 +11,7 @@
 #include "content/theme/Theme.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/BackKeyButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,8 @@
 #include "engine/ui/Widgets.h"
 
 namespace content::popups {
+
+using engine::i18n::N_;
 
 using namespace engine::ui;
 using engine::GameObject;
@@ -106,22 +109,28 @@ void DrawShopArt(Painter& p, const Rect& r, glm::vec4 tint) {
 AdLook LookOf(ads::HouseAd ad) {
   switch (ad) {
     case ads::HouseAd::Blitz:
-      return {"Blitz Ludo",
-              "Beat the clock and double your stake.",
-              "Try Blitz",
+      return {N_("Blitz Ludo"),
+              N_("Beat the clock and double your stake."),
+              N_("Try Blitz"),
               {0.36f, 0.10f, 0.18f, 1.0f},
               {0.99f, 0.55f, 0.16f, 1.0f},
               DrawBlitzArt};
     case ads::HouseAd::Shop:
-      return {"The Shop",       "New dice and boards are waiting for you.",
-              "Visit the shop", {0.05f, 0.27f, 0.30f, 1.0f},
-              kGreen,           DrawShopArt};
+      return {N_("The Shop"),
+              N_("New dice and boards are waiting for you."),
+              N_("Visit the shop"),
+              {0.05f, 0.27f, 0.30f, 1.0f},
+              kGreen,
+              DrawShopArt};
     case ads::HouseAd::Variant:
       break;
   }
-  return {"Atomic Ludo", "One six, one blast. Try a new way to play!",
-          "Play now",    {0.17f, 0.12f, 0.38f, 1.0f},
-          kBlue,         DrawVariantArt};
+  return {N_("Atomic Ludo"),
+          N_("One six, one blast. Try a new way to play!"),
+          N_("Play now"),
+          {0.17f, 0.12f, 0.38f, 1.0f},
+          kBlue,
+          DrawVariantArt};
 }
 
 Text& Label(GameObject& parent, const char* name, std::string text, float size, glm::vec4 color,

@@ -68,7 +68,8 @@ class ShowcaseKeys : public engine::Component {
     if (Input::GetKeyDown(Key::O)) qv::QVToast::MakeToast("Settings saved", true, 18.0f);
     if (Input::GetKeyDown(Key::C) && console) console->SetActive(!console->ActiveSelf());
     if (Text* label = balance.Get(); label && money) {
-      label->text = "Coins: " + money->FormattedAmount();
+      label->text = "Coins: {0}";
+      label->args = {money->FormattedAmount()};
     }
   }
 };

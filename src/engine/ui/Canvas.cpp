@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PaintRecorder.h"
 #include "engine/ui/CanvasGroup.h"
@@ -173,21 +174,24 @@ void Canvas::Layout(TextMetrics& metrics) {
   if (LayoutGroup* group = GetComponent<LayoutGroup>(); group && group->Enabled()) {
     group->Arrange(*rt, metrics);
   }
+  const bool mirror = i18n::RightToLeft() && !rt->keepDirection;
   for (Transform* child : transform().Children()) {
     if (RectTransform* c = child->gameObject().GetComponent<RectTransform>()) {
-      LayoutNode(*c, rt->rect(), scale, metrics);
+      LayoutNode(*c, rt->rect(), scale, metrics, mirror);
     }
   }
 }
 
-void Canvas::LayoutNode(RectTransform& rt, const Rect& parent, float scale, TextMetrics& metrics) {
+void Canvas::LayoutNode(RectTransform& rt, const Rect& parent, float scale, TextMetrics& metrics,
+                        bool mirror) {
   GameObject& object = rt.gameObject();
   if (!object.ActiveInHierarchy() || object.GetComponent<Canvas>() != nullptr) return;
   if (const ContentSizeFitter* fitter = object.GetComponent<ContentSizeFitter>();
       fitter && fitter->Enabled()) {
     fitter->Apply(rt, parent, metrics);
   }
-  rt.Resolve(parent, scale);
+  mirror = mirror && !rt.keepDirection;
+  rt.Resolve(parent, scale, mirror);
   if (LayoutGroup* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) {
     group->Arrange(rt, metrics);
   }
@@ -196,7 +200,7 @@ void Canvas::LayoutNode(RectTransform& rt, const Rect& parent, float scale, Text
   ForEachComponent<Graphic>(object, [&metrics](Graphic& g) { g.OnRectResolved(metrics); });
   for (Transform* child : object.transform().Children()) {
     if (RectTransform* c = child->gameObject().GetComponent<RectTransform>()) {
-      LayoutNode(*c, rt.rect(), scale, metrics);
+      LayoutNode(*c, rt.rect(), scale, metrics, mirror);
     }
   }
 }

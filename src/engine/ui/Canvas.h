@@ -57,7 +57,8 @@ class Canvas : public Drawable, public PointerOverlay {
 
  private:
   void Layout(TextMetrics& metrics);
-  void LayoutNode(RectTransform& rt, const Rect& parent, float scale, TextMetrics& metrics);
+  void LayoutNode(RectTransform& rt, const Rect& parent, float scale, TextMetrics& metrics,
+                  bool mirror);
   void PaintNode(GameObject& object, PaintContext& context);
   PointerEvent MakeEvent(glm::vec2 screen);
   bool OwnsSubtree(const GameObject& object) const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextureCache.h"
 
 namespace engine::ui {
@@ -13,6 +14,19 @@ namespace engine::ui {
 float Image::SpinDegrees() const {
   // Screen y points down, so a turn that is anticlockwise in the scene is clockwise on screen.
   return -glm::degrees(glm::eulerAngles(transform().Rotation()).z);
+}
+
+void Image::OnRectResolved(TextMetrics& /*metrics*/) {
+  if (!rightToLeftSprite) return;
+  const RectTransform* rt = rectTransform();
+  const bool mirrored = rt != nullptr && rt->mirrored();
+  if (!mirrored) {
+    if (leftToRightSprite_) sprite = std::move(leftToRightSprite_);
+    leftToRightSprite_ = nullptr;
+    return;
+  }
+  if (!leftToRightSprite_) leftToRightSprite_ = sprite;
+  sprite = rightToLeftSprite;
 }
 
 void Image::SetFillAmount(float amount) {

@@ -14,6 +14,9 @@ class Image : public Graphic {
   enum class FillMethod { Horizontal, Vertical, Radial360 };
 
   SpriteRef sprite;
+  // Drawn instead of the sprite while the image is mirrored (right to left): an arrow that
+  // points the other way.
+  SpriteRef rightToLeftSprite;
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   float fillAmount = 1.0f;  // 0..1, used when type is Filled
@@ -27,6 +30,7 @@ class Image : public Graphic {
 
   void SetFillAmount(float amount);
   glm::vec2 PreferredSize(TextMetrics& metrics, float width) override;
+  void OnRectResolved(TextMetrics& metrics) override;
   void OnDestroy() override;
 
  protected:
@@ -35,6 +39,7 @@ class Image : public Graphic {
 
  private:
   Rect FittedRect(const Rect& screen) const;
+  SpriteRef leftToRightSprite_;  // the sprite to go back to, once mirrored
   float SpinDegrees() const;
   void PaintRadial(Painter& painter, const Rect& screen, glm::vec4 paintColor) const;
   void PaintContent(PaintContext& context, const Rect& screen, glm::vec4 paintColor) const;

@@ -23,7 +23,7 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size, float parent
   sizeDelta[axis] = size - (anchorMax[axis] - anchorMin[axis]) * parentSize;
 }
 
-void RectTransform::Resolve(const Rect& parent, float scale) {
+void RectTransform::Resolve(const Rect& parent, float scale, bool mirror) {
   const glm::vec2 origin{parent.x, parent.y};
   const glm::vec2 extent{parent.w, parent.h};
   const glm::vec2 lo = origin + anchorMin * extent;
@@ -33,6 +33,8 @@ void RectTransform::Resolve(const Rect& parent, float scale) {
   const glm::vec2 pivotAt = lo + (hi - lo) * pivot + anchoredPosition;
   const glm::vec2 topLeft = pivotAt - pivot * size;
   rect_ = {topLeft.x, topLeft.y, size.x, size.y};
+  if (mirror) rect_.x = parent.x + parent.w - (rect_.x - parent.x) - rect_.w;
+  mirrored_ = mirror;
   scale_ = scale;
 }
 

@@ -19,6 +19,10 @@ class RectTransform : public Component {
   glm::vec2 pivot{0.5f};
   glm::vec2 anchoredPosition{0.0f};
   glm::vec2 sizeDelta{100.0f};
+  // In a right-to-left language the canvas mirrors every widget within its parent (rows run
+  // from the right); a widget with this set, and everything under it, keeps its places (a
+  // picture of the board).
+  bool keepDirection = false;
 
   // The rectangle of the last layout, in canvas units and in screen pixels.
   const Rect& rect() const { return rect_; }
@@ -31,12 +35,16 @@ class RectTransform : public Component {
   // Sets the size along an axis (0 = x, 1 = y) for the current anchors and parent size.
   void SetSizeWithCurrentAnchors(int axis, float size, float parentSize);
 
-  // Computes rect() from the parent's rectangle; the canvas calls it top-down.
-  void Resolve(const Rect& parent, float scale);
+  // Computes rect() from the parent's rectangle, mirrored within it when asked; the canvas
+  // calls it top-down.
+  void Resolve(const Rect& parent, float scale, bool mirror = false);
+  // Whether the last layout mirrored this widget (right to left).
+  bool mirrored() const { return mirrored_; }
 
  private:
   Rect rect_;
   float scale_ = 1.0f;
+  bool mirrored_ = false;
 };
 
 }  // namespace engine::ui

@@ -4,26 +4,44 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
-TextLayoutResult Text::Compute(TextMetrics& metrics, float width, glm::vec2 box) const {
+float Text::ShownSize() const {
+  return fontSize * textScale.Get();
+}
+
+std::string Text::shownText() const {
+  if (!translate) return text;
+  if (args.empty()) return i18n::Translate(text);
+  std::vector<std::string> shownArgs;
+  shownArgs.reserve(args.size());
+  for (const std::string& arg : args) shownArgs.push_back(i18n::Translate(arg));
+  return i18n::Format(text, shownArgs);
+}
+
+TextLayoutResult Text::Compute(TextMetrics& metrics, const std::string& shown, float size,
+                               float width, glm::vec2 box) const {
   const std::vector<TextRun> runs =
-      supportRichText ? ParseRichText(text, bold) : PlainRuns(text, bold);
+      supportRichText ? ParseRichText(shown, bold) : PlainRuns(shown, bold);
   TextLayoutOptions options;
-  options.size = fontSize;
+  options.size = size;
   options.lineSpacing = lineSpacing;
   options.wrap = horizontalOverflow == HorizontalOverflow::Wrap;
-  options.anchor = alignment;
+  const RectTransform* rt = rectTransform();
+  options.anchor = rt != nullptr && rt->mirrored() ? MirroredAnchor(alignment) : alignment;
   return LayoutText(runs, options, width, box, metrics);
 }
 
 const TextLayoutResult& Text::Layout(TextMetrics& metrics) {
   const RectTransform* rt = rectTransform();
   const Rect r = rt != nullptr ? rt->rect() : Rect{};
-  layout_ = Compute(metrics, r.w, {r.w, r.h});
+  const std::string shown = shownText();
+  layout_ = Compute(metrics, shown, ShownSize(), r.w, {r.w, r.h});
+  Fit(metrics, shown, {r.w, r.h});
   if (verticalOverflow == VerticalOverflow::Truncate) {
     std::erase_if(layout_.pieces, [&](const PlacedText& p) {
       return layout_.lineTops[p.line] + layout_.lineHeights[p.line] > r.h + 0.01f;
@@ -32,10 +50,58 @@ const TextLayoutResult& Text::Layout(TextMetrics& metrics) {
   return layout_;
 }
 
+namespace {
+constexpr float kSlack = 0.5f;  // canvas units a measure may exceed its box by (rounding)
+
+bool Fits(const TextLayoutResult& layout, glm::vec2 box) {
+  return layout.extent.x <= box.x + kSlack && layout.extent.y <= box.y + kSlack;
+}
+
+// The text without its last code point.
+std::string DropLastCodePoint(std::string text) {
+  while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
+    text.pop_back();
+  }
+  if (!text.empty()) text.pop_back();
+  return text;
+}
+}  // namespace
+
+void Text::Fit(TextMetrics& metrics, const std::string& shown, glm::vec2 box) {
+  if (minimumScale >= 1.0f || box.x <= 0.0f || box.y <= 0.0f || Fits(layout_, box)) return;
+  // The largest size that fits, to a twentieth of the range.
+  float fits = minimumScale;
+  float tooBig = 1.0f;
+  for (int step = 0; step < 5; ++step) {
+    const float middle = (fits + tooBig) * 0.5f;
+    if (Fits(Compute(metrics, shown, ShownSize() * middle, box.x, box), box)) {
+      fits = middle;
+    } else {
+      tooBig = middle;
+    }
+  }
+  layout_ = Compute(metrics, shown, ShownSize() * fits, box.x, box);
+  const bool oneLine = layout_.lineTops.size() <= 1;
+  if (Fits(layout_, box) || !oneLine || (supportRichText && shown.find('<') != std::string::npos)) {
+    return;
+  }
+  // One line still too wide at the smallest size: cut it and end it with an ellipsis.
+  std::string cut = shown;
+  while (!cut.empty()) {
+    cut = DropLastCodePoint(std::move(cut));
+    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+    TextLayoutResult shorter = Compute(metrics, cut + "\u2026", ShownSize() * fits, box.x, box);
+    if (Fits(shorter, box)) {
+      layout_ = std::move(shorter);
+      return;
+    }
+  }
+}
+
 glm::vec2 Text::PreferredSize(TextMetrics& metrics, float width) {
   const bool wraps = horizontalOverflow == HorizontalOverflow::Wrap && width >= 0.0f;
   const float limit = wraps ? width : std::numeric_limits<float>::infinity();
-  return Compute(metrics, limit, {0.0f, 0.0f}).extent;
+  return Compute(metrics, shownText(), ShownSize(), limit, {0.0f, 0.0f}).extent;
 }
 
 namespace {
@@ -61,7 +127,7 @@ Rect Text::CaretAt(std::size_t byteOffset, TextMetrics& metrics) const {
   }
   if (host == nullptr) {
     // Empty text: the caret stands where the first character would.
-    const float h = metrics.Measure(" ", fontSize, bold).y;
+    const float h = metrics.Measure(" ", ShownSize(), bold).y;
     const RectTransform* rt = rectTransform();
     const Rect r = rt != nullptr ? rt->rect() : Rect{};
     const glm::vec2 factors = AnchorFactors(alignment);

@@ -42,6 +42,25 @@ bool SameStyle(const PlacedText& a, const Segment& s, float size) {
 
 }  // namespace
 
+TextAnchor MirroredAnchor(TextAnchor anchor) {
+  switch (anchor) {
+    case TextAnchor::UpperLeft:
+      return TextAnchor::UpperRight;
+    case TextAnchor::UpperRight:
+      return TextAnchor::UpperLeft;
+    case TextAnchor::MiddleLeft:
+      return TextAnchor::MiddleRight;
+    case TextAnchor::MiddleRight:
+      return TextAnchor::MiddleLeft;
+    case TextAnchor::LowerLeft:
+      return TextAnchor::LowerRight;
+    case TextAnchor::LowerRight:
+      return TextAnchor::LowerLeft;
+    default:
+      return anchor;
+  }
+}
+
 glm::vec2 AnchorFactors(TextAnchor anchor) {
   const int index = static_cast<int>(anchor);
   return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};

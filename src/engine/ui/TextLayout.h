@@ -52,6 +52,8 @@ struct TextLayoutOptions {
 
 // Horizontal and vertical position factors of an anchor: 0 left/top, 0.5 centre, 1 right/bottom.
 glm::vec2 AnchorFactors(TextAnchor anchor);
+// The anchor seen in a mirror: left and right swapped.
+TextAnchor MirroredAnchor(TextAnchor anchor);
 
 // Breaks the runs into lines at spaces (and at "\n") so no line is wider than `width` when
 // wrapping (a word longer than the width keeps a line of its own), then aligns the lines in a

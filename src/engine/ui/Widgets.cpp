@@ -191,6 +191,8 @@ InputField& CreateInputField(GameObject& parent, std::string name, std::string p
                            TextAnchor::MiddleLeft);
   text.horizontalOverflow = Text::HorizontalOverflow::Overflow;
   text.GetComponent<RectTransform>()->Stretch();
+  text.translate = false;
+  text.minimumScale = 1.0f;  // the field scrolls a long text instead
   field.textComponent = &text;
   field.placeholder = &hint;
   return field;

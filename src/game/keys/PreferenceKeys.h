@@ -84,6 +84,14 @@ inline constexpr IntKey AvatarIconIndex{"AvatarIconIndex", 0};
 inline constexpr BoolKey Music{"Music", true};
 inline constexpr BoolKey SFX{"SFX", true};
 inline constexpr IntKey Language{"Language", 0};
+// Each seat's shape on its tokens, yard and home column, besides its colour (on by default).
+inline constexpr BoolKey SeatShapes{"SeatShapes", true};
+// The size of every text in percent: 100, 125 or 150 (another stored value reads as 100).
+inline constexpr IntKey TextSize{"TextSize", 100};
+// The seats in colours red-green colour-blind eyes also tell apart (off by default).
+inline constexpr BoolKey HighContrast{"HighContrast", false};
+// No camera easing or shake and no decorative animation (off by default).
+inline constexpr BoolKey LessMotion{"LessMotion", false};
 
 // Economy keys with fixed names.
 inline constexpr IntKey CurrentDay{"CurrentDay", 0};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/i18n/Localization.h"
 #include "engine/log/Log.h"
 #include "game/economy/ChallengeCounters.h"
 #include "game/economy/CurrencyManager.h"
@@ -214,7 +215,7 @@ bool WinManager::ShowBlitzResult() {
     if (ai != nullptr && ai->isWorking) continue;
     // The last person's token in spawning order decides what stays on screen.
     lost = winners.empty() || goti->gotiColor != winners.front();
-    const char* word = lost ? "You Lose!" : "You Win!";
+    const char* word = lost ? engine::i18n::N_("You Lose!") : engine::i18n::N_("You Win!");
     SetText(winFeedbackTextShadow, word);
     SetText(winFeedbackText, word);
     SetText(winAmountText,

@@ -12,7 +12,10 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::Update(float /*deltaTime*/) {
-  if (engine::ui::Text* label = missionText.Get()) label->text = "Level " + std::to_string(mission);
+  if (engine::ui::Text* label = missionText.Get()) {
+    label->text = "Level {0}";
+    label->args = {std::to_string(mission)};
+  }
 }
 
 }  // namespace game::menu

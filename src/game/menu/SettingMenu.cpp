@@ -1,11 +1,32 @@
 #include "game/menu/SettingMenu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/keys/PreferenceKeys.h"
+#include "game/language/GameLanguage.h"
 #include "qv/save/QVPrefs.h"
 
 namespace game::menu {
 
+using language::ApplyLanguage;
+using language::kGameLanguages;
+using language::ShownLanguageIndex;
+
 using qv::QVPrefs;
+
+namespace {
+// Shows the stored setting without writing it, then stores each change.
+void BindSwitch(const engine::Ref<engine::ui::Toggle>& ref, const keys::BoolKey& key) {
+  engine::ui::Toggle* toggle = ref.Get();
+  if (toggle == nullptr) return;
+  toggle->SetIsOnWithoutNotify(QVPrefs::GetBool(key.text, key.readerDefault));
+  toggle->onValueChanged.AddListener([text = std::string(key.text)](bool on) {
+    QVPrefs::SetBool(text, on);
+    QVPrefs::Save();
+  });
+}
+}  // namespace
 
 void SettingMenu::Awake() {
   engine::ui::Toggle* musicToggle = music.Get();
@@ -18,7 +39,11 @@ void SettingMenu::Awake() {
   if (sfxToggle != nullptr) {
     sfxToggle->SetIsOnWithoutNotify(QVPrefs::GetBool(keys::SFX.text, keys::SFX.readerDefault));
   }
+  BindSwitch(seatShapes, keys::SeatShapes);
+  BindSwitch(highContrast, keys::HighContrast);
+  BindSwitch(lessMotion, keys::LessMotion);
   languageIndex = QVPrefs::GetInt(keys::Language.text, keys::Language.readerDefault);
+  ApplyLanguage(languageIndex);
   if (musicToggle != nullptr) {
     musicToggle->onValueChanged.AddListener([](bool on) {
       QVPrefs::SetBool(keys::Music.text, on);
@@ -44,11 +69,13 @@ void SettingMenu::Update(float /*deltaTime*/) {
       audioMixer->SetFloat("SFXVolume", sfxToggle->isOn() ? kOnDecibels : kOffDecibels);
     }
   }
-  const int last = static_cast<int>(languages.size()) - 1;
-  if (languageIndex > last) languageIndex = 0;
-  if (languageIndex < 0) languageIndex = last;
+  languageIndex = ShownLanguageIndex(languageIndex);
+  if (engine::ui::Text* size = textSizeLabel.Get()) {
+    size->args = {
+        std::to_string(static_cast<int>(std::lround(engine::ui::Text::textScale * 100.0f)))};
+  }
   if (engine::ui::Text* label = languageText.Get()) {
-    label->text = languages[static_cast<std::size_t>(languageIndex)];
+    label->text = kGameLanguages[static_cast<std::size_t>(languageIndex)].name;
   }
 }
 
@@ -57,6 +84,17 @@ void SettingMenu::Update(float /*deltaTime*/) {
 void SettingMenu::StoreLanguage() {
   QVPrefs::SetInt(keys::Language.text, languageIndex);
   QVPrefs::Save();
+  ApplyLanguage(languageIndex);
+}
+
+void SettingMenu::NextTextSize() {
+  const int now =
+      language::ShownTextSize(QVPrefs::GetInt(keys::TextSize.text, keys::TextSize.readerDefault));
+  const auto at = std::find(language::kTextSizes.begin(), language::kTextSizes.end(), now);
+  const int next = at + 1 == language::kTextSizes.end() ? language::kTextSizes.front() : *(at + 1);
+  QVPrefs::SetInt(keys::TextSize.text, next);
+  QVPrefs::Save();
+  language::ApplyTextSize(next);
 }
 
 void SettingMenu::NextLanguage() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "game/presentation/Motion.h"
 
 namespace presentation {
 
@@ -33,7 +34,8 @@ void CameraHandler::Update(float deltaTime) {
     return;
   }
   const float goal = h * differenceInSize;
-  const float t = std::min(1.0f, std::max(0.0f, deltaTime * interpolationSpeed));
+  const float t =
+      lessMotion.Get() ? 1.0f : std::min(1.0f, std::max(0.0f, deltaTime * interpolationSpeed));
   cam->orthographicSize += (goal - cam->orthographicSize) * t;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/i18n/Localization.h"
 #include "engine/log/Log.h"
 #include "game/keys/PreferenceKeys.h"
 #include "qv/save/QVPrefs.h"
@@ -10,7 +11,7 @@ namespace game::rewards {
 
 namespace {
 using qv::QVPrefs;
-constexpr const char* kCompleted = "Challenge Is Completed!";
+constexpr const char* kCompleted = engine::i18n::N_("Challenge Is Completed!");
 }  // namespace
 
 const std::string& ChallengeSystem::getChallengeAddress(ChallengeType challengeType) const {

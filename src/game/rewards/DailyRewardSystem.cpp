@@ -179,7 +179,8 @@ void DailyRewardSystem::RefreshCards() {
     const Rewards& reward = shown[i];
     if (auto* title = view->dayText.Get()) title->text = reward.RewardID;
     if (auto* amount = view->amountText.Get()) {
-      amount->text = std::to_string(reward.PriceAmount) + "X";
+      amount->text = "{0}X";
+      amount->args = {std::to_string(reward.PriceAmount)};
     }
     if (auto* icon = view->rewardIcon.Get()) icon->sprite = reward.RewardIcon;
   }

@@ -19,7 +19,19 @@ economy::CurrencyManager* FindCurrency(const std::string& name) {
 }
 
 void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-  if (engine::ui::Text* t = label.Get()) t->text = text;
+  if (engine::ui::Text* t = label.Get()) {
+    t->text = text;
+    t->args.clear();
+  }
+}
+
+// A price: the tag ("Price: ") with the amount in words put into its translation.
+void SetPrice(const engine::Ref<engine::ui::Text>& label, const std::string& tag,
+              std::string amount) {
+  if (engine::ui::Text* t = label.Get()) {
+    t->text = tag + "{0}";
+    t->args = {std::move(amount)};
+  }
 }
 
 }  // namespace
@@ -75,9 +87,9 @@ void ShopItem::UpdateItemStatus() {
   engine::ui::Button* button = shopItemBuyingButton.Get();
   if (itemStatus == ShopItemStatus::InShop) {
     if (button != nullptr) button->interactable = true;
-    SetText(shopItemPriceText,
-            ShopMenuManager::UpdateAmount(item.CostPrice, costPriceThumbnailTag, item.PriceInWords,
-                                          amountInWords, item.Item_Currency_Sign));
+    SetPrice(shopItemPriceText, costPriceThumbnailTag,
+             ShopMenuManager::UpdateAmount(item.CostPrice, "", item.PriceInWords, amountInWords,
+                                           item.Item_Currency_Sign));
     SetText(shopItemStatusText, "Buy");
   } else if (item.CantSell) {
     if (button != nullptr) button->interactable = false;
@@ -85,9 +97,9 @@ void ShopItem::UpdateItemStatus() {
     SetText(shopItemStatusText, "Buyed!");
   } else {
     if (button != nullptr) button->interactable = true;
-    SetText(shopItemPriceText,
-            ShopMenuManager::UpdateAmount(item.SellPrice, sellPriceThumbnailTag, item.PriceInWords,
-                                          amountInWords, item.Item_Currency_Sign));
+    SetPrice(shopItemPriceText, sellPriceThumbnailTag,
+             ShopMenuManager::UpdateAmount(item.SellPrice, "", item.PriceInWords, amountInWords,
+                                           item.Item_Currency_Sign));
     SetText(shopItemStatusText, "Sell");
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/PngFile.h"
 #include "engine/backend/sdl/SdlPainter.h"
 #include "engine/core/World.h"
+#include "engine/i18n/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -28,6 +29,8 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL video");
   videoInitialised_ = true;
   if (TTF_Init() != 0) Fail("cannot start SDL_ttf");
+  // A language whose script no installed font draws is shown in English.
+  i18n::SetScriptCheck(&LanguageFontsPresent);
   ttfInitialised_ = true;
   startCounter_ = SDL_GetPerformanceCounter();
 
@@ -109,6 +112,10 @@ bool SdlBackend::Accelerated() const {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   return (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
+std::size_t SdlBackend::MissingGlyphs() const {
+  return painter_->fonts().MissingGlyphs();
 }
 
 bool SdlBackend::SetVSync(bool on) {

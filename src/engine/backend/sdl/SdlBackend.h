@@ -63,6 +63,8 @@ class SdlBackend : public Backend {
   bool SetVSync(bool on);
 
   HeadlessBackend& script() { return script_; }
+  // Characters drawn since the start that no installed font has.
+  std::size_t MissingGlyphs() const;
 
  private:
   void HandleEvent(const SDL_Event& event, InputState& input);

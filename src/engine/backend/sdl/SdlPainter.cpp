@@ -93,7 +93,8 @@ void SdlPainter::DrawText(const std::string& text, glm::vec2 position, float siz
                           TextAlign align, bool bold) {
   const int pixels = std::max(1, static_cast<int>(std::lround(size)));
   glm::ivec2 extent{0};
-  SDL_Texture* texture = fonts_.Text(text, pixels, bold, extent);
+  int rise = 0;
+  SDL_Texture* texture = fonts_.Text(text, pixels, bold, extent, rise);
   if (texture == nullptr || color.a <= 0.0f) return;
   Flush();
   float x = position.x;
@@ -102,8 +103,8 @@ void SdlPainter::DrawText(const std::string& text, glm::vec2 position, float siz
   const glm::u8vec4 c = ToBytes(color);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
-  const SDL_FRect dst{std::round(x), std::round(position.y), static_cast<float>(extent.x),
-                      static_cast<float>(extent.y)};
+  const SDL_FRect dst{std::round(x), std::round(position.y) - static_cast<float>(rise),
+                      static_cast<float>(extent.x), static_cast<float>(extent.y)};
   SDL_RenderCopyF(&renderer_, texture, nullptr, &dst);
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine::ui {
+
+// Moves a visible focus over the buttons and switches of its canvas with the keyboard: Tab,
+// Down and Right go to the next in reading order (rows from the top, each from its start side),
+// Up and Left to the one before, Enter presses the focused one as a tap would. Only widgets a
+// tap could reach count (a pop-up over a panel hides the panel's buttons). The focus ring is
+// a frame of four strips drawn over the canvas, hidden until a key moves the focus.
+class KeyboardNavigation : public Component {
+ public:
+  glm::vec4 ringColor{1.0f, 0.84f, 0.2f, 1.0f};
+  float ringWidth = 8.0f;  // canvas units
+
+  const Ref<Selectable>& focused() const { return focused_; }
+
+  void Awake() override;
+  void Update(float deltaTime) override;
+
+ private:
+  std::vector<Selectable*> Reachable() const;
+  void Move(int step);
+  void PlaceRing();
+
+  Ref<Selectable> focused_;
+  Ref<RectTransform> ring_;
+};
+
+}  // namespace engine::ui

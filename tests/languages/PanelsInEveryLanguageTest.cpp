@@ -1,0 +1,118 @@
+// Every menu panel and economy screen drawn with the real fonts in every language at a portrait
+// and a landscape size: every glyph has a font and every text fits its box, as the widgets
+// measured it; in Arabic the panels are mirrored.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/FrontEnd.h"
+#include "app/Scenes.h"
+#include "content/menu/MenuScene.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/i18n/Localization.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/language/GameLanguage.h"
+#include "game/pause/PauseMenu.h"
+#include "platform/files/MemoryFileOps.h"
+#include "qv/save/QVPrefs.h"
+
+namespace {
+
+constexpr float kSlack = 1.0f;  // canvas units
+
+struct Screen {
+  const char* scene;
+  const char* panel;  // a menu panel, or "pause" for the match's pause panel
+};
+
+const Screen kScreens[] = {
+    {"menu", "start"},      {"menu", "variant"},      {"menu", "quick"},    {"menu", "computer"},
+    {"menu", "blitz"},      {"menu", "names"},        {"menu", "avatar"},   {"menu", "settings"},
+    {"menu", "shop"},       {"menu", "quit"},         {"menu", "feedback"}, {"shop", nullptr},
+    {"shop-dice", nullptr}, {"shop-tokens", nullptr}, {"rewards", nullptr}, {"challenges", nullptr},
+    {"prizes", nullptr},    {"popups", nullptr},      {"match", "pause"}};
+
+// The texts shown on screen that spill out of their boxes, named with their sizes, and how many
+// texts were looked at.
+std::vector<std::string> TextsOutsideTheirBoxes(engine::World& world, int& looked) {
+  std::vector<std::string> faults;
+  for (const auto& object : world.Objects()) {
+    if (!object->ActiveInHierarchy()) continue;
+    const auto* text = object->GetComponent<engine::ui::Text>();
+    const auto* rt = object->GetComponent<engine::ui::RectTransform>();
+    if (text == nullptr || rt == nullptr || text->shownText().empty()) continue;
+    const engine::Rect box = rt->rect();
+    if (box.w <= 0.0f || box.h <= 0.0f || text->minimumScale >= 1.0f) continue;
+    ++looked;
+    const glm::vec2 extent = text->lastLayout().extent;
+    if (extent.x > box.w + kSlack || extent.y > box.h + kSlack) {
+      faults.push_back(object->Name() + " \"" + text->shownText() + "\" " +
+                       std::to_string(extent.x) + "x" + std::to_string(extent.y) + " in " +
+                       std::to_string(box.w) + "x" + std::to_string(box.h));
+    }
+  }
+  return faults;
+}
+
+class EveryLanguage : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryLanguage, EveryScreenHasEveryGlyphAndEveryTextFitsAtBothSizes) {
+  const int language = GetParam();
+  const auto code = game::language::kGameLanguages[static_cast<std::size_t>(language)].code;
+  const auto folder = std::filesystem::temp_directory_path() / "ludo-language-screens";
+  for (const glm::ivec2 size : {glm::ivec2(450, 800), glm::ivec2(1280, 720)}) {
+    for (const Screen& screen : kScreens) {
+      app::WindowOptions window;
+      window.size = size;
+      window.offscreen = window.software = true;
+      window.fixedStep = 1.0f / 60.0f;
+      window.seed = 1;
+      engine::ApplicationSettings settings;
+      settings.persistentDataPath = folder;
+      settings.temporaryCachePath = folder;
+      app::FrontEnd front(window, settings);
+      qv::QVPrefs::UseFileOps(std::make_shared<files::MemoryFileOps>());
+      qv::QVPrefs::SetInt("Language", language);
+      const std::string where = std::string(code) + " " + std::to_string(size.x) + "x" +
+                                std::to_string(size.y) + " " + screen.scene + " " +
+                                (screen.panel != nullptr ? screen.panel : "");
+      ASSERT_TRUE(front.world().LoadSceneNow(*app::SceneIndexByName(screen.scene))) << where;
+      if (std::string(screen.scene) == "match") {
+        front.backend().script().QueueKey(engine::Key::Escape);  // the back key pauses
+      } else if (screen.panel != nullptr) {
+        ASSERT_TRUE(content::menu::OpenMenuPanel(front.world(), screen.panel)) << where;
+      }
+      for (int frame = 0; frame < 3; ++frame) front.Step();
+      EXPECT_EQ(engine::i18n::CurrentLanguage(), code) << where;
+      if (std::string(screen.scene) == "match") {
+        EXPECT_TRUE(game::pause::PauseMenu::IsPaused.Get()) << where << ": the pause panel shows";
+      }
+      EXPECT_EQ(front.backend().MissingGlyphs(), 0u) << where;
+      int looked = 0;
+      for (const std::string& fault : TextsOutsideTheirBoxes(front.world(), looked)) {
+        ADD_FAILURE() << where << ": " << fault;
+      }
+      EXPECT_GT(looked, 0) << where;
+      if (code == "ar" && screen.panel != nullptr && std::string(screen.panel) == "settings") {
+        engine::GameObject* back = front.world().Find("BackButton");
+        for (const auto& o : front.world().Objects()) {
+          if (o->Name() == "BackButton" && o->ActiveInHierarchy()) back = o.get();
+        }
+        ASSERT_NE(back, nullptr);
+        const engine::Rect r = back->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+        EXPECT_GT(r.x, static_cast<float>(size.x) * 0.5f) << where << ": the back arrow is right";
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, EveryLanguage, ::testing::Range(0, 9),
+    [](const ::testing::TestParamInfo<int>& language) {
+      return std::string(
+          game::language::kGameLanguages[static_cast<std::size_t>(language.param)].name);
+    });
+
+}  // namespace
