@@ -9,12 +9,17 @@ namespace {
 
 using matchtest::MatchWorld;
 
+// Red and Yellow, both people, on a fixed seed.
+MatchWorld TwoPeople(float frameTime) {
+  return MatchWorld(
+      matchtest::Seats({content::match::SeatConfig(matchtest::GotiColor::Red, false),
+                        content::match::SeatConfig(matchtest::GotiColor::Yellow, false)}),
+      frameTime, 5u);
+}
+
 TEST(KeyboardMatch, TwoPeoplePlayAWholeMatchWithTheKeysAlone) {
   for (const float frameTime : {1.0f / 60.0f, 1.0f / 15.0f}) {
-    MatchWorld match(
-        matchtest::Seats({content::match::SeatConfig(matchtest::GotiColor::Red, false),
-                          content::match::SeatConfig(matchtest::GotiColor::Yellow, false)}),
-        frameTime, 5u);
+    MatchWorld match = TwoPeople(frameTime);
     match.Load();
     match.Step();
     int moves = 0;
@@ -50,10 +55,7 @@ TEST(KeyboardMatch, TwoPeoplePlayAWholeMatchWithTheKeysAlone) {
 // soon as the token moves and stays clear until the next roll has settled.
 TEST(KeyboardMatch, ThePickFollowsTheRollAndClearsWhenTheTokenMovesOrTheTurnPasses) {
   for (const float frameTime : {1.0f / 60.0f, 1.0f / 15.0f}) {
-    MatchWorld match(
-        matchtest::Seats({content::match::SeatConfig(matchtest::GotiColor::Red, false),
-                          content::match::SeatConfig(matchtest::GotiColor::Yellow, false)}),
-        frameTime, 5u);
+    MatchWorld match = TwoPeople(frameTime);
     match.Load();
     match.Step();
     const auto picked = [] { return game::match::KeyboardPlay::Instance()->picked().Get(); };
