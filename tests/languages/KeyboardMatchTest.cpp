@@ -3,6 +3,7 @@
 
 #include "../match/MatchFixture.h"
 #include "engine/input/Input.h"
+#include "game/match/ComputerAIHandler.h"
 #include "game/match/KeyboardPlay.h"
 
 namespace {
@@ -91,6 +92,47 @@ TEST(KeyboardMatch, ThePickFollowsTheRollAndClearsWhenTheTokenMovesOrTheTurnPass
     }
     EXPECT_GE(moves, 3);
     EXPECT_GE(passes, 3);
+  }
+}
+
+// Against the computer the keys act only for the person: on the computer's turn no token is
+// picked (no ring shows) and no key rolls the die before the computer asks for it.
+TEST(KeyboardMatch, OnTheComputersTurnTheKeysNeitherRollNorPick) {
+  using matchtest::GotiColor;
+  for (const float frameTime : {1.0f / 60.0f, 1.0f / 15.0f}) {
+    MatchWorld match(matchtest::Seats({content::match::SeatConfig(GotiColor::Red, false),
+                                       content::match::SeatConfig(GotiColor::Yellow, true)}),
+                     frameTime, 5u);
+    match.Load();
+    match.Step();
+    const auto& computer = *game::match::ComputerAIHandler::Instance();
+    int accepted = match.dice().acceptedRolls;
+    int computerRolls = 0;
+    int personPicks = 0;
+    int frame = 0;
+    const engine::Key keys[] = {engine::Key::Space, engine::Key::Return, engine::Key::Tab};
+    const bool over = match.StepUntil(
+        [&] {
+          if (!match.results().Winners().empty()) return true;
+          const bool computersTurn = match.gm().currentGotiColor == GotiColor::Yellow;
+          const auto* picked = game::match::KeyboardPlay::Instance()->picked().Get();
+          if (computersTurn) {
+            EXPECT_EQ(picked, nullptr) << "a pick on the computer's turn, frame " << frame;
+            if (match.dice().acceptedRolls != accepted) {
+              EXPECT_TRUE(computer.rollDice) << "a key rolled for the computer, frame " << frame;
+              ++computerRolls;
+            }
+          } else if (picked != nullptr) {
+            ++personPicks;
+          }
+          accepted = match.dice().acceptedRolls;
+          match.runner().PressKey(keys[frame++ % 3]);
+          return false;
+        },
+        400000);
+    EXPECT_TRUE(over);
+    EXPECT_GT(computerRolls, 20);
+    EXPECT_GT(personPicks, 0);
   }
 }
 
