@@ -16,11 +16,10 @@ int CountMatches(const std::string& text, const std::regex& pattern) {
 
 TEST(KeyboardScript, AWholeMatchFromTheStartPanelToTheResultsByKeysAlone) {
   LudoProcess ludo;
-  const LudoRun run = ludo.Run({"--log-level", "debug", "--data-dir",
-                                (ludo.scratch() / "data").string(), "screenshot", "--scene",
-                                "menu", "--size", "450x800", "--frames", "100000", "--script",
-                                KEYBOARD_MATCH_SCRIPT, "--out",
-                                (ludo.scratch() / "results.png").string()});
+  const LudoRun run = ludo.Run(
+      {"--log-level", "debug", "--data-dir", (ludo.scratch() / "data").string(), "screenshot",
+       "--scene", "menu", "--size", "450x800", "--frames", "100000", "--script",
+       KEYBOARD_MATCH_SCRIPT, "--out", (ludo.scratch() / "results.png").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err.substr(run.err.size() > 4000 ? run.err.size() - 4000 : 0);
   // The keys chose the computer panel's two seats: the person's Red against the computer.
   EXPECT_NE(run.err.find("seats Red Yellow"), std::string::npos);
