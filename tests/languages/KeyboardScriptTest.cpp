@@ -15,10 +15,13 @@ int CountMatches(const std::string& text, const std::regex& pattern) {
 }
 
 TEST(KeyboardScript, AWholeMatchFromTheStartPanelToTheResultsByKeysAlone) {
+  EXPECT_EQ(CountMatches(ReadFile(KEYBOARD_MATCH_SCRIPT), std::regex("(^|\n) *tap")), 0)
+      << "the script presses keys only";
   LudoProcess ludo;
+  // A small portrait window: the phone's layout and reading order, at a quarter of the pixels.
   const LudoRun run = ludo.Run(
       {"--log-level", "debug", "--data-dir", (ludo.scratch() / "data").string(), "screenshot",
-       "--scene", "menu", "--size", "450x800", "--frames", "100000", "--script",
+       "--scene", "menu", "--size", "225x400", "--frames", "100000", "--script",
        KEYBOARD_MATCH_SCRIPT, "--out", (ludo.scratch() / "results.png").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err.substr(run.err.size() > 4000 ? run.err.size() - 4000 : 0);
   // The keys chose the computer panel's two seats: the person's Red against the computer.
