@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "../match/MatchFixture.h"
+#include "content/look/MatchLooks.h"
 #include "engine/input/Input.h"
+#include "engine/ui/KeyboardNavigation.h"
 #include "game/match/ComputerAIHandler.h"
 #include "game/match/KeyboardPlay.h"
 
@@ -134,6 +136,47 @@ TEST(KeyboardMatch, OnTheComputersTurnTheKeysNeitherRollNorPick) {
     EXPECT_GT(computerRolls, 20);
     EXPECT_GT(personPicks, 0);
   }
+}
+
+// The pause by the keyboard: Escape pauses, Tab reaches the panel's first button (Resume) and
+// Enter presses it; that Enter neither rolls the die nor moves a token, and while the match
+// runs Tab picks tokens and never focuses the pause button.
+TEST(KeyboardMatch, ThePausePanelIsPlayedByTheKeysAndItsEnterRollsNothing) {
+  MatchWorld match = TwoPeople(1.0f / 60.0f);
+  look::RegisterDressedMatchScene(match.runner().world().scenes());
+  match.Load();
+  ASSERT_TRUE(match.StepUntil([&] {
+    return game::match::Dice::canRoll.Get() && !match.dice().isRolled &&
+           !match.gm().changingChance && match.gm().currentGotiColor != matchtest::GotiColor::White;
+  }));
+  match.Step(30);
+  const auto pauseKeys = [&]() -> const engine::ui::KeyboardNavigation* {
+    for (const auto& object : match.runner().world().Objects()) {
+      const auto* keys = object->GetComponent<engine::ui::KeyboardNavigation>();
+      if (keys != nullptr && keys->scope.Get() != nullptr) return keys;
+    }
+    return nullptr;
+  };
+  ASSERT_NE(pauseKeys(), nullptr);
+  const auto focused = [&] {
+    const engine::ui::Selectable* s = pauseKeys()->focused().Get();
+    return s != nullptr ? s->gameObject().Name() : std::string();
+  };
+  match.runner().PressKey(engine::Key::Tab);
+  match.Step(2);
+  EXPECT_EQ(focused(), "") << "Tab in play leaves the pause button alone";
+  const int rolls = match.dice().acceptedRolls;
+  match.runner().PressKey(engine::Key::Escape);
+  match.Step(2);
+  ASSERT_TRUE(game::pause::PauseMenu::IsPaused.Get());
+  match.runner().PressKey(engine::Key::Tab);
+  match.Step(2);
+  EXPECT_EQ(focused(), "ResumeButton");
+  match.runner().PressKey(engine::Key::Return);
+  match.Step(3);
+  EXPECT_FALSE(game::pause::PauseMenu::IsPaused.Get()) << "Enter resumed";
+  EXPECT_EQ(match.dice().acceptedRolls, rolls) << "the Enter that resumed rolled nothing";
+  EXPECT_EQ(focused(), "") << "the focus goes with the panel";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The real game, headless, played from its start panel to the results by a script of key
-// presses alone (no taps): the keyboard sets the match up and plays the person's seat.
+// The real game, headless, played from its start panel to the results and back to the menu by a
+// script of key presses alone (no taps): the keyboard sets the match up, plays the person's
+// seat and leaves from the results (the script fails unless each panel shows in time).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +15,7 @@ int CountMatches(const std::string& text, const std::regex& pattern) {
       std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), {}));
 }
 
-TEST(KeyboardScript, AWholeMatchFromTheStartPanelToTheResultsByKeysAlone) {
+TEST(KeyboardScript, AWholeMatchFromTheStartPanelToTheResultsAndBackByKeysAlone) {
   EXPECT_EQ(CountMatches(ReadFile(KEYBOARD_MATCH_SCRIPT), std::regex("(^|\n) *tap")), 0)
       << "the script presses keys only";
   LudoProcess ludo;

@@ -55,7 +55,8 @@ std::vector<Selectable*> KeyboardNavigation::Reachable() const {
   if (canvas == nullptr) return found;
   canvas->LayoutNow();  // what a tap would reach now, panels opened this frame included
   std::vector<Selectable*> all;
-  CollectSelectables(gameObject(), all);
+  const GameObject* within = scope.Get();
+  CollectSelectables(within != nullptr ? *within : gameObject(), all);
   for (Selectable* s : all) {
     if (!s->gameObject().ActiveInHierarchy() || !s->IsInteractable()) continue;
     const auto* rt = s->GetComponent<RectTransform>();
@@ -126,6 +127,12 @@ void KeyboardNavigation::PlaceRing() {
 }
 
 void KeyboardNavigation::Update(float /*deltaTime*/) {
+  if (const GameObject* within = scope.Get(); within != nullptr && !within->ActiveInHierarchy()) {
+    focused_ = {};
+    hidden_.clear();
+    PlaceRing();
+    return;
+  }
   if (Input::GetKeyDown(Key::Tab) || Input::GetKeyDown(Key::Down) ||
       Input::GetKeyDown(Key::Right)) {
     Move(1);

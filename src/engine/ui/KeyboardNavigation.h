@@ -21,6 +21,9 @@ class KeyboardNavigation : public Component {
  public:
   glm::vec4 ringColor{1.0f, 0.84f, 0.2f, 1.0f};
   float ringWidth = 8.0f;  // canvas units
+  // When set, only the widgets under this object count, and the keys act only while it is shown
+  // (a panel of a canvas whose other widgets the keys leave alone).
+  Ref<GameObject> scope;
 
   const Ref<Selectable>& focused() const { return focused_; }
 
