@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "game/record/KeptSecret.h"
 #include "game/record/RecordJson.h"
+#include "qv/save/SaveFile.h"
 
 namespace game::record {
 namespace {

@@ -14,7 +14,6 @@
 #include "game/record/MatchRecord.h"
 #include "game/record/RecordFolder.h"
 #include "qv/save/SaveCipher.h"
-#include "qv/save/SaveFile.h"
 
 namespace game::record {
 
