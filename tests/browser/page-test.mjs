@@ -324,7 +324,57 @@ async function twoTabs(browser, url) {
   await tap(third, 'SettingsButton', false);
   const shot = await screenshot(third, 'third-tab');
   check(shot.colours > 40, 'the third tab is blank');
+  await third.close();
+  await keysOfTwoTabs(first, second);
   await context.close();
+}
+
+// Two tabs save keys of their own as fast as they can (the page's test keys, "test.<name>"),
+// and both move one counter and set one key: afterwards the storage, and each tab after a
+// reload, hold every key; the counter holds both tabs' movements and the shared key the value
+// of one tab's last save, as two programs sharing a folder leave them on the desktop.
+async function keysOfTwoTabs(first, second) {
+  const kKeys = 200;
+  const write = (page, tab) => page.evaluate(async ({tab, n}) => {
+    for (let i = 0; i < n; ++i) {
+      Module.ludoTestKeys.set(`${tab}.${i}`, `${tab}-${i}`);
+      Module.ludoTestKeys.add('counter', 1);
+      Module.ludoTestKeys.set('both', `${tab}-${i}`);
+      Module.ludoTestKeys.save();
+      await new Promise((resolve) => setTimeout(resolve, 0));
+    }
+    await Module.ludoSaveFolder.flushed();
+  }, {tab, n: kKeys});
+  const started = Date.now();
+  await Promise.all([write(first, 'first'), write(second, 'second')]);
+  console.error(`two-tabs: ${2 * kKeys} saves in ${Date.now() - started} ms`);
+  const lastValues = [`first-${kKeys - 1}`, `second-${kKeys - 1}`];
+  const missing = (has) => ['first', 'second'].flatMap((tab) =>
+      [...Array(kKeys).keys()].map((i) => `${tab}.${i}`).filter((name) => has(name) !== `${name.replace('.', '-')}`));
+
+  const stored = await storedPrefs(first);
+  const storedMissing = missing((name) => stored[`test.${name}`]);
+  check(storedMissing.length === 0, `storage lost ${storedMissing.length} keys, such as ${storedMissing.slice(0, 5)}`);
+  check(Number(stored['test.counter']) === 2 * kKeys, `the shared counter holds ${stored['test.counter']}, not ${2 * kKeys}`);
+  check(lastValues.includes(stored['test.both']), `the key both set holds ${stored['test.both']}`);
+
+  for (const page of [first, second]) {
+    await page.reload();
+    await page.waitForFunction(() => window.ludoPage && window.ludoPage.firstFrameAt !== null);
+    const keys = await page.evaluate(({n}) => {
+      const found = {};
+      for (const tab of ['first', 'second']) {
+        for (let i = 0; i < n; ++i) found[`${tab}.${i}`] = Module.ludoTestKeys.get(`${tab}.${i}`);
+      }
+      found.counter = Module.ludoTestKeys.get('counter');
+      found.both = Module.ludoTestKeys.get('both');
+      return found;
+    }, {n: kKeys});
+    const lost = missing((name) => keys[name]);
+    check(lost.length === 0, `a reloaded tab lost ${lost.length} keys, such as ${lost.slice(0, 5)}`);
+    check(Number(keys.counter) === 2 * kKeys && keys.both === stored['test.both'],
+        `a reloaded tab holds counter ${keys.counter} and ${keys.both}`);
+  }
 }
 
 const scenarios = {

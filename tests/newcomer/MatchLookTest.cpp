@@ -131,6 +131,29 @@ TEST(MatchLook, AnUnusableRollIsShownAndSaysNoMove) {
   FAIL() << "no unusable roll came";
 }
 
+// Each plate's last roll is drawn whole on a phone's narrow screen, in a portrait window and
+// in landscape.
+TEST(MatchLook, ThePlatesLastRollsStayOnTheScreen) {
+  MenuWorld m;
+  StartComputerMatch(m, 4);
+  auto* plates = m.world().FindObjectOfType<look::PlayerPlates>();
+  for (const glm::ivec2 screen :
+       {glm::ivec2(390, 844), glm::ivec2(450, 800), glm::ivec2(1280, 720)}) {
+    m.world().input().screenSize = screen;
+    m.Step();
+    for (const look::SeatPlate& plate : plates->plates)
+      plate.lastRoll->gameObject().SetActive(true);
+    m.LayOut();
+    for (const look::SeatPlate& plate : plates->plates) {
+      const engine::Rect roll =
+          plate.lastRoll->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+      EXPECT_GE(roll.x, 0.0f) << screen.x << " x " << screen.y;
+      EXPECT_LE(roll.x + roll.w, static_cast<float>(screen.x)) << screen.x << " x " << screen.y;
+      EXPECT_GE(roll.y, 0.0f) << screen.x << " x " << screen.y;
+    }
+  }
+}
+
 // A token sent home gets the capture's cue: a burst and a "Captured!" tag that go again.
 TEST(MatchLook, ACaptureReadsAsOne) {
   MenuWorld m;

@@ -5,6 +5,8 @@
 #include "content/popups/HouseAdScreen.h"
 #include "engine/runner/HeadlessRunner.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -71,6 +73,38 @@ TEST(HouseAd, BannerShowsOnceAndHides) {
   presenter.HideBanner();
   runner.Step(1);
   EXPECT_EQ(CountNamed(runner.world(), "HouseBanner"), 0);
+}
+
+// The banner's pitch stays between its coin and its ad tag on a phone, a portrait window and
+// a wide one, with either tag.
+TEST(HouseAd, TheBannersPitchNeverRunsUnderItsTag) {
+  for (const glm::ivec2 screen :
+       {glm::ivec2(390, 844), glm::ivec2(450, 800), glm::ivec2(1280, 720)}) {
+    for (const bool testMode : {true, false}) {
+      engine::HeadlessRunner runner;
+      runner.world().input().screenSize = screen;
+      HouseAdPresenter presenter(nullptr);
+      presenter.ShowBanner(ads::BannerPosition::BottomCenter, testMode);
+      runner.Step(2);
+      for (const auto& object : runner.world().Objects()) {
+        if (auto* canvas = object->GetComponent<engine::ui::Canvas>()) canvas->LayoutNow();
+      }
+      const auto rectOf = [&](const std::string& name) {
+        for (const auto& object : runner.world().Objects()) {
+          if (object->Name() == name)
+            return object->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+        }
+        throw std::runtime_error("no " + name);
+      };
+      const engine::Rect coin = rectOf("Icon");
+      const engine::Rect pitch = rectOf("Pitch");
+      const engine::Rect tag = rectOf("AdTag");
+      EXPECT_LE(coin.x + coin.w, pitch.x) << screen.x << " x " << screen.y;
+      EXPECT_LE(pitch.x + pitch.w, tag.x)
+          << screen.x << " x " << screen.y << (testMode ? ", test ad" : "");
+      EXPECT_GT(pitch.w, tag.w) << "room for the pitch";
+    }
+  }
 }
 
 TEST(HouseAd, TheInstalledPresenterRefusesDuringTheMatchScene) {

@@ -13,6 +13,7 @@
 #include "game/record/RecordJson.h"
 #include "platform/files/FaultInjectingFileOps.h"
 #include "platform/files/MemoryFileOps.h"
+#include "platform/files/RoundLentFileOps.h"
 
 namespace {
 
@@ -79,6 +80,38 @@ TEST_F(RecordFile, EverySettledActionIsOnDiskAndSurvivesAPowerCut) {
   EXPECT_EQ(durable().commands.size(), 2u) << "an unsettled roll stays in memory";
   EXPECT_FALSE(durable().secret);
   EXPECT_EQ(game::record::KeptSecret(durable(), record_test::TestCipher()), secret);
+}
+
+// The browser's save folder lends its lock only in save rounds: a match left between two
+// rounds ends with its writer gone, and the round still writes the finished record.
+TEST_F(RecordFile, AWriteDeferredToTheNextRoundIsMadeThereEvenAfterTheWriterIsGone) {
+  const auto rounds = std::make_shared<files::SaveRounds>();
+  const RecordFolder lent(kFolder, std::make_shared<files::RoundLentFileOps>(disk, rounds, [] {}));
+  const crypto::DieSecret secret = crypto::DieSecretFromSeed(5);
+  std::filesystem::path path;
+  MatchRecord played;
+  {
+    auto writer = RecordWriter::Start(lent, FourSeats(Variant::NormalLudo), secret,
+                                      record_test::TestCipher());
+    game::rules::MatchState state = writer.record().StartState();
+    writer.AddRoll(1, 0, 3);
+    state.Roll(3);
+    EXPECT_FALSE(writer.Settle(state));
+    writer.AddCommand({2, 1, game::record::CommandKind::Leave, 0, std::nullopt});
+    EXPECT_FALSE(writer.Finish(secret));
+    path = writer.path();
+    played = writer.record();
+  }
+  EXPECT_FALSE(disk->Exists(path)) << "nothing is written outside a round";
+  EXPECT_EQ(rounds->waiting(), 1u) << "one retry, writing the newest text";
+  rounds->Run();
+  const auto read = ReadRecord(Text(path));
+  ASSERT_TRUE(read.record) << read.error;
+  EXPECT_EQ(*read.record, played);
+  EXPECT_TRUE(read.record->Finished());
+  auto lock = path;
+  lock += ".lock";
+  EXPECT_FALSE(disk->Exists(lock)) << "a finished record's lock file goes";
 }
 
 TEST_F(RecordFile, AFailedWriteLosesNothing) {

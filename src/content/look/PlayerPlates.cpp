@@ -186,8 +186,9 @@ void PlayerPlates::Start() {
     plate.notice = notice;
     Image& roll = CreatePanel(rim.gameObject(), "LastRoll", glm::vec4(1.0f), 0.0f);
     roll.raycastTarget = false;
-    // The last roll sits on the plate's top-right corner, clear of the name.
-    roll.GetComponent<RectTransform>()->Place({1.0f, 0.0f}, {14.0f, -26.0f}, {66.0f, 66.0f});
+    // The last roll sits on the plate's top-right corner, clear of the name and inside the
+    // plate's width, which a phone's screen only just holds.
+    roll.GetComponent<RectTransform>()->Place({1.0f, 0.0f}, {-8.0f, -26.0f}, {66.0f, 66.0f});
     roll.gameObject().SetActive(false);
     plate.lastRoll = roll;
     plates.push_back(std::move(plate));

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "game/record/KeptSecret.h"
 #include "game/record/RecordJson.h"
+#include "qv/save/SaveFile.h"
 
 namespace game::record {
 namespace {
@@ -17,6 +18,57 @@ std::vector<std::string> CommandTexts(const MatchRecord& record) {
 }
 
 }  // namespace
+
+// Writes the newest text of the record; once a finished record is written its lock file goes
+// and the folder keeps only its newest finished records. When the file layer defers the write,
+// the retry it is handed holds this object, so the write is made even after the writer is gone.
+class RecordWriter::PendingWrite : public std::enable_shared_from_this<PendingWrite> {
+ public:
+  PendingWrite(RecordFolder folder, std::filesystem::path path)
+      : folder_(std::move(folder)),
+        file_(
+            std::move(path), folder_.fileOps(), [] { return std::chrono::system_clock::now(); },
+            kLockWait) {}
+
+  bool Write(std::string text, bool finished) {
+    text_ = std::move(text);
+    finished_ = finished;
+    return WriteNewest();
+  }
+
+  const std::filesystem::path& path() const { return file_.path(); }
+
+ private:
+  bool WriteNewest() {
+    {
+      auto session = file_.BeginSave(Retry());
+      if (!session || !session->Replace(text_)) return false;
+    }
+    if (finished_) {
+      // Nobody writes a finished record again.
+      folder_.fileOps()->Remove(file_.lockPath());
+      folder_.RemoveOldFinished();
+    }
+    return true;
+  }
+
+  // The retry the file layer holds, while it holds one; a new one otherwise.
+  qv::SaveFile::Retry Retry() {
+    auto retry = retry_.lock();
+    if (!retry) {
+      retry = std::make_shared<const std::function<void()>>(
+          [self = shared_from_this()] { self->WriteNewest(); });
+      retry_ = retry;
+    }
+    return retry;
+  }
+
+  RecordFolder folder_;
+  qv::SaveFile file_;
+  std::string text_;
+  bool finished_ = false;
+  std::weak_ptr<const std::function<void()>> retry_;
+};
 
 RecordWriter RecordWriter::Start(const RecordFolder& folder, RecordConfig config,
                                  const crypto::DieSecret& secret, const qv::SaveCipher& cipher) {
@@ -34,13 +86,14 @@ RecordWriter::RecordWriter(const RecordFolder& folder, std::filesystem::path pat
 
 RecordWriter::RecordWriter(RecordFolder folder, std::filesystem::path path, MatchRecord record,
                            std::vector<std::string> commandTexts)
-    : folder_(std::move(folder)),
-      record_(std::move(record)),
+    : record_(std::move(record)),
       head_(RecordHeadText(record_)),
       commandTexts_(std::move(commandTexts)),
-      file_(
-          std::move(path), folder_.fileOps(), [] { return std::chrono::system_clock::now(); },
-          kLockWait) {}
+      pending_(std::make_shared<PendingWrite>(std::move(folder), std::move(path))) {}
+
+const std::filesystem::path& RecordWriter::path() const {
+  return pending_->path();
+}
 
 void RecordWriter::AddRoll(std::uint64_t frame, int seat, int number) {
   record_.rolls.push_back(static_cast<std::uint8_t>(number));
@@ -65,16 +118,11 @@ bool RecordWriter::Finish(const crypto::DieSecret& secret) {
   record_.secret = crypto::ToHex(secret);
   record_.kept.reset();
   head_ = RecordHeadText(record_);
-  if (!Write()) return false;
-  // Nobody writes a finished record again.
-  folder_.fileOps()->Remove(file_.lockPath());
-  folder_.RemoveOldFinished();
-  return true;
+  return Write();
 }
 
 bool RecordWriter::Write() {
-  auto session = file_.BeginSave();
-  return session && session->Replace(AssembleRecord(head_, record_.rolls, commandTexts_));
+  return pending_->Write(AssembleRecord(head_, record_.rolls, commandTexts_), record_.Finished());
 }
 
 }  // namespace game::record

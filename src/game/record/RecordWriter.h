@@ -14,7 +14,6 @@
 #include "game/record/MatchRecord.h"
 #include "game/record/RecordFolder.h"
 #include "qv/save/SaveCipher.h"
-#include "qv/save/SaveFile.h"
 
 namespace game::record {
 
@@ -26,31 +25,37 @@ class RecordWriter {
                             const crypto::DieSecret& secret, const qv::SaveCipher& cipher);
   // Goes on writing a record read back (a resumed match) at its path.
   RecordWriter(const RecordFolder& folder, std::filesystem::path path, MatchRecord record);
+  RecordWriter(RecordWriter&&) = default;
+  RecordWriter& operator=(RecordWriter&&) = default;
 
   void AddRoll(std::uint64_t frame, int seat, int number);
   // A Move, TimeOut or Leave; its `settled` is ignored (Settle sets it).
   void AddCommand(RecordCommand command);
   // The action settled: keeps the position (and the Blitz clocks, finite) with the last command and
   // writes the record. False, with the reason logged, when the write failed; the record in
-  // memory is whole and the next write carries everything.
+  // memory is whole and the next write carries everything. A write the file layer defers (the
+  // browser between its save rounds) is false too and made when the layer allows, even if this
+  // writer is gone by then.
   bool Settle(const rules::MatchState& state, std::span<const float> clocks = {});
   // The match is over: reveals the secret, writes the record and removes the oldest finished
   // records beyond the kept number.
   bool Finish(const crypto::DieSecret& secret);
 
   const MatchRecord& record() const { return record_; }
-  const std::filesystem::path& path() const { return file_.path(); }
+  const std::filesystem::path& path() const;
 
  private:
   RecordWriter(RecordFolder folder, std::filesystem::path path, MatchRecord record,
                std::vector<std::string> commandTexts);
   bool Write();
 
-  RecordFolder folder_;
+  // The file with the record's newest text, shared with the retry of a deferred write.
+  class PendingWrite;
+
   MatchRecord record_;
   std::string head_;
   std::vector<std::string> commandTexts_;
-  qv::SaveFile file_;
+  std::shared_ptr<PendingWrite> pending_;
 };
 
 }  // namespace game::record

@@ -2,57 +2,35 @@
 
 #include "platform/files/DiskFileOps.h"
 #include "platform/files/PosixFileOps.h"
+#include "platform/files/RoundLentFileOps.h"
 
 namespace files {
 namespace {
 
-// Hands the save folder to the page's writer (BrowserSaveFolder.js), which copies it to the
-// browser's storage after the frame and tells the game's other tabs.
-EM_JS(void, FlushSaveFolder, (const char* folder),
-      { Module.ludoSaveFolder.flush(UTF8ToString(folder)); });
+// Asks the page's save folder (BrowserSaveFolder.js) for a save round: under the lock the
+// game's tabs share, it takes in what the other tabs stored, runs ludo_save_round, then stores
+// what changed.
+EM_JS(void, AskSaveRound, (), { Module.ludoSaveFolder.askRound(); });
 
-// The POSIX calls on the page's file system; a folder made durable is written back to the
-// browser's storage, which is the last step of every save.
-class BrowserFileOps final : public FileOps {
- public:
-  bool Exists(const std::filesystem::path& path) override { return disk_.Exists(path); }
-  std::error_code ReadAll(const std::filesystem::path& path, std::string& content) override {
-    return disk_.ReadAll(path, content);
-  }
-  std::error_code CreateDirectories(const std::filesystem::path& path) override {
-    return disk_.CreateDirectories(path);
-  }
-  std::error_code CreateNew(const std::filesystem::path& path,
-                            std::unique_ptr<WritableFile>& file) override {
-    return disk_.CreateNew(path, file);
-  }
-  std::error_code Rename(const std::filesystem::path& from,
-                         const std::filesystem::path& to) override {
-    return disk_.Rename(from, to);
-  }
-  std::error_code SyncDirectory(const std::filesystem::path& path) override {
-    const std::error_code error = disk_.SyncDirectory(path);
-    if (!error) FlushSaveFolder(path.c_str());
-    return error;
-  }
-  std::error_code Remove(const std::filesystem::path& path) override { return disk_.Remove(path); }
-  std::error_code List(const std::filesystem::path& folder,
-                       std::vector<std::string>& names) override {
-    return disk_.List(folder, names);
-  }
-  std::error_code Lock(const std::filesystem::path& path, std::chrono::milliseconds wait,
-                       std::unique_ptr<FileLock>& lock) override {
-    return disk_.Lock(path, wait, lock);
-  }
-
- private:
-  PosixFileOps disk_;
-};
+// The page's one save folder: its rounds are shared by every file layer made for it.
+const std::shared_ptr<SaveRounds>& PageRounds() {
+  static const auto rounds = std::make_shared<SaveRounds>();
+  return rounds;
+}
 
 }  // namespace
 
+// The POSIX calls on the page's file system, with the locks lent only in save rounds, so that
+// every save reads the file after the other tabs' last saves and theirs read its own.
 std::shared_ptr<FileOps> MakeDiskFileOps() {
-  return std::make_shared<BrowserFileOps>();
+  return std::make_shared<RoundLentFileOps>(std::make_shared<PosixFileOps>(), PageRounds(),
+                                            [] { AskSaveRound(); });
 }
 
 }  // namespace files
+
+// The save folder's round, called by the page while it holds the tabs' shared lock: the saves
+// refused since the last round are made now.
+extern "C" EMSCRIPTEN_KEEPALIVE void ludo_save_round() {
+  files::PageRounds()->Run();
+}

@@ -189,4 +189,8 @@ std::error_code FaultInjectingFileOps::Lock(const std::filesystem::path& path,
   return state_->Run(FileOp::Lock, path, [&] { return inner_->Lock(path, wait, lock); });
 }
 
+void FaultInjectingFileOps::RetryWhenLockable(std::shared_ptr<const std::function<void()>> retry) {
+  inner_->RetryWhenLockable(std::move(retry));
+}
+
 }  // namespace files

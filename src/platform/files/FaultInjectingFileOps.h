@@ -65,6 +65,7 @@ class FaultInjectingFileOps final : public FileOps {
                        std::vector<std::string>& names) override;
   std::error_code Lock(const std::filesystem::path& path, std::chrono::milliseconds wait,
                        std::unique_ptr<FileLock>& lock) override;
+  void RetryWhenLockable(std::shared_ptr<const std::function<void()>> retry) override;
 
  private:
   struct State;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,15 @@ class FileOps {
   // resource_unavailable_try_again. Locks exclude each other across processes and within one.
   virtual std::error_code Lock(const std::filesystem::path& path, std::chrono::milliseconds wait,
                                std::unique_ptr<FileLock>& lock) = 0;
+
+  // A layer may lend its locks only at times (the browser's save folder, during its save
+  // rounds, when the other tabs' files have been taken in): outside them Lock fails with
+  // operation_in_progress and a round is asked for. A writer refused that way hands over
+  // `retry`, which the layer calls once, at the next time locks can be had, so the save is made
+  // then rather than lost; a hook handed over again before then is called once. Layers that
+  // never refuse that way drop it. The hook must hold what it needs: a writer that may go away
+  // first lets it see that (a weak reference).
+  virtual void RetryWhenLockable(std::shared_ptr<const std::function<void()>> /*retry*/) {}
 };
 
 }  // namespace files

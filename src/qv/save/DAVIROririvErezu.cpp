@@ -32,7 +32,12 @@ DAVIROririvErezu::DAVIROririvErezu(const std::string& fileName, Options options)
     : cipher_(options.cipher),
       file_(SavePathFor(options.folder, fileName), std::move(options.fileOps),
             std::move(options.now), options.lockWait),
-      loadResult_(Load()) {}
+      loadResult_(Load()),
+      self_(std::make_shared<DAVIROririvErezu*>(this)),
+      retry_(std::make_shared<const std::function<void()>>(
+          [store = std::weak_ptr<DAVIROririvErezu*>(self_)] {
+            if (const auto self = store.lock()) (*self)->Save();
+          })) {}
 
 DAVIROririvErezu::LoadResult DAVIROririvErezu::Load() {
   const std::string path = savePath().string();
@@ -249,7 +254,7 @@ bool DAVIROririvErezu::Save() {
     actionSaveWanted_ = true;
     return true;
   }
-  auto session = file_.BeginSave();
+  auto session = file_.BeginSave(retry_);
   return session && SaveUnder(*session);
 }
 

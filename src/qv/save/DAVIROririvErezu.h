@@ -65,6 +65,9 @@ class DAVIROririvErezu {
   // A file that cannot be read at all (a read error, not damage) makes the store read-only: it
   // lives in memory until the program ends and never writes the file.
   DAVIROririvErezu(const std::string& fileName, Options options);
+  // The file layer's retry hook refers to this store.
+  DAVIROririvErezu(const DAVIROririvErezu&) = delete;
+  DAVIROririvErezu& operator=(const DAVIROririvErezu&) = delete;
 
   int GetInt(const std::string& key, int defaultValue) const;
   float GetFloat(const std::string& key, float defaultValue) const;
@@ -96,7 +99,8 @@ class DAVIROririvErezu {
   // Applies this store's changes to the file's current content and writes it. False, with the
   // error logged, when the file could not be written (or the store is read-only, which was
   // logged once when it loaded); the entries in memory stay as they are and the next
-  // successful Save() writes them.
+  // successful Save() writes them. A save the file layer defers (the browser between its save
+  // rounds) is false too, and saved again when the layer allows.
   bool Save();
 
   // Starts an action (actions nest; only the outermost one counts): takes the save lock, waiting
@@ -162,6 +166,10 @@ class DAVIROririvErezu {
   std::error_code loadError_;
   std::string loadMessage_;
   LoadResult loadResult_;
+  // What the file layer calls when it can take a save it refused for now: saves again if this
+  // store still exists (the hook holds it weakly).
+  std::shared_ptr<DAVIROririvErezu*> self_;
+  SaveFile::Retry retry_;
 };
 
 }  // namespace qv

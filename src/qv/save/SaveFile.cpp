@@ -123,14 +123,16 @@ bool SaveFile::Fail(const char* step, const std::filesystem::path& target, std::
   return false;
 }
 
-std::optional<SaveFile::Session> SaveFile::BeginSave() {
+std::optional<SaveFile::Session> SaveFile::BeginSave(const Retry& retry) {
   if (const auto error = fileOps_->CreateDirectories(folder())) {
     Fail("create the folder", folder(), error);
     return std::nullopt;
   }
   std::unique_ptr<files::FileLock> lock;
   if (const auto error = fileOps_->Lock(lockPath(), lockWait_, lock)) {
-    if (error == std::errc::resource_unavailable_try_again) {
+    if (error == std::errc::operation_in_progress) {
+      if (retry) fileOps_->RetryWhenLockable(retry);
+    } else if (error == std::errc::resource_unavailable_try_again) {
       engine::Debug::LogError(
           "save failed: another copy of the game is saving into {} and kept {} locked for over "
           "{} ms",

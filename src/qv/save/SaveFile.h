@@ -44,9 +44,13 @@ class SaveFile {
   ReadOutcome Load(std::string& content);
 
   class Session;
+  // What a writer hands the file layer to be called when a save it refused can be made.
+  using Retry = std::shared_ptr<const std::function<void()>>;
   // Starts a save: creates the folder and takes the lock, waiting up to the lock wait for
-  // another writer. Empty, with the error logged, when either fails.
-  std::optional<Session> BeginSave();
+  // another writer. Empty, with the error logged, when either fails. Empty without an error
+  // when the file layer lends its lock only later (see FileOps::RetryWhenLockable): `retry`,
+  // when given, is then called once the save can be made.
+  std::optional<Session> BeginSave(const Retry& retry = nullptr);
 
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path lockPath() const;

@@ -249,11 +249,23 @@ TextureId SdlPainter::MakePicture(const Rect& dst, const std::function<void(Pain
   const int h = static_cast<int>(dst.h);
   const TextureId layer = CreateLayer(w, h);
   if (layer == 0) return 0;
+  // Blending onto the layer's clear start leaves colours multiplied by their coverage. Drawn
+  // with the blend that expects that (and no tint), the layer itself is the picture, made
+  // without waiting for the GPU. A renderer without that blend (the software one) reads the
+  // layer back and divides the coverage out again.
+  const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  const bool keepLayer = SDL_SetTextureBlendMode(textures_.at(layer).get(), premultiplied) == 0;
   if (!BeginLayer(layer)) {
     ReleaseTexture(layer);
     return 0;
   }
   paint(*this);
+  if (keepLayer) {
+    EndLayer();
+    return layer;
+  }
   Flush();
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
   const bool read = SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
@@ -261,8 +273,6 @@ TextureId SdlPainter::MakePicture(const Rect& dst, const std::function<void(Pain
   EndLayer();
   ReleaseTexture(layer);
   if (!read) return 0;
-  // Blending onto the layer's clear start leaves colours multiplied by their coverage; divided
-  // out again, the picture blends onto the screen as the shapes themselves would.
   for (std::uint32_t& p : pixels) {
     const std::uint32_t a = p >> 24;
     if (a == 0 || a == 255) continue;

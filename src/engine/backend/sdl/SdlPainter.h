@@ -58,7 +58,8 @@ class SdlPainter : public Painter {
   };
 
   void ApplyClip();
-  // Paints a picture of the size of `dst` and keeps it as a texture with straight alpha.
+  // Paints a picture of the size of `dst` and keeps it as a texture that blends onto the
+  // screen as the painting would.
   TextureId MakePicture(const Rect& dst, const std::function<void(Painter&)>& paint);
   void DropOldestPicture();
 
