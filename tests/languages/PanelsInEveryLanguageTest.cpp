@@ -7,10 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "FourSeatMatch.h"
 #include "app/FrontEnd.h"
-#include "app/MatchConfig.h"
 #include "app/Scenes.h"
-#include "content/match/MatchConfig.h"
 #include "content/menu/MenuScene.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/i18n/Localization.h"
@@ -44,25 +43,12 @@ const Screen kScreens[] = {{"menu", "start"},       {"menu", "variant"},      {"
                            {"challenges", nullptr}, {"prizes", nullptr},      {"popups", nullptr},
                            {"match", "board"},      {"match", "pause"},       {"match", "result"}};
 
-// Four seats: a typed name too long for any box, a hard and an easy computer, and a seat with
-// no typed name.
-void WriteTheMatch() {
-  app::MatchArgs args;
-  args.seats = "Red,Green,Yellow,Blue";
-  args.computer = "Green,Blue";
-  args.computerLevel = "Green=hard";
-  args.names = "Maximiliana Konstantinopolskaya-Wolkenstein";
-  const app::ParsedMatch match = app::ParseMatchArgs(args);
-  ASSERT_TRUE(match.config) << match.error;
-  ASSERT_TRUE(content::match::WriteMatchConfiguration(*match.config));
-}
-
 // Loads the screen's scene and opens its panel.
 void Show(app::FrontEnd& front, const Screen& screen, const std::string& where) {
   const std::string scene = screen.scene;
   const std::string panel = screen.panel != nullptr ? screen.panel : "";
   if (scene == "match") {
-    ASSERT_NO_FATAL_FAILURE(WriteTheMatch());
+    ASSERT_NO_FATAL_FAILURE(languagetest::WriteFourSeatMatch());
   }
   ASSERT_TRUE(front.world().LoadSceneNow(*app::SceneIndexByName(scene))) << where;
   if (scene == "menu") {

@@ -2,10 +2,10 @@
 
 #include <glm/vec3.hpp>
 #include <limits>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/i18n/Localization.h"
+#include "engine/render/TextCut.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -58,22 +58,6 @@ bool Fits(const TextLayoutResult& layout, glm::vec2 box) {
   return layout.extent.x <= box.x + kSlack && layout.extent.y <= box.y + kSlack;
 }
 
-// Where each code point of the text starts, and its end.
-std::vector<std::size_t> CodePointStarts(const std::string& text) {
-  std::vector<std::size_t> starts;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
-  }
-  starts.push_back(text.size());
-  return starts;
-}
-
-// The text's first `bytes` bytes without the spaces they end with, and an ellipsis.
-std::string CutWithEllipsis(const std::string& text, std::size_t bytes) {
-  std::string cut = text.substr(0, bytes);
-  while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-  return cut + "\u2026";
-}
 }  // namespace
 
 void Text::Fit(TextMetrics& metrics, const std::string& shown, glm::vec2 box) {
@@ -92,24 +76,12 @@ void Text::Fit(TextMetrics& metrics, const std::string& shown, glm::vec2 box) {
   layout_ = Compute(metrics, shown, ShownSize() * fits, box.x, box);
   if (Fits(layout_, box) || (supportRichText && shown.find('<') != std::string::npos)) return;
   // Still too big at the smallest size (a word too wide, or more lines than the box holds):
-  // the longest start of the text that fits with an ellipsis after it, found by halving.
-  const std::vector<std::size_t> starts = CodePointStarts(shown);
-  std::size_t kept = 0;                     // code points known to fit
-  std::size_t tooMany = starts.size() - 1;  // the whole text does not
-  TextLayoutResult best =
-      Compute(metrics, CutWithEllipsis(shown, 0), ShownSize() * fits, box.x, box);
-  while (tooMany - kept > 1) {
-    const std::size_t middle = (kept + tooMany) / 2;
-    TextLayoutResult cut =
-        Compute(metrics, CutWithEllipsis(shown, starts[middle]), ShownSize() * fits, box.x, box);
-    if (Fits(cut, box)) {
-      kept = middle;
-      best = std::move(cut);
-    } else {
-      tooMany = middle;
-    }
-  }
-  layout_ = std::move(best);
+  // as much of it as fits, and an ellipsis.
+  const float size = ShownSize() * fits;
+  const std::string cut = CutWithEllipsis(shown, [&](const std::string& start) {
+    return Fits(Compute(metrics, start, size, box.x, box), box);
+  });
+  layout_ = Compute(metrics, cut, size, box.x, box);
 }
 
 glm::vec2 Text::PreferredSize(TextMetrics& metrics, float width) {
