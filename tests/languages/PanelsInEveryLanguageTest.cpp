@@ -103,18 +103,6 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   return w > kSlack && h > kSlack;
 }
 
-// The controls (buttons, switches) inside `branch` that are shown over `box`.
-void ControlsOver(const engine::Transform& branch, const engine::Rect& box,
-                  std::vector<std::string>& names) {
-  const engine::GameObject& object = branch.gameObject();
-  if (!object.ActiveInHierarchy()) return;
-  const auto* control = object.GetComponent<engine::ui::Selectable>();
-  const auto* rt = object.GetComponent<engine::ui::RectTransform>();
-  if (control != nullptr && rt != nullptr && Overlap(rt->rect(), box))
-    names.push_back(object.Name());
-  for (const engine::Transform* child : branch.Children()) ControlsOver(*child, box, names);
-}
-
 // Where the text's letters are drawn, in canvas units.
 engine::Rect DrawnText(const engine::ui::Text& text, const engine::Rect& box) {
   const engine::ui::TextLayoutResult& layout = text.lastLayout();
@@ -133,8 +121,29 @@ engine::Rect DrawnText(const engine::ui::Text& text, const engine::Rect& box) {
   return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
 }
 
-// The texts drawn under a control beside them (a label and the buttons of its row): a text may
-// fit its own box while that box runs under its neighbours.
+// The controls (buttons, switches) and the drawn texts inside `branch` that are shown over
+// `box`.
+void ControlsAndTextsOver(const engine::Transform& branch, const engine::Rect& box,
+                          std::vector<std::string>& names) {
+  const engine::GameObject& object = branch.gameObject();
+  if (!object.ActiveInHierarchy()) return;
+  const auto* control = object.GetComponent<engine::ui::Selectable>();
+  const auto* text = object.GetComponent<engine::ui::Text>();
+  const auto* rt = object.GetComponent<engine::ui::RectTransform>();
+  if (rt != nullptr && control != nullptr && Overlap(rt->rect(), box)) {
+    names.push_back(object.Name());
+  } else if (rt != nullptr && text != nullptr && text->Enabled() && !text->shownText().empty() &&
+             Overlap(DrawnText(*text, rt->rect()), box)) {
+    names.push_back(object.Name() + " \"" + text->shownText() + "\"");
+  }
+  for (const engine::Transform* child : branch.Children()) {
+    ControlsAndTextsOver(*child, box, names);
+  }
+}
+
+// The texts drawn under a control or a text beside them (a label and the buttons of its row, a
+// banner's pitch and its tag): a text may fit its own box while that box runs under its
+// neighbours.
 std::vector<std::string> TextsUnderTheirNeighbours(engine::World& world) {
   std::vector<std::string> faults;
   for (const auto& object : world.Objects()) {
@@ -142,13 +151,14 @@ std::vector<std::string> TextsUnderTheirNeighbours(engine::World& world) {
     const auto* text = object->GetComponent<engine::ui::Text>();
     const auto* rt = object->GetComponent<engine::ui::RectTransform>();
     const engine::Transform* parent = object->transform().Parent();
-    if (text == nullptr || rt == nullptr || parent == nullptr || text->shownText().empty())
+    if (text == nullptr || rt == nullptr || parent == nullptr || !text->Enabled() ||
+        text->shownText().empty())
       continue;
     if (parent->gameObject().GetComponent<engine::ui::Selectable>() != nullptr) continue;
     std::vector<std::string> over;
     for (const engine::Transform* sibling : parent->Children()) {
       if (&sibling->gameObject() != object.get()) {
-        ControlsOver(*sibling, DrawnText(*text, rt->rect()), over);
+        ControlsAndTextsOver(*sibling, DrawnText(*text, rt->rect()), over);
       }
     }
     for (const std::string& name : over) {
@@ -202,6 +212,14 @@ TEST_P(EveryLanguage, EveryScreenHasEveryGlyphAndEveryTextFitsAtBothSizes) {
           ASSERT_NE(back, nullptr);
           const engine::Rect r = back->GetComponent<engine::ui::RectTransform>()->ScreenRect();
           EXPECT_GT(r.x, static_cast<float>(size.x) * 0.5f) << where << ": the back arrow is right";
+        }
+        // The board is not mirrored, nor the plates beside its yards: Red's is at the left.
+        if (code == "ar" && screen.panel != nullptr && std::string(screen.panel) == "board") {
+          const engine::GameObject* red = front.world().Find("RedPlate");
+          ASSERT_NE(red, nullptr) << where;
+          const engine::Rect r = red->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+          EXPECT_LT(r.x + r.w, static_cast<float>(size.x) * 0.5f)
+              << where << ": Red's plate is left";
         }
       }
     }

@@ -95,13 +95,18 @@ TEST_F(SeatNames, DefaultsInTheLanguageTypedAsTypedAndNothingStored) {
   EXPECT_EQ(QVPrefs::GetString("YellowTokenName", "x"), "") << "a default name is not stored";
   // The plates and the tags on the board show the same names.
   for (const auto& [seat, colour] : {std::pair{GotiColor::Green, "Green"},
-                                     {GotiColor::Yellow, "Yellow"}, {GotiColor::Blue, "Blue"}}) {
+                                     {GotiColor::Yellow, "Yellow"},
+                                     {GotiColor::Blue, "Blue"}}) {
     const engine::GameObject* plate = front().world().Find(std::string(colour) + "Plate");
     ASSERT_NE(plate, nullptr) << colour;
-    const auto* name = plate->transform().Find("Face")->Find("Name")->gameObject().GetComponent<
-        engine::ui::Text>();
+    const auto* name = plate->transform()
+                           .Find("Face")
+                           ->Find("Name")
+                           ->gameObject()
+                           .GetComponent<engine::ui::Text>();
     EXPECT_EQ(name->shownText(), look::ShownSeatName(seat)) << colour;
-    auto* tag = front().world().Find(std::string(colour) + "NameTag")->GetComponent<look::NameTagLook>();
+    auto* tag =
+        front().world().Find(std::string(colour) + "NameTag")->GetComponent<look::NameTagLook>();
     ASSERT_NE(tag, nullptr) << colour;
     EXPECT_EQ(PaintedTexts(*tag), std::vector<std::string>{look::ShownSeatName(seat)}) << colour;
   }
@@ -110,7 +115,8 @@ TEST_F(SeatNames, DefaultsInTheLanguageTypedAsTypedAndNothingStored) {
 TEST_F(SeatNames, ALongNameEndsWithAnEllipsisOnItsPlateItsTagAndItsResultRow) {
   const engine::GameObject* plate = front().world().Find("RedPlate");
   ASSERT_NE(plate, nullptr);
-  const engine::GameObject& nameObject = plate->transform().Find("Face")->Find("Name")->gameObject();
+  const engine::GameObject& nameObject =
+      plate->transform().Find("Face")->Find("Name")->gameObject();
   const auto& name = *nameObject.GetComponent<engine::ui::Text>();
   std::string drawn;
   for (const engine::ui::PlacedText& piece : name.lastLayout().pieces) drawn += piece.text;

@@ -91,6 +91,7 @@ Screen OpenScreen(engine::World& world, const std::string& title) {
   Image& arrow =
       Box(backFace.gameObject(), "Icon", theme::kText, 0.0f, {0.5f, 0.5f}, {0, 0}, {64, 64});
   arrow.sprite = panels::BackIcon();
+  arrow.rightToLeftSprite = panels::ForwardIcon();  // at the right, it points there
   arrow.raycastTarget = false;
   back.onClick.AddListener([] {
     panels::PlayClick();

@@ -154,7 +154,7 @@ void PlayerPlates::Start() {
     figure.GetComponent<RectTransform>()->Stretch();
     Text& name = CreateLabel(face.gameObject(), "Name", shownName, 31.0f, content::theme::kText,
                              TextAnchor::MiddleLeft);
-    name.translate = false;  // already in the current language, or as the player typed it
+    name.translate = false;    // already in the current language, or as the player typed it
     name.minimumScale = 0.8f;  // a long name is cut while it still reads like the others
     name.bold = true;
     name.raycastTarget = false;
@@ -265,6 +265,8 @@ void PlayerPlates::Update(float) {
 
 void BuildPlayerPlates(engine::World& world) {
   Canvas& canvas = CreateCanvas(world, "PlayerPlates", kPlatesCanvasOrder);
+  // Each plate stands by its seat's yard, so the plates keep their places in every language.
+  canvas.GetComponent<RectTransform>()->keepDirection = true;
   canvas.gameObject().AddComponent<PlayerPlates>();
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 // The seat's place in the turn order (1 for the first), as the match configuration stores it.
 int SeatNumber(game::match::GotiColor seat) {
-  const int seats = qv::QVPrefs::GetInt(keys::PlayerPlaying.text, keys::PlayerPlaying.readerDefault);
+  const int seats =
+      qv::QVPrefs::GetInt(keys::PlayerPlaying.text, keys::PlayerPlaying.readerDefault);
   for (int n = 1; n <= seats; ++n) {
     const auto key = keys::SeatKey(n);
     if (qv::QVPrefs::GetInt(key.text, key.readerDefault) == static_cast<int>(seat)) return n;

@@ -133,7 +133,7 @@ void TopBar(MenuContext& context, engine::GameObject& panel) {
   BesideTheBalance(*greeting.GetComponent<RectTransform>(), 196.0f, 0.0f, 84.0f);
   Text& level = CreateLabel(bar.gameObject(), "LevelLabel", "Level 1", 40.0f, colors::kGold,
                             TextAnchor::UpperLeft);
-  BesideTheBalance(*level.GetComponent<RectTransform>(), 196.0f, 92.0f, 60.0f);
+  BesideTheBalance(*level.GetComponent<RectTransform>(), 196.0f, 88.0f, 50.0f);  // above the XP
   level.gameObject().AddComponent<game::menu::LevelManager>().missionText = &level;
   ExperienceRow(bar.gameObject());
 

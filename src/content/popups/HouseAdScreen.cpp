@@ -291,10 +291,16 @@ GameObject& BuildBanner(engine::World& world, ads::BannerPosition position, bool
       CreateLabel(strip.gameObject(), "Pitch", "Blitz Ludo: beat the clock, double the stake",
                   40.0f, glm::vec4(0.16f, 0.08f, 0.02f, 1.0f), TextAnchor::MiddleLeft);
   pitch.bold = true;
-  pitch.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {148.0f, 0.0f}, {760.0f, 110.0f});
+  // The pitch takes the strip from the coin to the ad's tag at the right end.
+  constexpr float kPitchLeft = 148.0f;
+  constexpr float kTagMargin = 32.0f;
+  const float tagWidth = testMode ? 200.0f : 96.0f;
+  RectTransform& pitchRect = *pitch.GetComponent<RectTransform>();
+  pitchRect.Place({0.0f, 0.5f}, {kPitchLeft, 0.0f}, {0.0f, 110.0f});
+  pitchRect.anchorMax.x = 1.0f;
+  pitchRect.sizeDelta.x = -(kPitchLeft + kTagMargin + tagWidth + 24.0f);
   Image& tag = CreatePanel(strip.gameObject(), "AdTag", glm::vec4(0.0f, 0.0f, 0.0f, 0.35f), 28.0f);
-  tag.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-32.0f, 0.0f},
-                                           {testMode ? 200.0f : 96.0f, 56.0f});
+  tag.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-kTagMargin, 0.0f}, {tagWidth, 56.0f});
   tag.raycastTarget = false;
   Text& tagText =
       CreateLabel(tag.gameObject(), "Label", testMode ? "TEST AD" : "AD", 32.0f, theme::kText);
