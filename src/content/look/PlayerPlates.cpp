@@ -159,7 +159,8 @@ void PlayerPlates::Start() {
     name.bold = true;
     name.raycastTarget = false;
     name.horizontalOverflow = Text::HorizontalOverflow::Overflow;
-    name.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {134.0f, 14.0f}, {240.0f, 64.0f});
+    // From the badge to the last roll's corner.
+    name.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {134.0f, 14.0f}, {280.0f, 64.0f});
     Text& turn = CreateLabel(face.gameObject(), "TurnMark",
                              IsComputerSeat(seat.gotiColor) ? "Thinking..." : "Your turn", 34.0f,
                              SeatColor(seat.gotiColor), TextAnchor::MiddleLeft);

@@ -122,9 +122,12 @@ void ResultPanelLook::Draw(engine::Painter& painter, const engine::Camera& /*cam
     const glm::vec4 seat = SeatColor(line.color);
     painter.FillCircle({row.x + row.h * 1.5f, cy}, row.h * 0.32f, glm::vec4(1.0f));
     painter.FillCircle({row.x + row.h * 1.5f, cy}, row.h * 0.25f, seat);
-    const float textSize = unit * 0.75f;
-    // A long name ends with an ellipsis inside its row.
+    // A long name is drawn smaller, down to three quarters, then ends with an ellipsis.
     const float room = row.w - row.h * 2.7f;
+    const float fullSize = unit * 0.75f;
+    const float width = painter.MeasureText(line.name, fullSize, true).x;
+    const float textSize =
+        width > room ? std::max(fullSize * 0.75f, fullSize * room / width) : fullSize;
     const auto fits = [&](const std::string& text) {
       return painter.MeasureText(text, textSize, true).x <= room;
     };
@@ -150,8 +153,8 @@ void ResultPanelLook::Draw(engine::Painter& painter, const engine::Camera& /*cam
     const float size = unit * 0.42f;
     const float cx = card.x + card.w * 0.5f;
     const glm::vec4 muted(1.0f, 1.0f, 1.0f, 0.6f);
-    painter.DrawText("Dice seed", {cx, y + unit * 0.1f}, size, muted, engine::TextAlign::Center,
-                     true);
+    painter.DrawText(engine::i18n::Translate("Dice seed"), {cx, y + unit * 0.1f}, size, muted,
+                     engine::TextAlign::Center, true);
     const std::size_t half = secret->size() / 2;
     painter.DrawText(secret->substr(0, half), {cx, y + unit * 0.65f}, size, muted,
                      engine::TextAlign::Center, false);
