@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "FourSeatMatch.h"
+#include "GameOnScreen.h"
 #include "app/FrontEnd.h"
 #include "app/Scenes.h"
 #include "content/menu/MenuScene.h"
@@ -22,7 +22,6 @@
 #include "game/match/MatchTypes.h"
 #include "game/match/WinManager.h"
 #include "game/pause/PauseMenu.h"
-#include "platform/files/MemoryFileOps.h"
 #include "qv/save/QVPrefs.h"
 
 namespace {
@@ -177,17 +176,8 @@ TEST_P(EveryLanguage, EveryScreenHasEveryGlyphAndEveryTextFitsAtBothSizes) {
   for (const glm::ivec2 size : {glm::ivec2(450, 800), glm::ivec2(1280, 720)}) {
     for (const int textSize : {100, 125, 150}) {
       for (const Screen& screen : kScreens) {
-        app::WindowOptions window;
-        window.size = size;
-        window.offscreen = window.software = true;
-        window.fixedStep = 1.0f / 60.0f;
-        window.seed = 1;
-        engine::ApplicationSettings settings;
-        settings.persistentDataPath = folder;
-        settings.temporaryCachePath = folder;
-        app::FrontEnd front(window, settings);
-        qv::QVPrefs::UseFileOps(std::make_shared<files::MemoryFileOps>());
-        qv::QVPrefs::SetInt("Language", language);
+        const auto game = languagetest::GameOnScreen(size, folder, language);
+        app::FrontEnd& front = *game;
         qv::QVPrefs::SetInt("TextSize", textSize);
         const std::string where = std::string(code) + " " + std::to_string(size.x) + "x" +
                                   std::to_string(size.y) + " " + std::to_string(textSize) + "% " +

@@ -10,7 +10,7 @@
 
 #include "../menu/MenuFixture.h"
 #include "../ui/RecordingPainter.h"
-#include "FourSeatMatch.h"
+#include "GameOnScreen.h"
 #include "app/FrontEnd.h"
 #include "app/Scenes.h"
 #include "content/look/NameTagLook.h"
@@ -64,17 +64,7 @@ std::vector<std::string> PaintedTexts(engine::Drawable& look) {
 class SeatNames : public ::testing::Test {
  protected:
   void SetUp() override {
-    app::WindowOptions window;
-    window.size = {450, 800};
-    window.offscreen = window.software = true;
-    window.fixedStep = 1.0f / 60.0f;
-    window.seed = 1;
-    engine::ApplicationSettings settings;
-    settings.persistentDataPath = folder_;
-    settings.temporaryCachePath = folder_;
-    front_ = std::make_unique<app::FrontEnd>(window, settings);
-    QVPrefs::UseFileOps(std::make_shared<files::MemoryFileOps>());
-    QVPrefs::SetInt("Language", kHindi);
+    front_ = languagetest::GameOnScreen({450, 800}, folder_, kHindi);
     ASSERT_NO_FATAL_FAILURE(languagetest::WriteFourSeatMatch());
     ASSERT_TRUE(front_->world().LoadSceneNow(app::kMatchScene));
     for (int frame = 0; frame < 3; ++frame) front_->Step();
