@@ -34,13 +34,14 @@ struct Screen {
   const char* panel;
 };
 
-const Screen kScreens[] = {{"menu", "start"},       {"menu", "variant"},      {"menu", "quick"},
-                           {"menu", "computer"},    {"menu", "blitz"},        {"menu", "names"},
-                           {"menu", "avatar"},      {"menu", "settings"},     {"menu", "shop"},
-                           {"menu", "quit"},        {"menu", "feedback"},     {"shop", nullptr},
-                           {"shop-dice", nullptr},  {"shop-tokens", nullptr}, {"rewards", nullptr},
-                           {"challenges", nullptr}, {"prizes", nullptr},      {"popups", nullptr},
-                           {"match", "board"},      {"match", "pause"},       {"match", "result"}};
+const Screen kScreens[] = {
+    {"menu", "start"},      {"menu", "variant"},      {"menu", "quick"},    {"menu", "computer"},
+    {"menu", "blitz"},      {"menu", "names"},        {"menu", "avatar"},   {"menu", "settings"},
+    {"menu", "shop"},       {"menu", "quit"},         {"menu", "feedback"}, {"menu", "review"},
+    {"menu", "update"},     {"menu", "stats"},        {"menu", "howto"},    {"shop", nullptr},
+    {"shop-dice", nullptr}, {"shop-tokens", nullptr}, {"rewards", nullptr}, {"challenges", nullptr},
+    {"prizes", nullptr},    {"popups", nullptr},      {"match", "board"},   {"match", "pause"},
+    {"match", "result"}};
 
 // Loads the screen's scene and opens its panel.
 void Show(app::FrontEnd& front, const Screen& screen, const std::string& where) {
