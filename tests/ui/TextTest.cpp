@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RecordingPainter.h"
+#include "UiTestScene.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 
 using namespace engine::ui;
@@ -98,4 +100,58 @@ TEST(TextMetricsTest, CacheRemembersPainterSizesAndFallsBackWithoutAFont) {
   painter.noFont = true;
   cache.Attach(painter, 2.0f);
   EXPECT_EQ(cache.Measure("xy", 10.0f, false), glm::vec2(10.0f, 12.0f));
+}
+
+// A label too big for its box is drawn smaller down to its floor, then cut with an ellipsis
+// after as much of it as fits, whether a word is too wide or its lines too many for the box.
+TEST(TextFitTest, ShrinksToItsFloorThenEndsWithAnEllipsisInsideItsBox) {
+  struct Case {
+    const char* what;
+    const char* text;
+    glm::vec2 box;
+    float smallest, largest;  // the size it is drawn at
+    const char* shown;        // what is drawn, its lines joined
+  };
+  // Estimated letters: 0.5 of the size wide, spaces 0.3, lines 1.2 high; size 10, floor 0.6.
+  const Case cases[] = {
+      {"fits as it is", "abc", {100, 20}, 10, 10, "abc"},
+      {"shrinks to fit", "aaaaaaaaaa", {40, 20}, 7.5f, 8, "aaaaaaaaaa"},
+      {"a word too wide at the floor",
+       "aaaaaaaaaaaaaaaaaaaa",
+       {40, 20},
+       6,
+       6,
+       "aaaaaaaaaaaa\u2026"},
+      {"cut between letters, never inside one",
+       "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
+       "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+       {40, 20},
+       6,
+       6,
+       "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u2026"},
+      {"more lines than the box holds",
+       "aa bb cc dd ee ff",
+       {41, 12},
+       6,
+       6,
+       "aa bb cc dd ee\u2026"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UiTestScene s;
+    Text& label = CreateLabel(s.root(), "Label", c.text, 10.0f, glm::vec4(1.0f));
+    label.translate = false;
+    label.GetComponent<RectTransform>()->Place({0, 0}, {0, 0}, c.box);
+    s.canvas.LayoutNow();
+    const TextLayoutResult& layout = label.lastLayout();
+    std::string shown;
+    for (const PlacedText& piece : layout.pieces) {
+      shown += piece.text;
+      EXPECT_GE(piece.size, c.smallest);
+      EXPECT_LE(piece.size, c.largest);
+    }
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_LE(layout.extent.x, c.box.x + 0.5f);
+    EXPECT_LE(layout.extent.y, c.box.y + 0.5f);
+  }
 }

@@ -82,20 +82,29 @@ Screen OpenScreen(engine::World& world, const std::string& title) {
   backdrop.preserveAspect = false;
   backdrop.raycastTarget = false;
   backdrop.GetComponent<RectTransform>()->Stretch();
-  Image& backFace = Box(root, "Back", kBackButton, 64.0f, {0.0f, 0.0f}, {48, 40}, {128, 128});
+  constexpr glm::vec2 kBackAt{48, 40};
+  constexpr float kBackSize = 128.0f;
+  Image& backFace =
+      Box(root, "Back", kBackButton, 64.0f, {0.0f, 0.0f}, kBackAt, {kBackSize, kBackSize});
   Button& back = backFace.gameObject().AddComponent<Button>();
   back.targetGraphic = &backFace;
   Image& arrow =
       Box(backFace.gameObject(), "Icon", theme::kText, 0.0f, {0.5f, 0.5f}, {0, 0}, {64, 64});
   arrow.sprite = panels::BackIcon();
+  arrow.rightToLeftSprite = panels::ForwardIcon();  // at the right, it points there
   arrow.raycastTarget = false;
   back.onClick.AddListener([] {
     panels::PlayClick();
     engine::World::Current().RequestSceneLoad(kMenuSceneIndex);
   });
   PressOnBackKey(root, back, engine::BackKeyHandler::kScreen);
-  Label(root, "Title", title, theme::kTitleSize, theme::kText, {0.5f, 0.0f}, {0, 146}, {900, 110},
-        true, TextAnchor::MiddleCenter);
+  // The title is centred between the back arrow and the same margin at the right.
+  RectTransform& heading = *Label(root, "Title", title, theme::kTitleSize, theme::kText,
+                                  {0.5f, 0.0f}, {0, 146}, {0, 110}, true, TextAnchor::MiddleCenter)
+                                .GetComponent<RectTransform>();
+  heading.anchorMin.x = 0.0f;
+  heading.anchorMax.x = 1.0f;
+  heading.sizeDelta.x = -2.0f * (kBackAt.x + kBackSize + 24.0f);
   Image& pill = Box(root, "Balance", kCard, 44.0f, {0.5f, 0.0f}, {0, 270}, {520, 88});
   Image& coin =
       Box(pill.gameObject(), "Coin", glm::vec4(1.0f), 0.0f, {0.0f, 0.5f}, {14, 0}, {76, 76});

@@ -141,39 +141,48 @@ void BuildTabs(engine::GameObject& root, Shelf open) {
   }
 }
 
+// A card's texts stand between its picture and the buy or select button at its right end.
+constexpr float kCardWidth = 960.0f;
+constexpr float kTextLeft = 280.0f;
+constexpr glm::vec2 kButton{290.0f, 110.0f};
+constexpr float kButtonMargin = 36.0f;
+constexpr float kTextWidth = kCardWidth - kTextLeft - kButton.x - kButtonMargin - 24.0f;
+
 game::shop::ShopItem& BuildCard(engine::GameObject& root, const ShopOffer& offer, float index,
                                 const game::economy::CurrencyManager& coins, SellQuestion& asker) {
   const float y = 530.0f + index * 320.0f;
   engine::GameObject& card =
-      Box(root, offer.item->Item_Name + "Card", kCard, 40, {0.5f, 0.0f}, {0, y}, {960, 280})
+      Box(root, offer.item->Item_Name + "Card", kCard, 40, {0.5f, 0.0f}, {0, y}, {kCardWidth, 280})
           .gameObject();
   card.SetActive(false);
   // In landscape the shelf's cards stand side by side.
-  panels::PlaceInLandscape(card, {{0.5f, 0.0f}, {(index - 1.0f) * 1010.0f, 530}, {960, 280}});
+  panels::PlaceInLandscape(card,
+                           {{0.5f, 0.0f}, {(index - 1.0f) * 1010.0f, 530}, {kCardWidth, 280}});
   Image& icon = Box(card, "Icon", glm::vec4(1.0f), 0, {0.0f, 0.5f}, {40, 0}, {200, 200});
   icon.raycastTarget = false;
   icon.cacheDrawing = true;  // the item's picture is a still drawing
-  Label(card, "Title", offer.item->Item_Title, 60, theme::kText, {0.0f, 0.0f}, {280, 36}, {330, 80},
-        true);
+  Label(card, "Title", offer.item->Item_Title, 60, theme::kText, {0.0f, 0.0f}, {kTextLeft, 36},
+        {kTextWidth, 80}, true);
   auto& item = card.AddComponent<game::shop::ShopItem>(offer.item);
   item.currentType = coins.CurrencyName();
   item.shopItemIcon = icon;
   item.shopItemTitleText = *card.transform().Find("Title")->gameObject().GetComponent<Text>();
-  item.shopItemPriceText =
-      Label(card, "Price", "", 42, theme::kMutedText, {0.0f, 0.0f}, {280, 118}, {380, 60});
+  item.shopItemPriceText = Label(card, "Price", "", 42, theme::kMutedText, {0.0f, 0.0f},
+                                 {kTextLeft, 118}, {kTextWidth, 60});
   // Buy and Select share the right-hand place (an item is one or the other); Sell sits under
   // the price, apart from Select.
-  Button& buy = SmallButton(card, "Buy", "", theme::kSuccess, {1.0f, 0.5f}, {-36, 0}, {290, 110});
+  Button& buy =
+      SmallButton(card, "Buy", "", theme::kSuccess, {1.0f, 0.5f}, {-kButtonMargin, 0}, kButton);
   item.shopItemBuyingButton = buy;
   item.shopItemStatusText = ButtonLabel(buy);
   Button& select =
-      SmallButton(card, "Select", "", theme::kPrimary, {1.0f, 0.5f}, {-36, 0}, {290, 110});
+      SmallButton(card, "Select", "", theme::kPrimary, {1.0f, 0.5f}, {-kButtonMargin, 0}, kButton);
   item.shopItemSelectionButton = select;
   item.shopItemSelectionStatusText = ButtonLabel(select);
   Button& sell = SmallButton(card, offer.item->Item_Name + "Sell", "Sell", theme::kNeutral,
-                             {0.0f, 0.0f}, {280, 188}, {200, 72});
-  Text& notice =
-      Label(card, "Notice", "", 38, theme::kDanger, {0.0f, 0.0f}, {280, 188}, {400, 72}, true);
+                             {0.0f, 0.0f}, {kTextLeft, 188}, {200, 72});
+  Text& notice = Label(card, "Notice", "", 38, theme::kDanger, {0.0f, 0.0f}, {kTextLeft, 188},
+                       {kTextWidth, 72}, true);
   notice.gameObject().SetActive(false);
   auto& buttons = card.AddComponent<CardButtons>();
   buttons.item = item;

@@ -21,6 +21,7 @@
 #include "content/look/StackCountLook.h"
 #include "content/look/TapTheDieHint.h"
 #include "content/look/TokenLook.h"
+#include "content/match/BoardLayout.h"
 #include "content/panels/PausePanel.h"
 #include "content/panels/ResultButtons.h"
 #include "content/sound/SoundBank.h"
@@ -71,6 +72,9 @@ content::match::MatchLooks MatchLooks() {
   };
   looks.nameTag = [](engine::GameObject& tag) {
     auto& look = tag.AddComponent<NameTagLook>();
+    // A seat's name stays over its yard, six squares wide.
+    look.widest =
+        content::match::GridToWorld(5.6f, 0.0f).x - content::match::GridToWorld(0.0f, 0.0f).x;
     // The scene names each tag after its colour ("RedNameTag").
     for (GotiColor c : game::match::kPlayingColors) {
       if (tag.Name().rfind(std::string(game::match::getGotiNameFromColor(c)), 0) == 0)

@@ -8,6 +8,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/PictureKey.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextCut.h"
 #include "engine/render/WorldView.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
@@ -17,6 +18,21 @@ namespace look {
 void NameTagLook::Awake() {
   drawOrder.sortingLayer = layer::kLabels;
 }
+
+namespace {
+
+// The label as drawn on a pill at most `widest` pixels wide (with its padding); unlimited when
+// `widest` is not positive.
+std::string Shortened(engine::Painter& painter, const std::string& label, float size,
+                      float widest) {
+  const float room = widest - size * 1.2f;  // the pill's padding at both ends
+  const auto fits = [&](const std::string& text) {
+    return painter.MeasureText(text, size, true).x <= room;
+  };
+  return widest <= 0.0f || fits(label) ? label : engine::CutWithEllipsis(label, fits);
+}
+
+}  // namespace
 
 void NameTagLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
   const auto* label = GetComponent<engine::TextMesh>();
@@ -33,17 +49,18 @@ void NameTagLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
   const float size = view.ToPixels(label->characterSize * transform().LossyScale().y);
   if (size < 4.0f) return;
   const glm::vec2 c = view.ToScreen(transform().Position());
-  const glm::vec2 text = painter.MeasureText(label->text, size, true);
+  const float icon = coin ? size * 1.1f : 0.0f;
+  const std::string shown = Shortened(painter, label->text, size, view.ToPixels(widest) - icon);
+  const glm::vec2 text = painter.MeasureText(shown, size, true);
   const bool hasChance =
       seat != game::match::GotiColor::White && match != nullptr && match->currentGotiColor == seat;
   // The pill and its glow, with a pixel for the rims.
-  const float icon = coin ? size * 1.1f : 0.0f;
   const engine::Rect frame = engine::PictureRect(
       c, glm::vec2(text.x * 0.5f + size * 0.8f + icon * 0.5f, text.y * 0.5f + size * 0.45f) + 2.0f);
   const glm::vec2 origin(frame.x, frame.y);
   const std::uint64_t key = engine::PictureKey()
                                 .Add("name tag")
-                                .Add(label->text)
+                                .Add(shown)
                                 .Add(c - origin)
                                 .Add(size)
                                 .Add(hasChance)
@@ -53,11 +70,11 @@ void NameTagLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
                                 .Add(coin)
                                 .Value();
   if (painter.DrawPicture(key, frame, [&](engine::Painter& p) {
-        Paint(p, label->text, c - origin, size, text, hasChance, label->color);
+        Paint(p, shown, c - origin, size, text, hasChance, label->color);
       })) {
     return;
   }
-  Paint(painter, label->text, c, size, text, hasChance, label->color);
+  Paint(painter, shown, c, size, text, hasChance, label->color);
 }
 
 void NameTagLook::Paint(engine::Painter& painter, const std::string& label, glm::vec2 c, float size,

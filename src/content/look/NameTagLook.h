@@ -17,6 +17,9 @@ class NameTagLook : public engine::Drawable {
   glm::vec4 background{0.10f, 0.12f, 0.20f, 0.78f};
   game::match::GotiColor seat = game::match::GotiColor::White;
   bool coin = false;  // a gold coin before the text (the coin balance)
+  // The widest the tag may be drawn, in world units (0: as wide as its text); a longer text
+  // ends with an ellipsis.
+  float widest = 0.0f;
   // When set, drawn only while the match has tokens of this colour: the Blitz clock of a
   // colour that has no seat stays hidden.
   game::match::GotiColor onlyWithTokensOf = game::match::GotiColor::White;

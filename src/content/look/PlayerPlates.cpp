@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/look/SeatColors.h"
+#include "content/look/SeatName.h"
 #include "content/panels/Icons.h"
 #include "content/theme/Theme.h"
 #include "engine/core/GameObject.h"
@@ -112,30 +113,17 @@ bool IsLandscape() {
 
 }  // namespace
 
-std::string SeatTitle(GotiColor seat, const std::string& storedName, int seatNumber) {
-  if (IsComputerSeat(seat)) {
-    const auto level = keys::TokenLevelKey(game::match::getGotiNameFromColor(seat));
-    return qv::QVPrefs::GetInt(level.text, level.readerDefault) == 1 ? "Computer (Hard)"
-                                                                     : "Computer (Easy)";
-  }
-  return storedName.empty() ? "Player " + std::to_string(seatNumber) : storedName;
-}
-
 void PlayerPlates::Start() {
   auto* gm = game::match::GameManager::Instance();
   if (gm == nullptr) return;
-  int number = 0;
   bool avatarShown = false;  // the player's avatar stands for the first person's seat
   for (auto& seat : gm->playingGotis) {
-    ++number;
-    // The names the plates, the name tags and the results show: a computer seat by its level.
-    if (IsComputerSeat(seat.gotiColor)) {
-      seat.playerName = SeatTitle(seat.gotiColor, "", number);
-      const std::string tag =
-          std::string(game::match::getGotiNameFromColor(seat.gotiColor)) + "NameTag";
-      if (engine::GameObject* onBoard = world().Find(tag)) {
-        if (auto* text = onBoard->GetComponent<engine::TextMesh>()) text->text = seat.playerName;
-      }
+    // The name the plate and the seat's tag on the board show.
+    const std::string shownName = ShownSeatName(seat.gotiColor);
+    const std::string tag =
+        std::string(game::match::getGotiNameFromColor(seat.gotiColor)) + "NameTag";
+    if (engine::GameObject* onBoard = world().Find(tag)) {
+      if (auto* text = onBoard->GetComponent<engine::TextMesh>()) text->text = shownName;
     }
     SeatPlate plate;
     plate.seat = seat.gotiColor;
@@ -164,12 +152,15 @@ void PlayerPlates::Start() {
     }
     figure.raycastTarget = false;
     figure.GetComponent<RectTransform>()->Stretch();
-    Text& name = CreateLabel(face.gameObject(), "Name", seat.playerName, 31.0f,
-                             content::theme::kText, TextAnchor::MiddleLeft);
+    Text& name = CreateLabel(face.gameObject(), "Name", shownName, 31.0f, content::theme::kText,
+                             TextAnchor::MiddleLeft);
+    name.translate = false;    // already in the current language, or as the player typed it
+    name.minimumScale = 0.8f;  // a long name is cut while it still reads like the others
     name.bold = true;
     name.raycastTarget = false;
     name.horizontalOverflow = Text::HorizontalOverflow::Overflow;
-    name.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {134.0f, 14.0f}, {240.0f, 64.0f});
+    // From the badge to the last roll's corner.
+    name.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {134.0f, 14.0f}, {280.0f, 64.0f});
     Text& turn = CreateLabel(face.gameObject(), "TurnMark",
                              IsComputerSeat(seat.gotiColor) ? "Thinking..." : "Your turn", 34.0f,
                              SeatColor(seat.gotiColor), TextAnchor::MiddleLeft);
@@ -276,6 +267,8 @@ void PlayerPlates::Update(float) {
 
 void BuildPlayerPlates(engine::World& world) {
   Canvas& canvas = CreateCanvas(world, "PlayerPlates", kPlatesCanvasOrder);
+  // Each plate stands by its seat's yard, so the plates keep their places in every language.
+  canvas.GetComponent<RectTransform>()->keepDirection = true;
   canvas.gameObject().AddComponent<PlayerPlates>();
 }
 

@@ -48,10 +48,6 @@ class PlayerPlates : public engine::Component {
   std::vector<int> moveTo_;
 };
 
-// The plate's name for a seat: the stored name, else "Player N" for a person's seat and
-// "Computer (Easy)" or "Computer (Hard)" by its level.
-std::string SeatTitle(game::match::GotiColor seat, const std::string& storedName, int seatNumber);
-
 // Builds the plates' canvas; the plates themselves are made when the match has read its seats.
 void BuildPlayerPlates(engine::World& world);
 

@@ -6,10 +6,12 @@
 
 #include "content/look/Palette.h"
 #include "content/look/SeatColors.h"
+#include "content/look/SeatName.h"
 #include "engine/core/GameObject.h"
 #include "engine/i18n/Localization.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextCut.h"
 #include "game/match/MatchDriver.h"
 #include "game/match/WinManager.h"
 
@@ -78,8 +80,12 @@ void ResultPanelLook::Draw(engine::Painter& painter, const engine::Camera& /*cam
       const auto* tag = child->gameObject().GetComponent<game::match::Property_WinnerTag>();
       if (tag == nullptr) continue;
       const engine::TextMesh* name = tag->nameText.Get();
-      lines.push_back({PlaceOfIcon(tag->winnerFeedbackIcon, static_cast<int>(lines.size()) + 1),
-                       ColorOfTag(tag->tokenIcon), name != nullptr ? name->text : ""});
+      const game::match::GotiColor seat = ColorOfTag(tag->tokenIcon);
+      const std::string shown = seat != game::match::GotiColor::White ? ShownSeatName(seat)
+                                : name != nullptr                     ? name->text
+                                                                      : "";
+      lines.push_back(
+          {PlaceOfIcon(tag->winnerFeedbackIcon, static_cast<int>(lines.size()) + 1), seat, shown});
     }
   }
   const engine::TextMesh* title = Shown(results->winFeedbackText);
@@ -116,10 +122,19 @@ void ResultPanelLook::Draw(engine::Painter& painter, const engine::Camera& /*cam
     const glm::vec4 seat = SeatColor(line.color);
     painter.FillCircle({row.x + row.h * 1.5f, cy}, row.h * 0.32f, glm::vec4(1.0f));
     painter.FillCircle({row.x + row.h * 1.5f, cy}, row.h * 0.25f, seat);
-    const float textSize = unit * 0.75f;
-    const glm::vec2 extent = painter.MeasureText(line.name, textSize, true);
-    painter.DrawText(line.name, {row.x + row.h * 2.2f, cy - extent.y * 0.5f}, textSize,
-                     glm::vec4(1.0f), engine::TextAlign::Left, true);
+    // A long name is drawn smaller, down to three quarters, then ends with an ellipsis.
+    const float room = row.w - row.h * 2.7f;
+    const float fullSize = unit * 0.75f;
+    const float width = painter.MeasureText(line.name, fullSize, true).x;
+    const float textSize =
+        width > room ? std::max(fullSize * 0.75f, fullSize * room / width) : fullSize;
+    const auto fits = [&](const std::string& text) {
+      return painter.MeasureText(text, textSize, true).x <= room;
+    };
+    const std::string name = fits(line.name) ? line.name : engine::CutWithEllipsis(line.name, fits);
+    const glm::vec2 extent = painter.MeasureText(name, textSize, true);
+    painter.DrawText(name, {row.x + row.h * 2.2f, cy - extent.y * 0.5f}, textSize, glm::vec4(1.0f),
+                     engine::TextAlign::Left, true);
     y += rowH;
   }
   if (amount != nullptr) {
@@ -138,8 +153,8 @@ void ResultPanelLook::Draw(engine::Painter& painter, const engine::Camera& /*cam
     const float size = unit * 0.42f;
     const float cx = card.x + card.w * 0.5f;
     const glm::vec4 muted(1.0f, 1.0f, 1.0f, 0.6f);
-    painter.DrawText("Dice seed", {cx, y + unit * 0.1f}, size, muted, engine::TextAlign::Center,
-                     true);
+    painter.DrawText(engine::i18n::Translate("Dice seed"), {cx, y + unit * 0.1f}, size, muted,
+                     engine::TextAlign::Center, true);
     const std::size_t half = secret->size() / 2;
     painter.DrawText(secret->substr(0, half), {cx, y + unit * 0.65f}, size, muted,
                      engine::TextAlign::Center, false);

@@ -49,6 +49,19 @@ engine::GameObject& CoinPill(MenuContext& context, engine::GameObject& parent, c
 
 namespace {
 
+constexpr float kBalanceWidth = 400.0f;
+
+// A line of the top bar from `left` to the coin balance at the bar's right end, so a long
+// text shrinks before it runs under the balance.
+void BesideTheBalance(RectTransform& line, float left, float top, float height) {
+  constexpr float kGap = 24.0f;
+  line.anchorMin = {0.0f, 0.0f};
+  line.anchorMax = {1.0f, 0.0f};
+  line.pivot = {0.0f, 0.0f};
+  line.anchoredPosition = {left, top};
+  line.sizeDelta = {-(left + kBalanceWidth + kGap), height};
+}
+
 // The experience toward the next level under the level: a thin bar and "120 / 500 XP".
 class ExperienceShown : public engine::Component {
  public:
@@ -78,7 +91,7 @@ void ExperienceRow(engine::GameObject& bar) {
   fill.raycastTarget = false;
   Text& label =
       CreateLabel(bar, "ExperienceLabel", "", 30.0f, theme::kMutedText, TextAnchor::MiddleLeft);
-  label.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {390.0f, 138.0f}, {260.0f, 40.0f});
+  BesideTheBalance(*label.GetComponent<RectTransform>(), 390.0f, 138.0f, 40.0f);
   label.raycastTarget = false;
   auto& shown = bar.AddComponent<ExperienceShown>();
   shown.fill = fill;
@@ -117,21 +130,16 @@ void TopBar(MenuContext& context, engine::GameObject& panel) {
       CreateLabel(bar.gameObject(), "Greeting", context.firstVisit ? "Welcome!" : "Welcome back!",
                   46.0f, theme::kText, TextAnchor::LowerLeft);
   greeting.bold = true;
-  greeting.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {0.0f, 0.0f}, {420.0f, 84.0f});
-  greeting.GetComponent<RectTransform>()->pivot = {0.0f, 0.0f};
-  greeting.GetComponent<RectTransform>()->anchoredPosition = {196.0f, 0.0f};
+  BesideTheBalance(*greeting.GetComponent<RectTransform>(), 196.0f, 0.0f, 84.0f);
   Text& level = CreateLabel(bar.gameObject(), "LevelLabel", "Level 1", 40.0f, colors::kGold,
                             TextAnchor::UpperLeft);
-  RectTransform& levelRect = *level.GetComponent<RectTransform>();
-  levelRect.Place({0.0f, 0.0f}, {196.0f, 92.0f}, {420.0f, 60.0f});
-  levelRect.pivot = {0.0f, 0.0f};
-  levelRect.anchoredPosition = {196.0f, 92.0f};
+  BesideTheBalance(*level.GetComponent<RectTransform>(), 196.0f, 88.0f, 50.0f);  // above the XP
   level.gameObject().AddComponent<game::menu::LevelManager>().missionText = &level;
   ExperienceRow(bar.gameObject());
 
   RectTransform& pill =
       *CoinPill(context, bar.gameObject(), "CoinBalance").GetComponent<RectTransform>();
-  pill.Place({1.0f, 0.5f}, {0.0f, 0.0f}, {400.0f, 112.0f});
+  pill.Place({1.0f, 0.5f}, {0.0f, 0.0f}, {kBalanceWidth, 112.0f});
 }
 
 // The new-reward badge: a red dot with "!" at the top right of the slot's round button, shown

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/i18n/Localization.h"
+#include "engine/render/TextCut.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -57,14 +58,6 @@ bool Fits(const TextLayoutResult& layout, glm::vec2 box) {
   return layout.extent.x <= box.x + kSlack && layout.extent.y <= box.y + kSlack;
 }
 
-// The text without its last code point.
-std::string DropLastCodePoint(std::string text) {
-  while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
-    text.pop_back();
-  }
-  if (!text.empty()) text.pop_back();
-  return text;
-}
 }  // namespace
 
 void Text::Fit(TextMetrics& metrics, const std::string& shown, glm::vec2 box) {
@@ -81,21 +74,14 @@ void Text::Fit(TextMetrics& metrics, const std::string& shown, glm::vec2 box) {
     }
   }
   layout_ = Compute(metrics, shown, ShownSize() * fits, box.x, box);
-  const bool oneLine = layout_.lineTops.size() <= 1;
-  if (Fits(layout_, box) || !oneLine || (supportRichText && shown.find('<') != std::string::npos)) {
-    return;
-  }
-  // One line still too wide at the smallest size: cut it and end it with an ellipsis.
-  std::string cut = shown;
-  while (!cut.empty()) {
-    cut = DropLastCodePoint(std::move(cut));
-    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-    TextLayoutResult shorter = Compute(metrics, cut + "\u2026", ShownSize() * fits, box.x, box);
-    if (Fits(shorter, box)) {
-      layout_ = std::move(shorter);
-      return;
-    }
-  }
+  if (Fits(layout_, box) || (supportRichText && shown.find('<') != std::string::npos)) return;
+  // Still too big at the smallest size (a word too wide, or more lines than the box holds):
+  // as much of it as fits, and an ellipsis.
+  const float size = ShownSize() * fits;
+  const std::string cut = CutWithEllipsis(shown, [&](const std::string& start) {
+    return Fits(Compute(metrics, start, size, box.x, box), box);
+  });
+  layout_ = Compute(metrics, cut, size, box.x, box);
 }
 
 glm::vec2 Text::PreferredSize(TextMetrics& metrics, float width) {

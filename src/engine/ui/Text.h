@@ -35,8 +35,9 @@ class Text : public Graphic {
   // Truncate leaves out the lines that do not fit the rectangle's height.
   VerticalOverflow verticalOverflow = VerticalOverflow::Overflow;
   // A text too big for its rectangle is drawn smaller, down to this share of its size; one
-  // that still does not fit ends with an ellipsis (one line) or loses its last lines. 1 turns
-  // fitting off. Rectangles without an area (sized by their text) are never fitted.
+  // that still does not fit (a word too wide, more lines than the box holds) shows as much of
+  // it as fits and an ellipsis. 1 turns fitting off. Rectangles without an area (sized by
+  // their text) are never fitted; a rich text is only made smaller.
   float minimumScale = 0.6f;
 
   Text() { raycastTarget = false; }

@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -17,7 +18,7 @@ namespace game::menu {
 // enables while a bet is possible, with its icon pulsing.
 class BettingSystem : public engine::Component {
  public:
-  static constexpr const char* kTooPoorText = "You don't have enought coins!";
+  static constexpr const char* kTooPoorText = engine::i18n::N_("You don't have enought coins!");
 
   engine::Ref<engine::ui::Button> playButton;
   engine::Ref<engine::ui::Image> playIcon;

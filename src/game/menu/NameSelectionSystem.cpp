@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/i18n/Localization.h"
 #include "game/keys/PreferenceKeys.h"
 #include "qv/save/QVPrefs.h"
 
@@ -43,7 +44,8 @@ void NameSelectionSystem::OnEnable() {
     if (engine::ui::Image* icon = entry->TokenIconImg.Get())
       icon->sprite = getTokenIconFromColor(color);
     if (engine::ui::InputField* field = entry->inputField.Get()) {
-      field->SetTextWithoutNotify("Player " + std::to_string(i));
+      // The seat's default name in the current language; it is stored only once edited.
+      field->SetTextWithoutNotify(engine::i18n::Format("Player {0}", {std::to_string(i)}));
       field->onValueChanged.AddListener(
           [key = keys::TokenNameKey(colourName).text](const std::string& text) {
             QVPrefs::SetString(key, text);
