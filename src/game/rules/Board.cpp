@@ -33,6 +33,7 @@ std::optional<Board> Board::Build(const LayoutSpec& layout, std::string& error) 
     }
   }
   for (int colour = 1; colour < kColours; ++colour) {
+    board.path_[colour][0] = kNoCell;
     const std::vector<int>& path = layout.paths[colour];
     if (path.size() < static_cast<std::size_t>(kPathPoints)) {
       error = "the path of colour " + std::to_string(colour) + " has fewer than 57 points";
@@ -46,7 +47,9 @@ std::optional<Board> Board::Build(const LayoutSpec& layout, std::string& error) 
                 " is on no cell (number " + std::to_string(number) + ")";
         return std::nullopt;
       }
-      board.path_[colour][p] = static_cast<std::uint8_t>(index);
+      board.path_[colour][p + 1] = static_cast<std::uint8_t>(index);
+      board.pathColours_[index] =
+          static_cast<std::uint8_t>(board.pathColours_[index] | 1 << colour);
     }
   }
   return board;
