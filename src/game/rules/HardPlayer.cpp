@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <optional>
 
 namespace game::rules {
 
@@ -37,17 +38,16 @@ constexpr Weights WeightsOf(Variant variant) {
   return {8.0f, 1.0f, 6.0f, 8.0f, 0.8f, 0.0f, 0.0f};
 }
 
-using Reach = std::array<std::array<std::uint8_t, kMaxCells>, kMaxSeats>;
-
 }  // namespace
 
-float HardPlayer::Strength(const MatchState& state, int seat, const Reach& reach) const {
+float HardPlayer::Strength(const MatchState& state, int seat, const VariantRule& rule) const {
   if (state.Placed(seat)) {
     for (int p = 0; p < state.placeCount; ++p) {
       if (state.places[p] == seat) return kPlacedFirst - kPerPlace * static_cast<float>(p);
     }
   }
   const Board& board = *board_;
+  const Reach& reach = reach_;
   const Weights w = WeightsOf(state.variant);
   const int colourValue = state.colour[seat];
   float total = 0.0f;
@@ -60,14 +60,17 @@ float HardPlayer::Strength(const MatchState& state, int seat, const Reach& reach
     if (m <= kLastTrackMoveTo) {
       const int cell = board.PathCell(colourValue, m - 1);
       const bool safe = board.Safe(cell);
-      if (RuleOf(state.variant).Exposed(safe)) {
+      if (rule.Exposed(safe)) {
         int hits = 0;
         for (int s = 0; s < state.seatCount; ++s) {
           if (s != seat && !state.Placed(s)) hits += reach[s][cell];
         }
-        const float danger = static_cast<float>(std::min(hits, 6)) / 6.0f;
-        worth -= w.loss * danger * worth;
-        total -= w.kickLoss * danger;
+        // Out of every roll's reach nothing is lost: the same values as subtracting nothing.
+        if (hits > 0) {
+          const float danger = static_cast<float>(std::min(hits, 6)) / 6.0f;
+          worth -= w.loss * danger * worth;
+          total -= w.kickLoss * danger;
+        }
       }
     }
     total += worth;
@@ -88,23 +91,29 @@ float HardPlayer::Strength(const MatchState& state, int seat, const Reach& reach
   return total;
 }
 
-HardPlayer::Values HardPlayer::Evaluate(const MatchState& state) const {
+void HardPlayer::MarkReach(const MatchState& state, bool on) {
   const Board& board = *board_;
-  Reach reach;
   for (int s = 0; s < state.seatCount; ++s) {
-    reach[s].fill(0);
     if (state.Placed(s)) continue;
     const int colourValue = state.colour[s];
     for (const TokenState& token : state.tokens[s]) {
       if (token.moveTo == 0 || token.moveTo > kLastTrackMoveTo) continue;
       for (int d = 1; d <= 6; ++d) {
         const int point = token.moveTo - 1 + d;
-        if (point < kPathPoints) ++reach[s][board.PathCell(colourValue, point)];
+        if (point >= kPathPoints) continue;
+        std::uint8_t& hits = reach_[s][board.PathCell(colourValue, point)];
+        hits = on ? static_cast<std::uint8_t>(hits + 1) : 0;
       }
     }
   }
+}
+
+HardPlayer::Values HardPlayer::Evaluate(const MatchState& state) {
+  const VariantRule& rule = RuleOf(state.variant);
+  MarkReach(state, true);
   std::array<float, kMaxSeats> strength{};
-  for (int s = 0; s < state.seatCount; ++s) strength[s] = Strength(state, s, reach);
+  for (int s = 0; s < state.seatCount; ++s) strength[s] = Strength(state, s, rule);
+  MarkReach(state, false);
   Values values{};
   for (int s = 0; s < state.seatCount; ++s) {
     float strongest = -std::numeric_limits<float>::infinity();
@@ -120,11 +129,21 @@ HardPlayer::Values HardPlayer::Evaluate(const MatchState& state) const {
 HardPlayer::Values HardPlayer::AfterRoll(const MatchState& state, int depth) {
   if (state.Over() || depth == 0) return Evaluate(state);
   Values sum{};
+  // A roll no token plays leaves the tokens as they are; on the last roll looked at, every such
+  // number leads to the same leaf, evaluated once.
+  std::optional<Values> unplayedLeaf;
   for (int d = 1; d <= 6; ++d) {
     MatchState next = state;
     ++nodes_;
-    const Values v = next.Roll(d) == RollOutcome::Choose ? BestAction(next, depth - 1, nullptr)
-                                                         : AfterRoll(next, depth - 1);
+    Values v{};
+    if (next.Roll(d) == RollOutcome::Choose) {
+      v = BestAction(next, depth - 1, nullptr);
+    } else if (depth == 1) {
+      if (!unplayedLeaf) unplayedLeaf = Evaluate(next);
+      v = *unplayedLeaf;
+    } else {
+      v = AfterRoll(next, depth - 1);
+    }
     for (int s = 0; s < kMaxSeats; ++s) sum[s] += v[s];
   }
   for (float& v : sum) v /= 6.0f;
