@@ -129,20 +129,29 @@ HardPlayer::Values HardPlayer::Evaluate(const MatchState& state) {
 HardPlayer::Values HardPlayer::AfterRoll(const MatchState& state, int depth) {
   if (state.Over() || depth == 0) return Evaluate(state);
   Values sum{};
-  // A roll no token plays leaves the tokens as they are; on the last roll looked at, every such
-  // number leads to the same leaf, evaluated once.
-  std::optional<Values> unplayedLeaf;
+  // A roll no token plays changes only the chance, the six streak and the pending roll: numbers
+  // that leave them the same lead to the same position, looked at once.
+  struct Unplayed {
+    std::uint8_t current;
+    std::uint8_t sixStreak;
+    std::uint8_t pending;
+    bool extraChance;
+    Values value;
+  };
+  std::optional<Unplayed> unplayed;
   for (int d = 1; d <= 6; ++d) {
     MatchState next = state;
     ++nodes_;
     Values v{};
     if (next.Roll(d) == RollOutcome::Choose) {
       v = BestAction(next, depth - 1, nullptr);
-    } else if (depth == 1) {
-      if (!unplayedLeaf) unplayedLeaf = Evaluate(next);
-      v = *unplayedLeaf;
+    } else if (unplayed && unplayed->current == next.current &&
+               unplayed->sixStreak == next.sixStreak && unplayed->pending == next.pending &&
+               unplayed->extraChance == next.extraChance) {
+      v = unplayed->value;
     } else {
       v = AfterRoll(next, depth - 1);
+      unplayed = Unplayed{next.current, next.sixStreak, next.pending, next.extraChance, v};
     }
     for (int s = 0; s < kMaxSeats; ++s) sum[s] += v[s];
   }
