@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kLastTrackMoveTo = 51;  // points 0 to 50 are on the shared track
 constexpr int kHomeColumnMoveTo = 52;
+static_assert(kLastTrackMoveTo + 6 <= kFinished);
 constexpr float kPlacedFirst = 10000.0f;
 constexpr float kPerPlace = 3000.0f;  // far above any difference of play between seats
 
@@ -61,10 +62,8 @@ float HardPlayer::Strength(const MatchState& state, int seat, const VariantRule&
       const int cell = board.PathCell(colourValue, m - 1);
       const bool safe = board.Safe(cell);
       if (rule.Exposed(safe)) {
-        int hits = 0;
-        for (int s = 0; s < state.seatCount; ++s) {
-          if (s != seat && !state.Placed(s)) hits += reach[s][cell];
-        }
+        // The other seats' reach: a placed seat reaches nothing, and this one is not placed.
+        const int hits = reachOfAll_[cell] - reach[seat][cell];
         // Out of every roll's reach nothing is lost: the same values as subtracting nothing.
         if (hits > 0) {
           const float danger = static_cast<float>(std::min(hits, 6)) / 6.0f;
@@ -98,11 +97,13 @@ void HardPlayer::MarkReach(const MatchState& state, bool on) {
     const int colourValue = state.colour[s];
     for (const TokenState& token : state.tokens[s]) {
       if (token.moveTo == 0 || token.moveTo > kLastTrackMoveTo) continue;
+      // Every number from the shared track stays on the path (static_assert above).
       for (int d = 1; d <= 6; ++d) {
-        const int point = token.moveTo - 1 + d;
-        if (point >= kPathPoints) continue;
-        std::uint8_t& hits = reach_[s][board.PathCell(colourValue, point)];
+        const int cell = board.CellAtMove(colourValue, token.moveTo + d);
+        std::uint8_t& hits = reach_[s][cell];
+        std::uint8_t& allHits = reachOfAll_[cell];
         hits = on ? static_cast<std::uint8_t>(hits + 1) : 0;
+        allHits = on ? static_cast<std::uint8_t>(allHits + 1) : 0;
       }
     }
   }

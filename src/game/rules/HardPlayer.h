@@ -39,15 +39,16 @@ class HardPlayer {
 
   Values AfterRoll(const MatchState& state, int depth);
   Values BestAction(const MatchState& state, int depth, int* chosen);
-  // Counts every seat's reach into reach_ (on), or clears exactly those entries again (off), so
-  // the table is never cleared whole on the search's leaves.
+  // Counts every seat's reach into reach_ and reachOfAll_ (on), or clears exactly those entries
+  // again (off), so the tables are never cleared whole on the search's leaves.
   void MarkReach(const MatchState& state, bool on);
   float Strength(const MatchState& state, int seat, const VariantRule& rule) const;
 
   const Board* board_;
   int depth_;
   std::uint64_t nodes_ = 0;
-  Reach reach_{};  // all zero between evaluations
+  Reach reach_{};                                     // all zero between evaluations
+  std::array<std::uint8_t, kMaxCells> reachOfAll_{};  // the seats' reach summed, the same
 };
 
 }  // namespace game::rules
