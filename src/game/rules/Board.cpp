@@ -32,8 +32,8 @@ std::optional<Board> Board::Build(const LayoutSpec& layout, std::string& error) 
       if (std::hypot(a.x - b.x, a.y - b.y) < layout.blastRadius) board.blast_[i][j] = true;
     }
   }
+  for (auto& path : board.path_) path[0] = kNoCell;  // the yard, colour 0 (no colour) included
   for (int colour = 1; colour < kColours; ++colour) {
-    board.path_[colour][0] = kNoCell;
     const std::vector<int>& path = layout.paths[colour];
     if (path.size() < static_cast<std::size_t>(kPathPoints)) {
       error = "the path of colour " + std::to_string(colour) + " has fewer than 57 points";
