@@ -16,7 +16,7 @@ trap 'rm -rf "$out"' EXIT
 valgrind --tool=callgrind --callgrind-out-file="$out/cg" "$ludo" simulate --seed "$seed" \
   --frame-time "$frame_time" --seats "$seats" --json >"$out/json" 2>"$out/log"
 frames=$(python3 -c 'import json,sys; print(int(json.load(open(sys.argv[1]))["frames"]["mean"]))' "$out/json")
-callgrind_annotate --inclusive=yes "$out/cg" >"$out/annotate"
+callgrind_annotate --inclusive=yes --threshold=100 "$out/cg" >"$out/annotate"
 total=$(awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1; exit }' "$out/annotate")
 inclusive() {
   awk -v name="$1" 'index($0, name) { gsub(",", "", $1); print $1; exit }' "$out/annotate"

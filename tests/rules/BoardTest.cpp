@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 
 #include "content/match/BoardLayout.h"
@@ -24,6 +25,29 @@ TEST(RulesBoard, FollowsTheLayout) {
   for (int number : SafeCellNumbers()) EXPECT_TRUE(board.SafeNumber(number)) << number;
   EXPECT_FALSE(board.SafeNumber(2));
   EXPECT_FALSE(board.SafeNumber(5000)) << "a number that is no cell";
+}
+
+// The capture check reads a token's cell by its moveTo and skips cells no other colour's path
+// passes: the shared track's cells are on three or four paths, a home column on its own only.
+TEST(RulesBoard, CellsByMoveToAndTheColoursWhosePathPassesThem) {
+  const game::rules::Board& board = RulesBoard();
+  for (GotiColor color : game::match::kPlayingColors) {
+    const int colour = static_cast<int>(color);
+    EXPECT_EQ(board.CellAtMove(colour, 0), game::rules::kNoCell) << "the yard";
+    for (int p = 0; p < game::rules::kPathPoints; ++p) {
+      const int cell = board.PathCell(colour, p);
+      EXPECT_EQ(board.CellAtMove(colour, p + 1), cell);
+      const int passing = std::popcount(static_cast<unsigned>(board.PathColours(cell)));
+      EXPECT_TRUE((board.PathColours(cell) >> colour & 1) != 0);
+      // Each colour's path leaves out one of the track's 52 cells, the one before its start.
+      if (p <= 50) {
+        EXPECT_GE(passing, 3) << "point " << p << " of colour " << colour;
+      } else {
+        EXPECT_EQ(passing, 1) << "point " << p << " of colour " << colour;
+      }
+    }
+  }
+  EXPECT_EQ(board.CellAtMove(0, 0), game::rules::kNoCell) << "no colour has a yard cell either";
 }
 
 TEST(RulesBoard, ABlastReachesTheEightNeighboursAndNoYard) {

@@ -32,6 +32,7 @@ std::optional<Board> Board::Build(const LayoutSpec& layout, std::string& error) 
       if (std::hypot(a.x - b.x, a.y - b.y) < layout.blastRadius) board.blast_[i][j] = true;
     }
   }
+  for (auto& path : board.path_) path[0] = kNoCell;  // the yard, colour 0 (no colour) included
   for (int colour = 1; colour < kColours; ++colour) {
     const std::vector<int>& path = layout.paths[colour];
     if (path.size() < static_cast<std::size_t>(kPathPoints)) {
@@ -46,7 +47,9 @@ std::optional<Board> Board::Build(const LayoutSpec& layout, std::string& error) 
                 " is on no cell (number " + std::to_string(number) + ")";
         return std::nullopt;
       }
-      board.path_[colour][p] = static_cast<std::uint8_t>(index);
+      board.path_[colour][p + 1] = static_cast<std::uint8_t>(index);
+      board.pathColours_[index] =
+          static_cast<std::uint8_t>(board.pathColours_[index] | 1 << colour);
     }
   }
   return board;

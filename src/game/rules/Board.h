@@ -17,6 +17,8 @@ inline constexpr int kColours = 5;      // indexed by colour value; 0 (no colour
 inline constexpr int kPathPoints = 57;  // point indices 0 to 56
 inline constexpr int kMaxCells = 128;
 inline constexpr int kMaxCellNumber = 1024;
+inline constexpr std::uint8_t kNoCell = 0xFF;  // the cell of a token in its yard
+static_assert(kMaxCells < kNoCell);
 
 using CellSet = std::bitset<kMaxCells>;
 
@@ -42,7 +44,11 @@ class Board {
 
   int CellCount() const { return cellCount_; }
   // Index of the cell at a point index of a colour's path.
-  int PathCell(int colour, int point) const { return path_[colour][point]; }
+  int PathCell(int colour, int point) const { return path_[colour][point + 1]; }
+  // Index of the cell of a colour's token by its moveTo (0, in the yard: kNoCell).
+  std::uint8_t CellAtMove(int colour, int moveTo) const { return path_[colour][moveTo]; }
+  // Bit per colour value whose path passes the cell: only those colours' tokens can stand on it.
+  std::uint8_t PathColours(int cell) const { return pathColours_[cell]; }
   int Number(int cell) const { return number_[cell]; }
   bool Safe(int cell) const { return safe_[cell]; }
   const CellSet& Blast(int cell) const { return blast_[cell]; }
@@ -54,7 +60,9 @@ class Board {
 
  private:
   int cellCount_ = 0;
-  std::array<std::array<std::uint8_t, kPathPoints>, kColours> path_{};
+  // Per colour, the cell of each moveTo: kNoCell for the yard, then point indices 0 to 56.
+  std::array<std::array<std::uint8_t, kPathPoints + 1>, kColours> path_{};
+  std::array<std::uint8_t, kMaxCells> pathColours_{};
   std::array<std::int16_t, kMaxCells> number_{};
   std::bitset<kMaxCells> safe_;
   std::array<CellSet, kMaxCells> blast_{};

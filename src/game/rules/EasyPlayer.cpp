@@ -1,26 +1,47 @@
 #include "game/rules/EasyPlayer.h"
 
-#include <bitset>
+#include <cstdint>
 
 namespace game::rules {
 
 namespace {
-// The last cells of every opposing token (of any other seat, placed or not, wherever it is).
+// The scorer looks at cell numbers from five below to six above the token's own.
+constexpr int kBehind = 5;
+constexpr int kAhead = 6;
+
+// The last cells of every opposing token (of any other seat, placed or not, wherever it is),
+// gathered once per choice; a number outside the board's range stands for no cell.
 class Opponents {
  public:
   Opponents(const MatchState& state, int seat) {
-    for (int s = 0; s < state.seatCount; ++s) {
+    std::size_t n = 0;
+    for (int s = 0; s < kMaxSeats; ++s) {
       if (s == seat) continue;
       for (const TokenState& t : state.tokens[s]) {
-        if (t.lastCell >= 0 && t.lastCell < kMaxCellNumber) cells_[t.lastCell] = true;
+        const bool counts = s < state.seatCount && t.lastCell >= 0 && t.lastCell < kMaxCellNumber;
+        cells_[n++] = counts ? t.lastCell : kNone;
       }
     }
   }
-  bool At(int number) const { return number >= 0 && number < kMaxCellNumber && cells_[number]; }
+  // Bit kBehind + i for each i in -kBehind..kAhead such that an opponent stands on cell c + i.
+  // Branch-free over every entry: the choice runs on every roll.
+  std::uint32_t Near(int c) const {
+    std::uint32_t near = 0;
+    for (const int cell : cells_) {
+      const auto offset = static_cast<std::uint32_t>(cell - c + kBehind);
+      near |= static_cast<std::uint32_t>(offset <= kBehind + kAhead) << (offset & 31u);
+    }
+    return near;
+  }
 
  private:
-  std::bitset<kMaxCellNumber> cells_;
+  static constexpr int kNone = -(1 << 30);  // far from any int16 cell number
+  std::array<int, (kMaxSeats - 1) * kTokensPerSeat> cells_{};
 };
+
+bool Has(std::uint32_t near, int offset) {
+  return (near >> (kBehind + offset) & 1u) != 0;
+}
 
 // Scores a token where it stands for the pending roll; a score no rule sets keeps its value.
 void Evaluate(const MatchState& state, const Board& board, const Opponents& opponents,
@@ -28,7 +49,8 @@ void Evaluate(const MatchState& state, const Board& board, const Opponents& oppo
   const int c = own.lastCell;
   const int d = state.pending;
   const int m = own.moveTo;
-  if (opponents.At(c + d)) {
+  const std::uint32_t near = opponents.Near(c);
+  if (Has(near, d)) {
     score.advantage = 1.0f;  // a capture may be made
     return;
   }
@@ -37,13 +59,13 @@ void Evaluate(const MatchState& state, const Board& board, const Opponents& oppo
     score.advantage = 0.75f;
     return;
   }
-  for (int i = 1; i <= 5; ++i) {
-    if (opponents.At(c + i)) {
+  for (int i = 1; i <= kBehind; ++i) {
+    if (Has(near, i)) {
       score.risk = static_cast<float>(i) / 10.0f;
       score.advantage = 0.25f;
       return;
     }
-    if (opponents.At(c - i)) {
+    if (Has(near, -i)) {
       score.risk = 0.1f;
       score.advantage = 0.314f;
       return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <optional>
 
 namespace game::rules {
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int kLastTrackMoveTo = 51;  // points 0 to 50 are on the shared track
 constexpr int kHomeColumnMoveTo = 52;
+static_assert(kLastTrackMoveTo + 6 <= kFinished);
 constexpr float kPlacedFirst = 10000.0f;
 constexpr float kPerPlace = 3000.0f;  // far above any difference of play between seats
 
@@ -37,17 +39,16 @@ constexpr Weights WeightsOf(Variant variant) {
   return {8.0f, 1.0f, 6.0f, 8.0f, 0.8f, 0.0f, 0.0f};
 }
 
-using Reach = std::array<std::array<std::uint8_t, kMaxCells>, kMaxSeats>;
-
 }  // namespace
 
-float HardPlayer::Strength(const MatchState& state, int seat, const Reach& reach) const {
+float HardPlayer::Strength(const MatchState& state, int seat, const VariantRule& rule) const {
   if (state.Placed(seat)) {
     for (int p = 0; p < state.placeCount; ++p) {
       if (state.places[p] == seat) return kPlacedFirst - kPerPlace * static_cast<float>(p);
     }
   }
   const Board& board = *board_;
+  const Reach& reach = reach_;
   const Weights w = WeightsOf(state.variant);
   const int colourValue = state.colour[seat];
   float total = 0.0f;
@@ -60,14 +61,15 @@ float HardPlayer::Strength(const MatchState& state, int seat, const Reach& reach
     if (m <= kLastTrackMoveTo) {
       const int cell = board.PathCell(colourValue, m - 1);
       const bool safe = board.Safe(cell);
-      if (RuleOf(state.variant).Exposed(safe)) {
-        int hits = 0;
-        for (int s = 0; s < state.seatCount; ++s) {
-          if (s != seat && !state.Placed(s)) hits += reach[s][cell];
+      if (rule.Exposed(safe)) {
+        // The other seats' reach: a placed seat reaches nothing, and this one is not placed.
+        const int hits = reachOfAll_[cell] - reach[seat][cell];
+        // Out of every roll's reach nothing is lost: the same values as subtracting nothing.
+        if (hits > 0) {
+          const float danger = static_cast<float>(std::min(hits, 6)) / 6.0f;
+          worth -= w.loss * danger * worth;
+          total -= w.kickLoss * danger;
         }
-        const float danger = static_cast<float>(std::min(hits, 6)) / 6.0f;
-        worth -= w.loss * danger * worth;
-        total -= w.kickLoss * danger;
       }
     }
     total += worth;
@@ -88,23 +90,31 @@ float HardPlayer::Strength(const MatchState& state, int seat, const Reach& reach
   return total;
 }
 
-HardPlayer::Values HardPlayer::Evaluate(const MatchState& state) const {
+void HardPlayer::MarkReach(const MatchState& state, bool on) {
   const Board& board = *board_;
-  Reach reach;
   for (int s = 0; s < state.seatCount; ++s) {
-    reach[s].fill(0);
     if (state.Placed(s)) continue;
     const int colourValue = state.colour[s];
     for (const TokenState& token : state.tokens[s]) {
       if (token.moveTo == 0 || token.moveTo > kLastTrackMoveTo) continue;
+      // Every number from the shared track stays on the path (static_assert above).
       for (int d = 1; d <= 6; ++d) {
-        const int point = token.moveTo - 1 + d;
-        if (point < kPathPoints) ++reach[s][board.PathCell(colourValue, point)];
+        const int cell = board.CellAtMove(colourValue, token.moveTo + d);
+        std::uint8_t& hits = reach_[s][cell];
+        std::uint8_t& allHits = reachOfAll_[cell];
+        hits = on ? static_cast<std::uint8_t>(hits + 1) : 0;
+        allHits = on ? static_cast<std::uint8_t>(allHits + 1) : 0;
       }
     }
   }
+}
+
+HardPlayer::Values HardPlayer::Evaluate(const MatchState& state) {
+  const VariantRule& rule = RuleOf(state.variant);
+  MarkReach(state, true);
   std::array<float, kMaxSeats> strength{};
-  for (int s = 0; s < state.seatCount; ++s) strength[s] = Strength(state, s, reach);
+  for (int s = 0; s < state.seatCount; ++s) strength[s] = Strength(state, s, rule);
+  MarkReach(state, false);
   Values values{};
   for (int s = 0; s < state.seatCount; ++s) {
     float strongest = -std::numeric_limits<float>::infinity();
@@ -120,11 +130,30 @@ HardPlayer::Values HardPlayer::Evaluate(const MatchState& state) const {
 HardPlayer::Values HardPlayer::AfterRoll(const MatchState& state, int depth) {
   if (state.Over() || depth == 0) return Evaluate(state);
   Values sum{};
+  // A roll no token plays changes only the chance, the six streak and the pending roll: numbers
+  // that leave them the same lead to the same position, looked at once.
+  struct Unplayed {
+    std::uint8_t current;
+    std::uint8_t sixStreak;
+    std::uint8_t pending;
+    bool extraChance;
+    Values value;
+  };
+  std::optional<Unplayed> unplayed;
   for (int d = 1; d <= 6; ++d) {
     MatchState next = state;
     ++nodes_;
-    const Values v = next.Roll(d) == RollOutcome::Choose ? BestAction(next, depth - 1, nullptr)
-                                                         : AfterRoll(next, depth - 1);
+    Values v{};
+    if (next.Roll(d) == RollOutcome::Choose) {
+      v = BestAction(next, depth - 1, nullptr);
+    } else if (unplayed && unplayed->current == next.current &&
+               unplayed->sixStreak == next.sixStreak && unplayed->pending == next.pending &&
+               unplayed->extraChance == next.extraChance) {
+      v = unplayed->value;
+    } else {
+      v = AfterRoll(next, depth - 1);
+      unplayed = Unplayed{next.current, next.sixStreak, next.pending, next.extraChance, v};
+    }
     for (int s = 0; s < kMaxSeats; ++s) sum[s] += v[s];
   }
   for (float& v : sum) v /= 6.0f;

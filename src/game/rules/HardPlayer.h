@@ -31,17 +31,24 @@ class HardPlayer {
 
   // Each seat's standing in a position: its strength less the strongest other seat's.
   using Values = std::array<float, kMaxSeats>;
-  Values Evaluate(const MatchState& state) const;
+  Values Evaluate(const MatchState& state);
 
  private:
+  // Per seat and cell, how many of the seat's (token, number) pairs reach the cell next roll.
+  using Reach = std::array<std::array<std::uint8_t, kMaxCells>, kMaxSeats>;
+
   Values AfterRoll(const MatchState& state, int depth);
   Values BestAction(const MatchState& state, int depth, int* chosen);
-  float Strength(const MatchState& state, int seat,
-                 const std::array<std::array<std::uint8_t, kMaxCells>, kMaxSeats>& reach) const;
+  // Counts every seat's reach into reach_ and reachOfAll_ (on), or clears exactly those entries
+  // again (off), so the tables are never cleared whole on the search's leaves.
+  void MarkReach(const MatchState& state, bool on);
+  float Strength(const MatchState& state, int seat, const VariantRule& rule) const;
 
   const Board* board_;
   int depth_;
   std::uint64_t nodes_ = 0;
+  Reach reach_{};                                     // all zero between evaluations
+  std::array<std::uint8_t, kMaxCells> reachOfAll_{};  // the seats' reach summed, the same
 };
 
 }  // namespace game::rules

@@ -85,9 +85,11 @@ std::uint8_t MatchState::LegalActions() const {
   std::uint8_t legal = 0;
   const auto& own = tokens[current];
   for (int k = 0; k < kTokensPerSeat; ++k) {
+    // A yard token on a six, a token on its path that stays within it (the pending roll is at
+    // least 1, so it has not finished); without branches, as it runs on every roll.
     const int at = own[k].moveTo;
-    const bool usable = at == 0 ? pending == kSix : at < kFinished && at + pending <= kFinished;
-    if (usable) legal = static_cast<std::uint8_t>(legal | 1 << k);
+    const bool usable = ((at == 0) & (pending == kSix)) | ((at != 0) & (at + pending <= kFinished));
+    legal = static_cast<std::uint8_t>(legal | static_cast<int>(usable) << k);
   }
   return legal;
 }
@@ -133,71 +135,100 @@ ActionResult MatchState::Apply(const Board& board, int token) {
 
 MatchState::Opposing MatchState::OpposingTokens(const Board& board) const {
   Opposing opposing;
-  for (int s = 0; s < seatCount; ++s) {
-    if (s == current || Placed(s)) continue;
+  for (int s = 0; s < kMaxSeats; ++s) {
+    const bool meets = s < seatCount && s != current && !Placed(s);
+    if (meets) opposing.colours = static_cast<std::uint8_t>(opposing.colours | 1 << colour[s]);
+    std::uint64_t seatCells = 0;
     for (int j = 0; j < kTokensPerSeat; ++j) {
-      const int at = tokens[s][j].moveTo;
-      if (at == 0) continue;
-      const auto n = static_cast<std::size_t>(opposing.count++);
-      opposing.cell[n] = static_cast<std::uint8_t>(board.PathCell(colour[s], at - 1));
-      opposing.bit[n] = static_cast<std::uint8_t>(Bit(s, j));
-      opposing.finished[n] = at == kFinished;
+      const std::uint64_t cell = meets ? board.CellAtMove(colour[s], tokens[s][j].moveTo) : kNoCell;
+      seatCells |= cell << (j * 8);
     }
+    opposing.cells[static_cast<std::size_t>(s / 2)] |= seatCells << (s % 2 * 32);
   }
   return opposing;
+}
+
+std::uint16_t MatchState::TokensOn(const Opposing& opposing, int cell) {
+  // Per word: the bytes equal to the cell become zero; their top bits are then gathered into
+  // one byte (bit k from byte k).
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+  constexpr std::uint64_t kGather = 0x0102040810204080u;
+  std::uint16_t on = 0;
+  for (std::size_t w = 0; w < opposing.cells.size(); ++w) {
+    const std::uint64_t x = opposing.cells[w] ^ kOnes * static_cast<std::uint64_t>(cell);
+    const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);  // 0x80 in each zero byte
+    on = static_cast<std::uint16_t>(on | ((zero >> 7) * kGather >> 56) << (w * 8));
+  }
+  return on;
 }
 
 void MatchState::ResolveCaptures(const Board& board, ActionResult& result) {
   const VariantRule& rule = RuleOf(variant);
   const int seat = current;
   const int colourValue = colour[seat];
+  std::uint8_t otherColours = 0;
+  for (int s = 0; s < seatCount; ++s) {
+    if (s != seat && !Placed(s))
+      otherColours = static_cast<std::uint8_t>(otherColours | 1 << colour[s]);
+  }
+  // The seat's tokens whose landing does something on a cell another colour can stand on.
+  std::array<std::uint8_t, kTokensPerSeat> cells{};
+  std::uint8_t candidates = 0;
+  for (int k = 0; k < kTokensPerSeat; ++k) {
+    const int cell = board.CellAtMove(colourValue, tokens[seat][k].moveTo);
+    cells[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(cell);
+    if (cell != kNoCell && (board.PathColours(cell) & otherColours) != 0 &&
+        rule.LandingOn(board.Safe(cell)) != Landing::Nothing) {
+      candidates = static_cast<std::uint8_t>(candidates | 1 << k);
+    }
+  }
+  if (candidates == 0) return;
   const Opposing opposing = OpposingTokens(board);
   std::uint16_t captured = 0;
   bool endsSeat = false;
-  for (int k = 0; k < kTokensPerSeat && opposing.count > 0; ++k) {
-    const int at = tokens[seat][k].moveTo;
-    if (at == 0) continue;
-    const int cell = board.PathCell(colourValue, at - 1);
-    const Landing landing = rule.LandingOn(board.Safe(cell));
-    if (landing == Landing::Nothing) continue;
-    int met = 0;
-    std::uint16_t metBits = 0;
-    for (int n = 0; n < opposing.count; ++n) {
-      if (opposing.cell[static_cast<std::size_t>(n)] != cell) continue;
-      ++met;
-      metBits =
-          static_cast<std::uint16_t>(metBits | 1 << opposing.bit[static_cast<std::size_t>(n)]);
-    }
-    if (met == 0) continue;
+  for (int k = 0; k < kTokensPerSeat; ++k) {
+    if ((candidates >> k & 1) == 0) continue;
+    const int cell = cells[static_cast<std::size_t>(k)];
+    const std::uint16_t metBits = TokensOn(opposing, cell);
+    if (metBits == 0) continue;
     if (rule.captureEndsSeat) endsSeat = true;
+    const Landing landing = rule.LandingOn(board.Safe(cell));
     if (landing == Landing::SendOtherHome) {
       captured = static_cast<std::uint16_t>(captured | metBits);
     } else if (landing == Landing::SendOwnHome) {
       captured = static_cast<std::uint16_t>(captured | 1 << Bit(seat, k));
     } else if (landing == Landing::Blast) {
       captured = static_cast<std::uint16_t>(captured | Blast(board, opposing, cell));
-      result.blasts[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(met);
+      result.blasts[static_cast<std::size_t>(k)] =
+          static_cast<std::uint8_t>(std::popcount(metBits));
     }
   }
   if (endsSeat) Place(seat);
-  for (int b = 0; b < kMaxSeats * kTokensPerSeat; ++b) {
-    if ((captured >> b & 1) != 0) tokens[b / kTokensPerSeat][b % kTokensPerSeat].moveTo = 0;
+  for (std::uint16_t left = captured; left != 0;
+       left = static_cast<std::uint16_t>(left & (left - 1))) {
+    const int b = std::countr_zero(left);
+    tokens[b / kTokensPerSeat][b % kTokensPerSeat].moveTo = 0;
   }
   if (captured != 0 && !endsSeat) extraChance = true;
   result.captured = captured;
   result.captureEndsSeat = endsSeat;
 }
 
-std::uint16_t MatchState::Blast(const Board& board, const Opposing& opposing, int cell) {
+std::uint16_t MatchState::Blast(const Board& board, const Opposing& opposing, int cell) const {
   // The explosion reaches every other colour's token near the cell that has not finished and
   // does not stand on a safe point.
   const CellSet& reach = board.Blast(cell);
   std::uint16_t hit = 0;
-  for (int n = 0; n < opposing.count; ++n) {
-    const auto i = static_cast<std::size_t>(n);
-    const int near = opposing.cell[i];
-    if (!opposing.finished[i] && reach[near] && !board.Safe(near)) {
-      hit = static_cast<std::uint16_t>(hit | 1 << opposing.bit[i]);
+  const auto onPath = static_cast<std::uint16_t>(~TokensOn(opposing, kNoCell));
+  for (std::uint16_t left = onPath; left != 0;
+       left = static_cast<std::uint16_t>(left & (left - 1))) {
+    const int b = std::countr_zero(left);
+    const auto near =
+        static_cast<int>(opposing.cells[static_cast<std::size_t>(b / 8)] >> (b % 8 * 8) & 0xFFu);
+    if (tokens[b / kTokensPerSeat][b % kTokensPerSeat].moveTo != kFinished && reach[near] &&
+        !board.Safe(near)) {
+      hit = static_cast<std::uint16_t>(hit | 1 << b);
     }
   }
   return hit;

@@ -83,16 +83,18 @@ struct MatchState {
   // before any capture; fills the result's captures and blasts.
   void ResolveCaptures(const Board& board, ActionResult& result);
 
-  // The cells of the other seats' tokens on their paths (placed seats left out), looked up once
-  // per action rather than once per token of the seat that played.
+  // The cell of every token of the other seats that can be met (kNoCell for the seat that
+  // plays, placed seats and yard tokens), one byte per token in the order of its capture bit
+  // (seat * 4 + token), eight to a word; and those seats' colours. Gathered once per action,
+  // and only when a token of the seat that played stands where another colour's path passes.
   struct Opposing {
-    int count = 0;
-    std::array<std::uint8_t, (kMaxSeats - 1) * kTokensPerSeat> cell{};
-    std::array<std::uint8_t, (kMaxSeats - 1) * kTokensPerSeat> bit{};  // seat * 4 + token
-    std::array<bool, (kMaxSeats - 1) * kTokensPerSeat> finished{};
+    std::array<std::uint64_t, kMaxSeats * kTokensPerSeat / 8> cells{};
+    std::uint8_t colours = 0;  // bit per colour value
   };
   Opposing OpposingTokens(const Board& board) const;
-  static std::uint16_t Blast(const Board& board, const Opposing& opposing, int cell);
+  // Capture bit of every token of the other seats on a cell (kNoCell: every one in its yard).
+  static std::uint16_t TokensOn(const Opposing& opposing, int cell);
+  std::uint16_t Blast(const Board& board, const Opposing& opposing, int cell) const;
 };
 
 // Searches copy a position per action.

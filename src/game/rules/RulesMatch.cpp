@@ -76,7 +76,8 @@ RulesMatchOutcome PlayRulesMatch(const Board& board, Variant variant,
   for (const RulesSeat& seat : seats) colours.push_back(seat.colour);
   MatchState state = MatchState::Start(variant, colours);
   Die die = Die::Seeded(seed);
-  Generator personRandom(seed ^ kPersonSeedMix);
+  // Seeded when a seat played by taps first chooses: seeding costs as much as dozens of rolls.
+  std::optional<Generator> personRandom;
   EasyPlayer easy;
   HardPlayer hard(board);
   Tracer tracer(trace ? &outcome.trace : nullptr);
@@ -110,7 +111,8 @@ RulesMatchOutcome PlayRulesMatch(const Board& board, Variant variant,
       continue;
     }
     const std::optional<Level>& level = seats[static_cast<std::size_t>(seat)].computer;
-    const int token = !level                  ? PersonChoice(state, personRandom)
+    if (!level && !personRandom) personRandom.emplace(seed ^ kPersonSeedMix);
+    const int token = !level                  ? PersonChoice(state, *personRandom)
                       : *level == Level::Hard ? hard.Choose(state)
                                               : easy.Choose(state, board);
     const int from = state.tokens[seat][token].moveTo;
@@ -121,8 +123,8 @@ RulesMatchOutcome PlayRulesMatch(const Board& board, Variant variant,
                                                  std::to_string(from - 1) + " -> " +
                                                  std::to_string(from - 1 + number));
     }
-    for (int b = 0; b < kMaxSeats * kTokensPerSeat; ++b) {
-      if ((result.captured >> b & 1) == 0) continue;
+    for (unsigned left = result.captured; left != 0; left &= left - 1) {
+      const int b = std::countr_zero(left);
       ++outcome.captures;
       const int s = b / kTokensPerSeat;
       const int k = b % kTokensPerSeat;
