@@ -52,7 +52,7 @@ TEST_F(TokenTest, AMoveMayEndOnTheFinalPointButNotBeyond) {
     if (!c.allowed) continue;
     ASSERT_TRUE(fresh.StepUntil([&] { return !red.isMoving; }));
     EXPECT_EQ(red.isWinned, c.finishes);
-    EXPECT_TRUE(fresh.gm().extraChance) << "finishing keeps the chance";
+    EXPECT_TRUE(fresh.driver().Played().extraChance) << "finishing keeps the chance";
   }
 }
 
@@ -145,7 +145,6 @@ TEST_F(TokenTest, ACapturedTokenWalksBackAtEightUnitsASecondAndIsTappableAgain) 
   const glm::vec3 from = blue.transform().Position();
   const glm::vec3 home = blue.gotiUnlockPosition->transform().Position();
   blue.Killed();
-  EXPECT_TRUE(match.gm().extraChance);
   match.Step();
   EXPECT_NEAR(glm::distance(blue.transform().Position(), from), 8.0f / 60.0f, 1e-4f);
   const int frames = static_cast<int>(std::ceil(glm::distance(from, home) / (8.0f / 60.0f)));

@@ -48,7 +48,6 @@ void GameManager::Awake() {
 
   ReadSeats();
 
-  extraChance = false;
   chanceIndex = playingGotis.empty() ? 0 : ColorValue(playingGotis.front().gotiColor);
   timeToChange = 0.0f;
   changingChance = true;
@@ -157,15 +156,9 @@ void GameManager::Update(float deltaTime) {
   // No token of the seat can use the roll: the chance passes shortly.
   driver->OutcomeShown();
   MatchDriver::Show(MatchEvent::Kind::RollPassed, currentGotiColor);
-  PassChance();
-  extraChance = false;
-  dice->isRolled = false;
-}
-
-void GameManager::PassChance() {
   Dice::canRoll = true;
-  NextChance();
-  ChangeChance(currentChanceIndex, 0.5f);
+  HandChanceTo(driver->SeatWithTheChance(), 0.5f);
+  dice->isRolled = false;
 }
 
 void GameManager::ApplyDueChanceChange(float deltaTime) {
@@ -200,15 +193,12 @@ void GameManager::WakeComputerPlayers() {
   }
 }
 
-void GameManager::NextChance() {
-  initCurrentChanceIndex += 1;
-  if (initCurrentChanceIndex > static_cast<int>(playingGotis.size()) - 1) {
-    initCurrentChanceIndex = 0;
+void GameManager::HandChanceTo(GotiColor seat, float delay) {
+  for (std::size_t i = 0; i < playingGotis.size(); ++i) {
+    if (playingGotis[i].gotiColor == seat) initCurrentChanceIndex = static_cast<int>(i);
   }
-  if (!playingGotis.empty()) {
-    currentChanceIndex =
-        ColorValue(playingGotis[static_cast<std::size_t>(initCurrentChanceIndex)].gotiColor);
-  }
+  currentChanceIndex = ColorValue(seat);
+  ChangeChance(currentChanceIndex, delay);
 }
 
 void GameManager::ChangeChance(int index, float delay) {
@@ -243,10 +233,7 @@ void GameManager::removePlayingGoti(GotiColor color) {
     if (record.GotiColor != color) continue;
     if (engine::GameObject* holder = record.diceHolder.Get()) holder->SetActive(false);
   }
-  if (color == currentGotiColor) {
-    extraChance = false;
-    UpdateChance();
-  }
+  if (color == currentGotiColor) UpdateChance();
 }
 
 Dice* GameManager::getDiceFromColor(GotiColor color) const {

@@ -27,7 +27,6 @@ class GameManager : public engine::Component {
   bool changingChance = false;
   float timeToChange = 0.0f;
   bool isAMission = false;
-  bool extraChance = false;
   bool blitZLudo = false;
   int currentChanceIndex = 0;  // a GotiColor value
   GotiColor currentGotiColor = GotiColor::White;
@@ -58,7 +57,8 @@ class GameManager : public engine::Component {
   void Update(float deltaTime) override;
 
   void SpawnGoti();
-  void NextChance();
+  // Hands the chance to a seat (the match driver's decision) after a delay in seconds.
+  void HandChanceTo(GotiColor seat, float delay);
   void ChangeChance(int chanceIndex, float timeToChange);
   void UpdateChance();
   // The cells find the tokens on them at once after a move, for their layout and cell numbers.
@@ -72,7 +72,6 @@ class GameManager : public engine::Component {
   void ApplyDueChanceChange(float deltaTime);
   // The computer players sleep while their seat waits; a change of chance wakes them to look.
   void WakeComputerPlayers();
-  void PassChance();
   void ReadSeats();
 };
 

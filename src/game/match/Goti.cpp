@@ -112,7 +112,6 @@ void Goti::Killed() {
   isUnlocking = false;
   isUnlocked = false;
   NoteMoved();  // cells stop seeing the token now, not only once it has moved
-  if (GameManager* gm = GameManager::Instance()) gm->extraChance = true;
 }
 
 void Goti::Explode() {
@@ -265,9 +264,11 @@ void Goti::Update(float deltaTime) {
     }
   }
   if (isWinned) {
+    // The seat is placed once the arrival of its last token has been shown.
     if (static_cast<float>(moveTo) == maxMoves) {
+      const MatchDriver* driver = MatchDriver::Instance();
       if (WinManager* results = WinManager::Instance();
-          results != nullptr && results->CheckWinner(gotiColor)) {
+          results != nullptr && driver != nullptr && driver->FinishedSeatArrived(gotiColor)) {
         results->AddWinner(gotiColor);
         moveTo = 0;
       }
@@ -374,20 +375,20 @@ void Goti::EndMove(GameManager& gm, Dice& dice) {
   Dice::canRoll = true;
   if (static_cast<float>(moveTo) == maxMoves && !isWinned) {
     PlayWinEffect();
-    gm.extraChance = true;
     isWinned = true;
   }
   normalize = 0.0f;
   PlayCheckpointSound();
-  const bool hadExtraChance = gm.extraChance;
   isMoving = false;
-  if (MatchDriver* driver = MatchDriver::Instance()) driver->ResolveArrival();
-  if (hadExtraChance) {
+  // The driver says what the action does to the chance; the controller hands it over.
+  MatchDriver* driver = MatchDriver::Instance();
+  const MatchDriver::HandOver handOver =
+      driver != nullptr ? driver->ResolveArrival() : MatchDriver::HandOver{};
+  if (handOver.rollsAgain) {
     canMove = false;
     ClearHandlerRoll();
-  } else if (!gm.extraChance) {
-    gm.NextChance();
-    gm.ChangeChance(gm.currentChanceIndex, 0.25f);
+  } else if (handOver.passes) {
+    gm.HandChanceTo(handOver.next, 0.25f);
     canMove = false;
   }
   dice.isRolled = false;
