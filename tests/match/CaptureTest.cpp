@@ -197,7 +197,7 @@ TEST(CellLayout, TokensAtRestFollowTheRollAndTheChance) {
   EXPECT_TRUE(tappable(blue));
   EXPECT_FALSE(tappable(red));
 
-  match.dice().isRolled = false;
+  match.dice().SetRolled(false);
   match.Step(2);
   EXPECT_FLOAT_EQ(scale(red), 0.6f) << "the roll was used up";
   EXPECT_FLOAT_EQ(scale(blue), 0.6f);

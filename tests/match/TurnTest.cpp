@@ -174,7 +174,7 @@ TEST(Dice, TheThirdSixInARowIsVoidAndThePassComesAQuarterSecondLater) {
     match.Step();
     EXPECT_EQ(match.driver().Played().sixStreak, roll + 1);
     EXPECT_TRUE(match.driver().Played().extraChance);
-    match.dice().isRolled = false;  // as if a token had used it
+    match.dice().SetRolled(false);  // as if a token had used it
     Dice::canRoll = true;
     match.Step();
   }

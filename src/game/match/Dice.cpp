@@ -30,7 +30,12 @@ void Dice::ShowSettled(int value) {
   ++settledRolls;
   isRolling = false;
   canRoll = false;
-  isRolled = true;
+  SetRolled(true);
+}
+
+void Dice::SetRolled(bool rolled) {
+  isRolled = rolled;
+  if (GameManager* gm = GameManager::Instance()) gm->WakeTokens();
 }
 
 void Dice::Update(float) {
@@ -43,7 +48,7 @@ void Dice::Update(float) {
     driver->OutcomeShown();
     MatchDriver::Show(MatchEvent::Kind::ThirdSixVoided, gm->currentGotiColor);
     canRoll = true;
-    isRolled = false;
+    SetRolled(false);
     gm->HandChanceTo(driver->SeatWithTheChance(), 0.25f);
   }
 }

@@ -36,6 +36,9 @@ class Dice : public engine::Component {
   // The driver has decided the settled roll: the die holds its number.
   void ShowSettled(int value);
   void SetDiceNumber(int value) { number = value; }
+  // The settled roll waits (true) or has been used or passed on (false); resting tokens, which
+  // read it, wake.
+  void SetRolled(bool rolled);
 
   void Awake() override;
   void Update(float deltaTime) override;

@@ -158,7 +158,7 @@ void GameManager::Update(float deltaTime) {
   MatchDriver::Show(MatchEvent::Kind::RollPassed, currentGotiColor);
   Dice::canRoll = true;
   HandChanceTo(driver->SeatWithTheChance(), 0.5f);
-  dice->isRolled = false;
+  dice->SetRolled(false);
 }
 
 void GameManager::ApplyDueChanceChange(float deltaTime) {
@@ -179,17 +179,24 @@ void GameManager::ApplyDueChanceChange(float deltaTime) {
       currentGotiColor = entry.GotiColor;
       MatchDriver::Show(MatchEvent::Kind::Chance, currentGotiColor);
     }
-    WakeComputerPlayers();
+    WakeTokensAndComputerPlayers();
   }
   changingChance = false;
   timeToChange = 0.0f;
 }
 
-void GameManager::WakeComputerPlayers() {
+void GameManager::WakeTokensAndComputerPlayers() {
   for (const auto& ref : gotis) {
     if (Goti* goti = ref.Get()) {
+      goti->SetUpdateAsleep(false);
       if (ComputerAI* ai = goti->computerAI.Get()) ai->SetUpdateAsleep(false);
     }
+  }
+}
+
+void GameManager::WakeTokens() {
+  for (const auto& ref : gotis) {
+    if (Goti* goti = ref.Get()) goti->SetUpdateAsleep(false);
   }
 }
 
@@ -229,6 +236,7 @@ void GameManager::removePlayingGoti(GotiColor color) {
   const auto seat = std::find_if(playingGotis.begin(), playingGotis.end(),
                                  [color](const auto& s) { return s.gotiColor == color; });
   if (seat != playingGotis.end()) playingGotis.erase(seat);
+  WakeTokens();
   for (const GotiFramework& record : gotiFrameworks) {
     if (record.GotiColor != color) continue;
     if (engine::GameObject* holder = record.diceHolder.Get()) holder->SetActive(false);

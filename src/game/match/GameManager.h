@@ -63,6 +63,9 @@ class GameManager : public engine::Component {
   void UpdateChance();
   // The cells find the tokens on them at once after a move, for their layout and cell numbers.
   void RefreshCellsAfterMove();
+  // Tokens at rest sleep; whatever changes what they read (the roll, the chance, the seats, a
+  // finished seat's place) wakes them to look.
+  void WakeTokens();
   void removePlayingGoti(GotiColor color);
   static std::string getGotiNameFromColor(GotiColor color);
   Dice* getDiceFromColor(GotiColor color) const;
@@ -70,8 +73,9 @@ class GameManager : public engine::Component {
 
  private:
   void ApplyDueChanceChange(float deltaTime);
-  // The computer players sleep while their seat waits; a change of chance wakes them to look.
-  void WakeComputerPlayers();
+  // The computer players sleep while their seat waits and tokens while they rest; a change of
+  // chance wakes them to look.
+  void WakeTokensAndComputerPlayers();
   void ReadSeats();
 };
 

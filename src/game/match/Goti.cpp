@@ -87,7 +87,7 @@ void Goti::Unlock() {
   isUnlocking = true;
   isMoving = true;
   m_AnimateCall = true;
-  dice->isRolled = false;
+  dice->SetRolled(false);
 }
 
 void Goti::Move(int moveIndex) {
@@ -99,7 +99,7 @@ void Goti::Move(int moveIndex) {
   isMoving = true;
   PlayMovingEffect();
   m_AnimateCall = true;
-  dice->isRolled = false;
+  dice->SetRolled(false);
 }
 
 void Goti::Killed() {
@@ -171,6 +171,7 @@ engine::Routine Goti::SetMovingIndex() {
   initMove = GetCurrentNodePointIndex();
   moveTo = initMove + 1;
   isUnlocked = true;
+  SetUpdateAsleep(false);
 }
 
 int Goti::GetCurrentNodePointIndex() const {
@@ -217,6 +218,7 @@ void Goti::NoteMoved() {
   const glm::vec3 s = transform().LossyScale();
   const float scale = std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
   motion.Get().Record(GetHandle(), {p.x, p.y}, colliderBound_ * scale);
+  SetUpdateAsleep(false);  // moved by someone else, it looks again
 }
 
 bool Goti::StandsOn(glm::vec3 target) const {
@@ -250,13 +252,20 @@ void Goti::Update(float deltaTime) {
   GameManager* gm = GameManager::Instance();
   Dice* dice = Dice::Instance();
   if (gm == nullptr || dice == nullptr) return;
+  StepFrame(deltaTime, *gm, *dice);
+  // At rest another frame would change nothing until something it reads changes, which wakes
+  // it: the roll, the chance, the seats, a finished seat's place (GameManager::WakeTokens), its
+  // cell's layout, a move.
+  if (AtRest()) SetUpdateAsleep(true);
+}
 
+void Goti::StepFrame(float deltaTime, GameManager& gm, Dice& dice) {
   // Tokens lower on the board are drawn over higher ones.
   if (engine::MeshRenderer* image = token.Get()) {
     image->sortingOrder = static_cast<int>(image->transform().Position().y * -10.0f);
   }
   // Where a capture ends a seat, its tokens leave the board with it.
-  if (rules::RuleOf(gm->gameMode).captureEndsSeat) {
+  if (rules::RuleOf(gm.gameMode).captureEndsSeat) {
     if (const WinManager* results = WinManager::Instance();
         results != nullptr && results->HasWinner(gotiColor)) {
       gameObject().SetActive(false);
@@ -282,9 +291,9 @@ void Goti::Update(float deltaTime) {
   engine::GameObject* marker = indicator.Get();
   if (isUnlocking) StepUnlocking(deltaTime);
   if (isUnlocked) {
-    StepOnPath(deltaTime, *gm, *dice, marker);
-  } else if (gotiColor == gm->currentGotiColor && marker != nullptr) {
-    marker->SetActive(dice->isRolled && dice->number == 6);
+    StepOnPath(deltaTime, gm, dice, marker);
+  } else if (gotiColor == gm.currentGotiColor && marker != nullptr) {
+    marker->SetActive(dice.isRolled && dice.number == 6);
   }
   if (marker != nullptr && !marker->ActiveInHierarchy() &&
       marker->transform().LocalRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
@@ -391,7 +400,7 @@ void Goti::EndMove(GameManager& gm, Dice& dice) {
     gm.HandChanceTo(handOver.next, 0.25f);
     canMove = false;
   }
-  dice.isRolled = false;
+  dice.SetRolled(false);
   resetMoves = true;
 }
 

@@ -314,6 +314,7 @@ MatchDriver::HandOver MatchDriver::ResolveArrival() {
   if (result.finished && (result.placed >> arrival_.seat & 1) != 0) {
     finishedArrived_ =
         static_cast<std::uint8_t>(finishedArrived_ | 1 << static_cast<int>(arrival_.color));
+    gm->WakeTokens();  // its finished tokens wait for the place
   }
   if (result.captureEndsSeat) {
     if (WinManager* results = WinManager::Instance()) results->AddWinner(arrival_.color);
