@@ -89,19 +89,20 @@ void AutomaticMover::Update(float) {
   const Dice* dice = Dice::Instance();
   MatchDriver* driver = MatchDriver::Instance();
   if (gm == nullptr || dice == nullptr || driver == nullptr) return;
+  // Nothing to play until a roll waits.
+  if (!dice->isRolled) return;
   const GotiColor color = gm->currentGotiColor;
 
   const int usable = getUnlockedValidGotis(color);
   autoUnlocker = usable == 0;
   if (autoUnlocker) {
     Goti* yardToken = getRandomGotiFrom4(color);
-    if (yardToken != nullptr && !IsComputers(*yardToken) && dice->isRolled && dice->number == 6 &&
+    if (yardToken != nullptr && !IsComputers(*yardToken) && dice->number == 6 &&
         !yardToken->isUnlocked) {
       driver->Choose(*yardToken);
     }
   }
 
-  if (!dice->isRolled) return;
   Goti* only = getValidGoti(color);
   if (only == nullptr || IsComputers(*only)) return;
   engine::Debug::Log("{}", getUnlockedValidGotis(color));

@@ -15,9 +15,15 @@ using engine::Key;
 
 std::vector<Goti*> KeyboardPlay::MovableTokens() {
   std::vector<Goti*> tokens;
+  CollectMovableTokens(tokens);
+  return tokens;
+}
+
+void KeyboardPlay::CollectMovableTokens(std::vector<Goti*>& tokens) {
+  tokens.clear();
   const GameManager* gm = GameManager::Instance();
   const Dice* dice = Dice::Instance();
-  if (gm == nullptr || dice == nullptr || !dice->isRolled) return tokens;
+  if (gm == nullptr || dice == nullptr || !dice->isRolled) return;
   for (const auto& ref : gm->gotis) {
     Goti* goti = ref.Get();
     if (goti == nullptr || goti->gotiColor != gm->currentGotiColor) continue;
@@ -25,7 +31,6 @@ std::vector<Goti*> KeyboardPlay::MovableTokens() {
     const bool canStep = goti->isUnlocked && goti->CanMove() && !goti->IsAInValidMove(dice->number);
     if (canLeaveYard || canStep) tokens.push_back(goti);
   }
-  return tokens;
 }
 
 bool KeyboardPlay::ATokenMoves() {
@@ -38,10 +43,11 @@ bool KeyboardPlay::ATokenMoves() {
 }
 
 void KeyboardPlay::Pick(int step) {
-  const std::vector<Goti*> tokens = MovableTokens();
+  CollectMovableTokens(movable_);
   // A pick that is not among the movable tokens becomes the first of them, whatever the step.
-  const bool kept = std::find(tokens.begin(), tokens.end(), picked_.Get()) != tokens.end();
-  picked_ = engine::StepInRing(tokens, picked_.Get(), kept ? step : 0);
+  const bool kept = std::find(movable_.begin(), movable_.end(), picked_.Get()) != movable_.end();
+  picked_ = engine::StepInRing(movable_, picked_.Get(), kept ? step : 0);
+  movable_.clear();  // the capacity stays; no pointer outlives the call
 }
 
 void KeyboardPlay::Awake() {
