@@ -35,7 +35,7 @@ void Dice::ShowSettled(int value) {
 
 void Dice::SetRolled(bool rolled) {
   isRolled = rolled;
-  if (GameManager* gm = GameManager::Instance()) gm->WakeTokens();
+  if (GameManager* gm = GameManager::Instance()) gm->WakeTokensReadingTheRoll();
 }
 
 void Dice::Update(float) {

@@ -200,6 +200,18 @@ void GameManager::WakeTokens() {
   }
 }
 
+void GameManager::WakeTokensReadingTheRoll() {
+  for (const auto& ref : gotis) {
+    Goti* goti = ref.Get();
+    if (goti == nullptr) continue;
+    const bool ofTheChance = goti->gotiColor == currentGotiColor;
+    if (ofTheChance) {
+      if (ComputerAI* ai = goti->computerAI.Get()) ai->SetUpdateAsleep(false);
+    }
+    if (!goti->isWinned && (goti->isUnlocked || ofTheChance)) goti->SetUpdateAsleep(false);
+  }
+}
+
 void GameManager::HandChanceTo(GotiColor seat, float delay) {
   for (std::size_t i = 0; i < playingGotis.size(); ++i) {
     if (playingGotis[i].gotiColor == seat) initCurrentChanceIndex = static_cast<int>(i);

@@ -66,6 +66,9 @@ class GameManager : public engine::Component {
   // Tokens at rest sleep; whatever changes what they read (the roll, the chance, the seats, a
   // finished seat's place) wakes them to look.
   void WakeTokens();
+  // The same for a change of the roll, which only tokens on their path, the yard tokens of the
+  // seat with the chance and that seat's computer players read.
+  void WakeTokensReadingTheRoll();
   void removePlayingGoti(GotiColor color);
   static std::string getGotiNameFromColor(GotiColor color);
   Dice* getDiceFromColor(GotiColor color) const;
