@@ -65,14 +65,21 @@ void KeyboardPlay::Awake() {
 
 void KeyboardPlay::Update(float /*deltaTime*/) {
   Dice* dice = Dice::Instance();
+  const bool enter = Input::GetKeyDown(Key::Return);
+  const bool rolls = enter || Input::GetKeyDown(Key::Space);
+  // Without a settled roll only a key that rolls matters: most frames end here, before the
+  // tokens are looked at.
+  if (dice != nullptr && !dice->isRolled && !rolls) {
+    picked_ = {};
+    return;
+  }
   if (dice == nullptr || pause::PauseMenu::IsPaused.Get() || !APersonMayAct()) {
     picked_ = {};
     return;
   }
-  const bool enter = Input::GetKeyDown(Key::Return);
   if (!dice->isRolled || ATokenMoves()) {
     picked_ = {};
-    if (enter || Input::GetKeyDown(Key::Space)) dice->OnMouseDown();
+    if (rolls) dice->OnMouseDown();
     return;
   }
   // A pick that this roll cannot move (or none yet) moves to the first token that it can.
