@@ -80,12 +80,12 @@ Goti* AutomaticMover::getRandomGotiFrom4(GotiColor color) const {
 }
 
 void AutomaticMover::Update(float) {
-  const GameManager* gm = GameManager::Instance();
-  const Dice* dice = Dice::Instance();
-  MatchDriver* driver = MatchDriver::Instance();
-  if (gm == nullptr || dice == nullptr || driver == nullptr) return;
   // Nothing to play until a roll waits.
-  if (!dice->isRolled) return;
+  const Dice* dice = Dice::Instance();
+  if (dice == nullptr || !dice->isRolled) return;
+  const GameManager* gm = GameManager::Instance();
+  MatchDriver* driver = MatchDriver::Instance();
+  if (gm == nullptr || driver == nullptr) return;
   const GotiColor color = gm->currentGotiColor;
 
   const int usable = getUnlockedValidGotis(color);
