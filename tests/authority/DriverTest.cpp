@@ -13,7 +13,6 @@
 #include "content/match/RulesBoard.h"
 #include "game/match/DicePhysics.h"
 #include "game/match/MatchDriver.h"
-#include "game/match/RulesSnapshot.h"
 #include "game/record/SealedDice.h"
 #include "game/record/VerifyRecord.h"
 #include "game/rules/Variant.h"
@@ -321,7 +320,7 @@ using matchtest::LudoGameMode;
 // when they agree: the seat with the chance, every token's progress, the places.
 std::string Disagreement(const game::match::GameManager& gm, const game::match::Dice& dice) {
   const game::rules::MatchState& played = MatchDriver::Instance()->Played();
-  const auto shown = game::match::RulesSnapshotOf(gm, dice);
+  const auto shown = matchtest::SceneSnapshot(gm, dice);
   if (!shown) return "the scene's chance has no seat";
   if (shown->CurrentColour() != played.CurrentColour()) return "the chance";
   for (int s = 0; s < played.seatCount; ++s) {

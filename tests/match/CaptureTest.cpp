@@ -197,7 +197,7 @@ TEST(CellLayout, TokensAtRestFollowTheRollAndTheChance) {
   EXPECT_TRUE(tappable(blue));
   EXPECT_FALSE(tappable(red));
 
-  match.dice().isRolled = false;
+  match.dice().SetRolled(false);
   match.Step(2);
   EXPECT_FLOAT_EQ(scale(red), 0.6f) << "the roll was used up";
   EXPECT_FLOAT_EQ(scale(blue), 0.6f);
@@ -262,14 +262,14 @@ TEST_P(ReturningToken, IsIgnoredByTheCellItCrosses) {
   match.Step();
   blue.UnlockingSpeed = 0.0f;  // it stays on the cell while it is returning
   blue.Killed();
-  match.gm().extraChance = false;  // as after the move that captured it
+  match.AdoptScene();  // the driver's match has it in its yard, as after the capture
   match.Step();
   match.Settle(2);
   match.Step();
   match.Choose(red);
   ASSERT_TRUE(match.StepUntil([&] { return !red.isMoving; }));
   EXPECT_FALSE(red.isKilled) << "the returning token cannot send the arriving one back";
-  EXPECT_FALSE(match.gm().extraChance) << "no capture, so no extra roll";
+  EXPECT_FALSE(match.driver().Played().extraChance) << "no capture, so no extra roll";
   EXPECT_TRUE(match.results().winners.empty()) << "no capture, so no place";
   const auto& cells = match.gm().stackingSystem;
   const auto cell = std::find_if(cells.begin(), cells.end(),

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "SceneSnapshot.h"
 #include "content/match/BoardLayout.h"
 #include "content/match/MatchConfig.h"
 #include "content/match/MatchScene.h"
@@ -67,6 +68,7 @@ class MatchWorld {
   GameManager& gm() { return *GameManager::Instance(); }
   Dice& dice() { return *Dice::Instance(); }
   WinManager& results() { return *WinManager::Instance(); }
+  game::match::MatchDriver& driver() { return *game::match::MatchDriver::Instance(); }
   game::match::ComputerAIHandler& computer() { return *game::match::ComputerAIHandler::Instance(); }
   void Step(int frames = 1) { runner_->Step(frames); }
   bool StepUntil(const std::function<bool()>& condition, int maxFrames = 6000) {
@@ -93,6 +95,14 @@ class MatchWorld {
     goti.resetMoves = true;
     goti.isWinned = point == 56;
     goti.NoteMoved();
+    AdoptScene();
+  }
+  // Hands the position the scene now shows to the match driver, whose match every decision
+  // reads: for tests that set a position up in the scene.
+  void AdoptScene() {
+    if (const auto position = SceneSnapshot(gm(), dice())) {
+      game::match::MatchDriver::Instance()->Adopt(*position);
+    }
   }
   // A settled roll, decided by the match driver as when a roll ends.
   void Settle(int number) { game::match::MatchDriver::Instance()->Settle(number); }
@@ -109,6 +119,7 @@ class MatchWorld {
     manager.currentChanceIndex = static_cast<int>(color);
     manager.ChangeChance(static_cast<int>(color), 0.0f);
     Step();
+    AdoptScene();
   }
   bool Tap(engine::GameObject& object) { return runner_->TapObject(object); }
   // Brings all of a colour's tokens home: three finished, the last one walks its final point.

@@ -52,7 +52,7 @@ TEST_F(TokenTest, AMoveMayEndOnTheFinalPointButNotBeyond) {
     if (!c.allowed) continue;
     ASSERT_TRUE(fresh.StepUntil([&] { return !red.isMoving; }));
     EXPECT_EQ(red.isWinned, c.finishes);
-    EXPECT_TRUE(fresh.gm().extraChance) << "finishing keeps the chance";
+    EXPECT_TRUE(fresh.driver().Played().extraChance) << "finishing keeps the chance";
   }
 }
 
@@ -112,6 +112,39 @@ TEST_F(TokenTest, AFiveDoesNotUnlockAndTheYardIndicatorShowsOnlyForASix) {
   EXPECT_EQ(six.gm().currentGotiColor, GotiColor::Red) << "the six keeps the chance";
 }
 
+// Tokens at rest sleep; a change of what they read wakes those that read it, in time to show it
+// in the same frame.
+TEST_F(TokenTest, ATokenAtRestSleepsUntilTheRollOrTheChanceChanges) {
+  Goti& red = match.Token(GotiColor::Red, 0);
+  Goti& blueOut = match.Token(GotiColor::Blue, 0);
+  Goti& blueHome = match.Token(GotiColor::Blue, 1);
+  match.Place(red, 10);
+  match.Place(blueOut, 20);
+  match.Step(2);
+  for (const Goti* token : {&red, &blueOut, &blueHome}) EXPECT_TRUE(token->UpdateAsleep());
+
+  match.Settle(3);
+  match.Step();
+  EXPECT_TRUE(red.canMove) << "woken by the roll, it can use it";
+  EXPECT_TRUE(blueOut.canMove) << "a token on its path reads every roll";
+  EXPECT_TRUE(blueHome.UpdateAsleep()) << "another seat's yard token does not read the roll";
+  EXPECT_TRUE(red.UpdateAsleep()) << "and, looked, it sleeps again";
+
+  match.dice().SetRolled(false);
+  match.Step();
+  EXPECT_FALSE(red.canMove);
+  EXPECT_FALSE(blueOut.canMove);
+
+  match.Settle(6);
+  match.Step();
+  EXPECT_FALSE(blueHome.indicator->ActiveSelf()) << "Blue has no chance";
+  match.dice().SetRolled(false);
+  match.GiveChance(GotiColor::Blue);
+  match.Settle(6);
+  match.Step();
+  EXPECT_TRUE(blueHome.indicator->ActiveSelf()) << "woken by the chance, it shows the six";
+}
+
 TEST_F(TokenTest, ATapOnAnotherColoursTokenDoesNothing) {
   // Blue's token can use the roll either way; only whose chance it is differs.
   for (const GotiColor chance : {GotiColor::Blue, GotiColor::Red}) {
@@ -145,7 +178,6 @@ TEST_F(TokenTest, ACapturedTokenWalksBackAtEightUnitsASecondAndIsTappableAgain) 
   const glm::vec3 from = blue.transform().Position();
   const glm::vec3 home = blue.gotiUnlockPosition->transform().Position();
   blue.Killed();
-  EXPECT_TRUE(match.gm().extraChance);
   match.Step();
   EXPECT_NEAR(glm::distance(blue.transform().Position(), from), 8.0f / 60.0f, 1e-4f);
   const int frames = static_cast<int>(std::ceil(glm::distance(from, home) / (8.0f / 60.0f)));

@@ -103,7 +103,7 @@ TEST_P(ChancePassing, PassesAfterHalfASecondOnlyWhenNoTokenCanUseTheRoll) {
   if (c.passes) {
     EXPECT_FALSE(match.dice().isRolled);
     EXPECT_TRUE(Dice::canRoll.Get());
-    EXPECT_FALSE(match.gm().extraChance);
+    EXPECT_FALSE(match.driver().Played().extraChance);
     EXPECT_EQ(match.gm().currentGotiColor, GotiColor::Red);  // until the delay has run
     match.Step(29);
     EXPECT_EQ(match.gm().currentGotiColor, GotiColor::Red);
@@ -172,17 +172,17 @@ TEST(Dice, TheThirdSixInARowIsVoidAndThePassComesAQuarterSecondLater) {
   for (int roll = 0; roll < 2; ++roll) {
     match.Settle(6);
     match.Step();
-    EXPECT_EQ(match.dice().sixTimes, roll + 1);
-    EXPECT_TRUE(match.gm().extraChance);
-    match.dice().isRolled = false;  // as if a token had used it
+    EXPECT_EQ(match.driver().Played().sixStreak, roll + 1);
+    EXPECT_TRUE(match.driver().Played().extraChance);
+    match.dice().SetRolled(false);  // as if a token had used it
     Dice::canRoll = true;
     match.Step();
   }
   match.Settle(6);
   match.Step();
   EXPECT_FALSE(match.dice().isRolled);
-  EXPECT_EQ(match.dice().sixTimes, 0);
-  EXPECT_FALSE(match.gm().extraChance);
+  EXPECT_EQ(match.driver().Played().sixStreak, 0);
+  EXPECT_FALSE(match.driver().Played().extraChance);
   EXPECT_TRUE(Dice::canRoll.Get());
   match.Step(14);
   EXPECT_EQ(match.gm().currentGotiColor, GotiColor::Red);
@@ -198,8 +198,8 @@ TEST(Dice, ABlockedSixPassesWithoutResettingTheStreak) {
   for (int i = 0; i < 4; ++i) match.Place(match.Token(GotiColor::Red, i), 52 + i);
   match.Settle(6);
   match.Step();
-  EXPECT_EQ(match.dice().sixTimes, 1);
-  EXPECT_FALSE(match.gm().extraChance);
+  EXPECT_EQ(match.driver().Played().sixStreak, 1);
+  EXPECT_FALSE(match.driver().Played().extraChance);
 }
 
 TEST(Dice, ASixThenAFourPassesTheChanceAfterTheMove) {
@@ -286,7 +286,7 @@ TEST(DebugKeys, SpaceReappliesTheCurrentChanceAtOnce) {
   MatchWorld match(Seats({{GotiColor::Red, false}, {GotiColor::Blue, false}}));
   match.Load();
   match.Step();
-  match.GiveChance(GotiColor::Blue);  // the current chance is the one NextChance chose last
+  match.GiveChance(GotiColor::Blue);  // the current chance is the one last handed over
   match.dice().gameObject().transform().SetLocalPosition(glm::vec3(100.0f));
   match.runner().PressKey(engine::Key::Space);
   match.Step();
@@ -316,9 +316,13 @@ TEST_P(WhileTheChancePasses, NoRollStartsAndTheNextSeatRollsFirst) {
   match.Load();
   match.Step();
   ASSERT_EQ(match.gm().currentGotiColor, GotiColor::Red);
-  // As at the end of a move that keeps no extra roll.
-  match.gm().NextChance();
-  match.gm().ChangeChance(match.gm().currentChanceIndex, 0.25f);
+  // A move that keeps no extra roll: the chance passes a quarter second after it ends.
+  Goti& red = match.Token(GotiColor::Red, 0);
+  match.Place(red, 10);
+  match.Settle(4);
+  if (!c.computers) match.Choose(red);
+  ASSERT_TRUE(match.StepUntil([&] { return red.moveTo == 15 && !red.isMoving; }, 120));
+  ASSERT_TRUE(match.gm().changingChance);
   for (int frame = 0; frame < 14; ++frame) {
     if (c.computers) {
       match.computer().rollDice = false;

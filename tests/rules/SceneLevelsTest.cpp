@@ -4,7 +4,7 @@
 #include "content/match/RulesBoard.h"
 #include "engine/runner/HeadlessRunner.h"
 #include "game/match/GameManager.h"
-#include "game/match/RulesSnapshot.h"
+#include "game/match/SceneRulesBoard.h"
 
 namespace {
 

@@ -80,23 +80,24 @@ Goti* AutomaticMover::getRandomGotiFrom4(GotiColor color) const {
 }
 
 void AutomaticMover::Update(float) {
-  const GameManager* gm = GameManager::Instance();
+  // Nothing to play until a roll waits.
   const Dice* dice = Dice::Instance();
+  if (dice == nullptr || !dice->isRolled) return;
+  const GameManager* gm = GameManager::Instance();
   MatchDriver* driver = MatchDriver::Instance();
-  if (gm == nullptr || dice == nullptr || driver == nullptr) return;
+  if (gm == nullptr || driver == nullptr) return;
   const GotiColor color = gm->currentGotiColor;
 
   const int usable = getUnlockedValidGotis(color);
   autoUnlocker = usable == 0;
   if (autoUnlocker) {
     Goti* yardToken = getRandomGotiFrom4(color);
-    if (yardToken != nullptr && !yardToken->PlayedByComputer() && dice->isRolled &&
-        dice->number == 6 && !yardToken->isUnlocked) {
+    if (yardToken != nullptr && !yardToken->PlayedByComputer() && dice->number == 6 &&
+        !yardToken->isUnlocked) {
       driver->Choose(*yardToken);
     }
   }
 
-  if (!dice->isRolled) return;
   Goti* only = getValidGoti(color);
   if (only == nullptr || only->PlayedByComputer()) return;
   engine::Debug::Log("{}", getUnlockedValidGotis(color));

@@ -11,8 +11,8 @@ class Goti;
 // used in no other way, and moves the only token that can use the number.
 class AutomaticMover : public engine::Component {
  public:
-  // True while the seat that has the chance has no unlocked, unfinished token that can use the
-  // settled number.
+  // Read while a roll waits: true when the seat that has the chance has no unlocked, unfinished
+  // token that can use the settled number.
   bool autoUnlocker = true;
 
   int getUnlockedValidGotis(GotiColor color) const;

@@ -25,6 +25,9 @@ void ComputerAI::Update(float) {
   }
   const Dice* dice = Dice::Instance();
   if (dice == nullptr) return;
+  // What follows looks once at each change of the roll (Dice::SetRolled wakes the seat's
+  // players) and changes nothing when asked again: it sleeps until the next change.
+  SetUpdateAsleep(true);
   if (!dice->isRolled) {
     Calculated = false;
     return;

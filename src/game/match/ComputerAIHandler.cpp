@@ -7,7 +7,6 @@
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
 #include "game/match/MatchDriver.h"
-#include "game/match/RulesSnapshot.h"
 #include "qv/save/QVPrefs.h"
 
 namespace game::match {
@@ -38,7 +37,7 @@ bool ComputerAIHandler::IsHardSeat(const GameManager& gm) const {
   return false;
 }
 
-void ComputerAIHandler::PlayHard(const GameManager& gm, const Dice& dice) {
+void ComputerAIHandler::PlayHard(const GameManager& gm) {
   MatchDriver* driver = MatchDriver::Instance();
   if (driver == nullptr) return;
   if (!hard_) {
@@ -51,9 +50,9 @@ void ComputerAIHandler::PlayHard(const GameManager& gm, const Dice& dice) {
     }
     hard_ = std::make_unique<rules::HardPlayer>(*board);
   }
-  const auto state = RulesSnapshotOf(gm, dice);
-  if (!state || state->LegalActions() == 0) return;  // the controller passes the chance
-  const int choice = hard_->Choose(*state);
+  const rules::MatchState& state = driver->Played();
+  if (state.LegalActions() == 0) return;  // the controller passes the chance
+  const int choice = hard_->Choose(state);
   int index = 0;
   for (const auto& ref : gm.gotis) {
     Goti* goti = ref.Get();
@@ -156,7 +155,7 @@ void ComputerAIHandler::Update(float deltaTime) {
     }
   }
   if (dice->isRolled && IsHardSeat(*gm)) {
-    PlayHard(*gm, *dice);
+    PlayHard(*gm);
     return;
   }
   if (dice->isRolled && (dice->number != 6 || isAllTokenUnlocked())) {

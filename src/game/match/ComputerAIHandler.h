@@ -52,7 +52,7 @@ class ComputerAIHandler : public engine::Component {
 
  private:
   bool IsHardSeat(const GameManager& gm) const;
-  void PlayHard(const GameManager& gm, const Dice& dice);
+  void PlayHard(const GameManager& gm);
 
   // Built from the scene on the first Hard decision; the player searches on it.
   std::unique_ptr<rules::HardPlayer> hard_;

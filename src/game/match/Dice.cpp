@@ -30,36 +30,26 @@ void Dice::ShowSettled(int value) {
   ++settledRolls;
   isRolling = false;
   canRoll = false;
-  isRolled = true;
+  SetRolled(true);
+}
+
+void Dice::SetRolled(bool rolled) {
+  isRolled = rolled;
+  if (GameManager* gm = GameManager::Instance()) gm->WakeTokensReadingTheRoll();
 }
 
 void Dice::Update(float) {
   if (PauseMenu::IsPaused.Get()) return;
   GameManager* gm = GameManager::Instance();
   if (gm == nullptr) return;
-  if (!isRolled) {
-    incrementChance = false;
-  } else if (!incrementChance) {
-    if (number == 6) {
-      ++sixTimes;
-      gm->extraChance = true;
-    } else {
-      if (gm->extraChance) gm->extraChance = false;
-      sixTimes = 0;
-    }
-    incrementChance = true;
-  }
   MatchDriver* driver = MatchDriver::Instance();
   if (isRolled && driver != nullptr && driver->SettledOutcome() == rules::RollOutcome::Void) {
     // The third six in a row is void: the chance passes shortly.
     driver->OutcomeShown();
     MatchDriver::Show(MatchEvent::Kind::ThirdSixVoided, gm->currentGotiColor);
     canRoll = true;
-    isRolled = false;
-    gm->NextChance();
-    gm->extraChance = false;
-    gm->ChangeChance(gm->currentChanceIndex, 0.25f);
-    sixTimes = 0;
+    SetRolled(false);
+    gm->HandChanceTo(driver->SeatWithTheChance(), 0.25f);
   }
 }
 

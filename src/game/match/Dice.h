@@ -9,9 +9,8 @@
 namespace game::match {
 
 // The match's die as the players see it: takes roll requests to the match driver, shows the
-// settled number and counts the six streak; shows a third six being void. It updates before
-// every component except its own animation (DicePhysics), so a settled roll is counted before
-// anything else in the frame acts on it.
+// settled number and a third six being void. It updates before every component except its own
+// animation (DicePhysics), so a void roll is shown before anything else in the frame acts on it.
 class Dice : public engine::Component {
  public:
   static constexpr int kExecutionOrder = -100;
@@ -23,9 +22,7 @@ class Dice : public engine::Component {
   std::string id = "Dice";
   bool isRolling = false;
   bool isRolled = false;
-  bool incrementChance = false;
   int number = 0;
-  int sixTimes = 0;
   // Roll requests this die has accepted in the match, and the rolls that have settled.
   int acceptedRolls = 0;
   int settledRolls = 0;
@@ -39,6 +36,9 @@ class Dice : public engine::Component {
   // The driver has decided the settled roll: the die holds its number.
   void ShowSettled(int value);
   void SetDiceNumber(int value) { number = value; }
+  // The settled roll waits (true) or has been used or passed on (false); resting tokens, which
+  // read it, wake.
+  void SetRolled(bool rolled);
 
   void Awake() override;
   void Update(float deltaTime) override;

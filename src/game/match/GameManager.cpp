@@ -48,7 +48,6 @@ void GameManager::Awake() {
 
   ReadSeats();
 
-  extraChance = false;
   chanceIndex = playingGotis.empty() ? 0 : ColorValue(playingGotis.front().gotiColor);
   timeToChange = 0.0f;
   changingChance = true;
@@ -157,15 +156,9 @@ void GameManager::Update(float deltaTime) {
   // No token of the seat can use the roll: the chance passes shortly.
   driver->OutcomeShown();
   MatchDriver::Show(MatchEvent::Kind::RollPassed, currentGotiColor);
-  PassChance();
-  extraChance = false;
-  dice->isRolled = false;
-}
-
-void GameManager::PassChance() {
   Dice::canRoll = true;
-  NextChance();
-  ChangeChance(currentChanceIndex, 0.5f);
+  HandChanceTo(driver->SeatWithTheChance(), 0.5f);
+  dice->SetRolled(false);
 }
 
 void GameManager::ApplyDueChanceChange(float deltaTime) {
@@ -186,29 +179,45 @@ void GameManager::ApplyDueChanceChange(float deltaTime) {
       currentGotiColor = entry.GotiColor;
       MatchDriver::Show(MatchEvent::Kind::Chance, currentGotiColor);
     }
-    WakeComputerPlayers();
+    WakeTokensAndComputerPlayers();
   }
   changingChance = false;
   timeToChange = 0.0f;
 }
 
-void GameManager::WakeComputerPlayers() {
+void GameManager::WakeTokensAndComputerPlayers() {
   for (const auto& ref : gotis) {
     if (Goti* goti = ref.Get()) {
+      goti->SetUpdateAsleep(false);
       if (ComputerAI* ai = goti->computerAI.Get()) ai->SetUpdateAsleep(false);
     }
   }
 }
 
-void GameManager::NextChance() {
-  initCurrentChanceIndex += 1;
-  if (initCurrentChanceIndex > static_cast<int>(playingGotis.size()) - 1) {
-    initCurrentChanceIndex = 0;
+void GameManager::WakeTokens() {
+  for (const auto& ref : gotis) {
+    if (Goti* goti = ref.Get()) goti->SetUpdateAsleep(false);
   }
-  if (!playingGotis.empty()) {
-    currentChanceIndex =
-        ColorValue(playingGotis[static_cast<std::size_t>(initCurrentChanceIndex)].gotiColor);
+}
+
+void GameManager::WakeTokensReadingTheRoll() {
+  for (const auto& ref : gotis) {
+    Goti* goti = ref.Get();
+    if (goti == nullptr) continue;
+    const bool ofTheChance = goti->gotiColor == currentGotiColor;
+    if (ofTheChance) {
+      if (ComputerAI* ai = goti->computerAI.Get()) ai->SetUpdateAsleep(false);
+    }
+    if (!goti->isWinned && (goti->isUnlocked || ofTheChance)) goti->SetUpdateAsleep(false);
   }
+}
+
+void GameManager::HandChanceTo(GotiColor seat, float delay) {
+  for (std::size_t i = 0; i < playingGotis.size(); ++i) {
+    if (playingGotis[i].gotiColor == seat) initCurrentChanceIndex = static_cast<int>(i);
+  }
+  currentChanceIndex = ColorValue(seat);
+  ChangeChance(currentChanceIndex, delay);
 }
 
 void GameManager::ChangeChance(int index, float delay) {
@@ -239,14 +248,12 @@ void GameManager::removePlayingGoti(GotiColor color) {
   const auto seat = std::find_if(playingGotis.begin(), playingGotis.end(),
                                  [color](const auto& s) { return s.gotiColor == color; });
   if (seat != playingGotis.end()) playingGotis.erase(seat);
+  WakeTokens();
   for (const GotiFramework& record : gotiFrameworks) {
     if (record.GotiColor != color) continue;
     if (engine::GameObject* holder = record.diceHolder.Get()) holder->SetActive(false);
   }
-  if (color == currentGotiColor) {
-    extraChance = false;
-    UpdateChance();
-  }
+  if (color == currentGotiColor) UpdateChance();
 }
 
 Dice* GameManager::getDiceFromColor(GotiColor color) const {

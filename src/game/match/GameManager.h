@@ -27,7 +27,6 @@ class GameManager : public engine::Component {
   bool changingChance = false;
   float timeToChange = 0.0f;
   bool isAMission = false;
-  bool extraChance = false;
   bool blitZLudo = false;
   int currentChanceIndex = 0;  // a GotiColor value
   GotiColor currentGotiColor = GotiColor::White;
@@ -58,11 +57,18 @@ class GameManager : public engine::Component {
   void Update(float deltaTime) override;
 
   void SpawnGoti();
-  void NextChance();
+  // Hands the chance to a seat (the match driver's decision) after a delay in seconds.
+  void HandChanceTo(GotiColor seat, float delay);
   void ChangeChance(int chanceIndex, float timeToChange);
   void UpdateChance();
   // The cells find the tokens on them at once after a move, for their layout and cell numbers.
   void RefreshCellsAfterMove();
+  // Tokens at rest sleep; whatever changes what they read (the roll, the chance, the seats, a
+  // finished seat's place) wakes them to look.
+  void WakeTokens();
+  // The same for a change of the roll, which only tokens on their path, the yard tokens of the
+  // seat with the chance and that seat's computer players read.
+  void WakeTokensReadingTheRoll();
   void removePlayingGoti(GotiColor color);
   static std::string getGotiNameFromColor(GotiColor color);
   Dice* getDiceFromColor(GotiColor color) const;
@@ -70,9 +76,9 @@ class GameManager : public engine::Component {
 
  private:
   void ApplyDueChanceChange(float deltaTime);
-  // The computer players sleep while their seat waits; a change of chance wakes them to look.
-  void WakeComputerPlayers();
-  void PassChance();
+  // The computer players sleep while their seat waits and tokens while they rest; a change of
+  // chance wakes them to look.
+  void WakeTokensAndComputerPlayers();
   void ReadSeats();
 };
 

@@ -87,7 +87,7 @@ void Goti::Unlock() {
   isUnlocking = true;
   isMoving = true;
   m_AnimateCall = true;
-  dice->isRolled = false;
+  dice->SetRolled(false);
 }
 
 void Goti::Move(int moveIndex) {
@@ -99,7 +99,7 @@ void Goti::Move(int moveIndex) {
   isMoving = true;
   PlayMovingEffect();
   m_AnimateCall = true;
-  dice->isRolled = false;
+  dice->SetRolled(false);
 }
 
 void Goti::Killed() {
@@ -112,7 +112,6 @@ void Goti::Killed() {
   isUnlocking = false;
   isUnlocked = false;
   NoteMoved();  // cells stop seeing the token now, not only once it has moved
-  if (GameManager* gm = GameManager::Instance()) gm->extraChance = true;
 }
 
 void Goti::Explode() {
@@ -172,6 +171,7 @@ engine::Routine Goti::SetMovingIndex() {
   initMove = GetCurrentNodePointIndex();
   moveTo = initMove + 1;
   isUnlocked = true;
+  SetUpdateAsleep(false);
 }
 
 int Goti::GetCurrentNodePointIndex() const {
@@ -218,6 +218,7 @@ void Goti::NoteMoved() {
   const glm::vec3 s = transform().LossyScale();
   const float scale = std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
   motion.Get().Record(GetHandle(), {p.x, p.y}, colliderBound_ * scale);
+  SetUpdateAsleep(false);  // moved by someone else, it looks again
 }
 
 bool Goti::StandsOn(glm::vec3 target) const {
@@ -251,13 +252,20 @@ void Goti::Update(float deltaTime) {
   GameManager* gm = GameManager::Instance();
   Dice* dice = Dice::Instance();
   if (gm == nullptr || dice == nullptr) return;
+  StepFrame(deltaTime, *gm, *dice);
+  // At rest another frame would change nothing until something it reads changes, which wakes
+  // it: the roll, the chance, the seats, a finished seat's place (GameManager::WakeTokens), its
+  // cell's layout, a move.
+  if (AtRest()) SetUpdateAsleep(true);
+}
 
+void Goti::StepFrame(float deltaTime, GameManager& gm, Dice& dice) {
   // Tokens lower on the board are drawn over higher ones.
   if (engine::MeshRenderer* image = token.Get()) {
     image->sortingOrder = static_cast<int>(image->transform().Position().y * -10.0f);
   }
   // Where a capture ends a seat, its tokens leave the board with it.
-  if (rules::RuleOf(gm->gameMode).captureEndsSeat) {
+  if (rules::RuleOf(gm.gameMode).captureEndsSeat) {
     if (const WinManager* results = WinManager::Instance();
         results != nullptr && results->HasWinner(gotiColor)) {
       gameObject().SetActive(false);
@@ -265,9 +273,11 @@ void Goti::Update(float deltaTime) {
     }
   }
   if (isWinned) {
+    // The seat is placed once the arrival of its last token has been shown.
     if (static_cast<float>(moveTo) == maxMoves) {
+      const MatchDriver* driver = MatchDriver::Instance();
       if (WinManager* results = WinManager::Instance();
-          results != nullptr && results->CheckWinner(gotiColor)) {
+          results != nullptr && driver != nullptr && driver->FinishedSeatArrived(gotiColor)) {
         results->AddWinner(gotiColor);
         moveTo = 0;
       }
@@ -281,9 +291,9 @@ void Goti::Update(float deltaTime) {
   engine::GameObject* marker = indicator.Get();
   if (isUnlocking) StepUnlocking(deltaTime);
   if (isUnlocked) {
-    StepOnPath(deltaTime, *gm, *dice, marker);
-  } else if (gotiColor == gm->currentGotiColor && marker != nullptr) {
-    marker->SetActive(dice->isRolled && dice->number == 6);
+    StepOnPath(deltaTime, gm, dice, marker);
+  } else if (gotiColor == gm.currentGotiColor && marker != nullptr) {
+    marker->SetActive(dice.isRolled && dice.number == 6);
   }
   if (marker != nullptr && !marker->ActiveInHierarchy() &&
       marker->transform().LocalRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
@@ -374,23 +384,23 @@ void Goti::EndMove(GameManager& gm, Dice& dice) {
   Dice::canRoll = true;
   if (static_cast<float>(moveTo) == maxMoves && !isWinned) {
     PlayWinEffect();
-    gm.extraChance = true;
     isWinned = true;
   }
   normalize = 0.0f;
   PlayCheckpointSound();
-  const bool hadExtraChance = gm.extraChance;
   isMoving = false;
-  if (MatchDriver* driver = MatchDriver::Instance()) driver->ResolveArrival();
-  if (hadExtraChance) {
+  // The driver says what the action does to the chance; the controller hands it over.
+  MatchDriver* driver = MatchDriver::Instance();
+  const MatchDriver::HandOver handOver =
+      driver != nullptr ? driver->ResolveArrival() : MatchDriver::HandOver{};
+  if (handOver.rollsAgain) {
     canMove = false;
     ClearHandlerRoll();
-  } else if (!gm.extraChance) {
-    gm.NextChance();
-    gm.ChangeChance(gm.currentChanceIndex, 0.25f);
+  } else if (handOver.passes) {
+    gm.HandChanceTo(handOver.next, 0.25f);
     canMove = false;
   }
-  dice.isRolled = false;
+  dice.SetRolled(false);
   resetMoves = true;
 }
 

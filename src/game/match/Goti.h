@@ -112,6 +112,14 @@ class Goti : public engine::Component {
   void OnDisable() override { NoteMoved(); }
 
  private:
+  // A finished token only waits for its seat's place; any other rests when it neither walks
+  // nor hops.
+  bool AtRest() const {
+    return isWinned || (!isMoving && !isUnlocking && !isKilled && !m_AnimateCall && !reverseCall &&
+                        normalize == 0.0f);
+  }
+  void StepFrame(float deltaTime, GameManager& gm, Dice& dice);
+
   engine::Routine SetMovingIndex();
   void ReturnToYard(float deltaTime);
   void StepUnlocking(float deltaTime);

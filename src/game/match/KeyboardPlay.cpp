@@ -15,9 +15,15 @@ using engine::Key;
 
 std::vector<Goti*> KeyboardPlay::MovableTokens() {
   std::vector<Goti*> tokens;
+  CollectMovableTokens(tokens);
+  return tokens;
+}
+
+void KeyboardPlay::CollectMovableTokens(std::vector<Goti*>& tokens) {
+  tokens.clear();
   const GameManager* gm = GameManager::Instance();
   const Dice* dice = Dice::Instance();
-  if (gm == nullptr || dice == nullptr || !dice->isRolled) return tokens;
+  if (gm == nullptr || dice == nullptr || !dice->isRolled) return;
   for (const auto& ref : gm->gotis) {
     Goti* goti = ref.Get();
     if (goti == nullptr || goti->gotiColor != gm->currentGotiColor) continue;
@@ -25,7 +31,6 @@ std::vector<Goti*> KeyboardPlay::MovableTokens() {
     const bool canStep = goti->isUnlocked && goti->CanMove() && !goti->IsAInValidMove(dice->number);
     if (canLeaveYard || canStep) tokens.push_back(goti);
   }
-  return tokens;
 }
 
 bool KeyboardPlay::ATokenMoves() {
@@ -47,10 +52,11 @@ bool KeyboardPlay::APersonMayAct() {
 }
 
 void KeyboardPlay::Pick(int step) {
-  const std::vector<Goti*> tokens = MovableTokens();
+  CollectMovableTokens(movable_);
   // A pick that is not among the movable tokens becomes the first of them, whatever the step.
-  const bool kept = std::find(tokens.begin(), tokens.end(), picked_.Get()) != tokens.end();
-  picked_ = engine::StepInRing(tokens, picked_.Get(), kept ? step : 0);
+  const bool kept = std::find(movable_.begin(), movable_.end(), picked_.Get()) != movable_.end();
+  picked_ = engine::StepInRing(movable_, picked_.Get(), kept ? step : 0);
+  movable_.clear();  // the capacity stays; no pointer outlives the call
 }
 
 void KeyboardPlay::Awake() {
@@ -59,14 +65,21 @@ void KeyboardPlay::Awake() {
 
 void KeyboardPlay::Update(float /*deltaTime*/) {
   Dice* dice = Dice::Instance();
+  const bool enter = Input::GetKeyDown(Key::Return);
+  const bool rolls = enter || Input::GetKeyDown(Key::Space);
+  // Without a settled roll only a key that rolls matters: most frames end here, before the
+  // tokens are looked at.
+  if (dice != nullptr && !dice->isRolled && !rolls) {
+    picked_ = {};
+    return;
+  }
   if (dice == nullptr || pause::PauseMenu::IsPaused.Get() || !APersonMayAct()) {
     picked_ = {};
     return;
   }
-  const bool enter = Input::GetKeyDown(Key::Return);
   if (!dice->isRolled || ATokenMoves()) {
     picked_ = {};
-    if (enter || Input::GetKeyDown(Key::Space)) dice->OnMouseDown();
+    if (rolls) dice->OnMouseDown();
     return;
   }
   // A pick that this roll cannot move (or none yet) moves to the first token that it can.

@@ -25,6 +25,8 @@ class KeyboardPlay : public engine::Component {
   const engine::Ref<Goti>& picked() const { return picked_; }
   // The tokens the settled roll can move, in spawning order.
   static std::vector<Goti*> MovableTokens();
+  // The same into a list the caller keeps, so a frame that looks allocates nothing.
+  static void CollectMovableTokens(std::vector<Goti*>& tokens);
 
   void Awake() override;
   void Update(float deltaTime) override;
@@ -36,6 +38,7 @@ class KeyboardPlay : public engine::Component {
   static bool APersonMayAct();
   void Pick(int step);
   engine::Ref<Goti> picked_;
+  std::vector<Goti*> movable_;  // filled and emptied within each pick: its capacity is kept
 };
 
 }  // namespace game::match

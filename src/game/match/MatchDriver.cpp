@@ -12,7 +12,7 @@
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
-#include "game/match/RulesSnapshot.h"
+#include "game/match/SceneRulesBoard.h"
 #include "game/match/TimeManager.h"
 #include "game/match/WinManager.h"
 #include "game/pause/PauseMenu.h"
@@ -36,12 +36,6 @@ Goti* TokenOfSeat(const GameManager& gm, GotiColor color, int index) {
     if (seen++ == index) return goti;
   }
   return nullptr;
-}
-bool SeatIsHome(const rules::MatchState& state) {
-  for (const rules::TokenState& token : state.tokens[state.current]) {
-    if (token.moveTo != rules::kFinished) return false;
-  }
-  return true;
 }
 }  // namespace
 
@@ -189,9 +183,10 @@ bool MatchDriver::Roll() {
   // While the chance is passing the roll would belong to no seat yet: the seat that is leaving
   // still has it, and the seat that comes would take it over.
   if (gm->changingChance) return false;
-  // Nor does a seat whose last token has just finished roll: it is placed, not given a roll.
-  const auto state = RulesSnapshotOf(*gm, *dice);
-  if (!state || SeatIsHome(*state)) return false;
+  // The roll is the seat's the rules give the chance to. While the scene still shows the chance
+  // with another seat (one whose last token has just finished: it is placed, not given a roll),
+  // or once the rules have given every place, there is none.
+  if (!Live() || gm->currentGotiColor != SeatWithTheChance()) return false;
   dice->StartTumble();
   return true;
 }
@@ -199,36 +194,43 @@ bool MatchDriver::Roll() {
 bool MatchDriver::Choose(Goti& token) {
   GameManager* gm = GameManager::Instance();
   Dice* dice = Dice::Instance();
-  if (gm == nullptr || dice == nullptr || !dice->isRolled) return false;
+  if (gm == nullptr || dice == nullptr || !dice->isRolled || played_.Over()) return false;
   // The scene is ready for a yard exit only while the token rests in its yard, and for a move
   // while it stands on its path; a token walking back after a capture waits.
   const bool exits = token.IsInYard();
   if (!exits && !token.isUnlocked) return false;
-  const auto state = RulesSnapshotOf(*gm, *dice);
-  if (!state) return false;
-  const int seat = state->SeatOf(static_cast<int>(token.gotiColor));
-  if (seat != state->current) return false;
+  const int seat = played_.SeatOf(static_cast<int>(token.gotiColor));
+  if (seat != played_.current) return false;
   int index = 0;
   for (const auto& ref : gm->gotis) {
     const Goti* goti = ref.Get();
     if (goti == &token) break;
     if (goti != nullptr && goti->gotiColor == token.gotiColor) ++index;
   }
-  if ((state->LegalActions() >> index & 1) == 0) return false;
+  if ((played_.LegalActions() >> index & 1) == 0) return false;
   const rules::Board* board = Board();
   if (board == nullptr) return false;
-  rules::MatchState after = *state;
   arrival_.due = true;
   arrival_.color = token.gotiColor;
-  arrival_.colours = state->colour;
-  arrival_.result = after.Apply(*board, index);
-  if (!timedOut_ && played_.SeatOf(static_cast<int>(token.gotiColor)) == played_.current &&
-      (played_.LegalActions() >> index & 1) != 0) {
+  arrival_.seat = seat;
+  arrival_.colours = played_.colour;
+  if (timedOut_) {
+    // A roll settled before a clock ran out may still be played: every place is given, so the
+    // move is shown and decides nothing.
+    arrival_.result = {};
+    arrival_.handOver = {};
+  } else {
     if (writer_) {
       writer_->AddCommand({world().time().frameCount, played_.current, record::CommandKind::Move,
                            static_cast<std::uint8_t>(index), std::nullopt});
     }
-    played_.Apply(*board, index);
+    const bool sixRolled = played_.extraChance;
+    arrival_.result = played_.Apply(*board, index);
+    const rules::ActionResult& result = arrival_.result;
+    HandOver& handOver = arrival_.handOver;
+    handOver.rollsAgain = sixRolled || result.finished;
+    handOver.passes = !handOver.rollsAgain && result.captured == 0 && result.placed == 0;
+    handOver.next = SeatWithTheChance();
     if (writer_) writer_->Settle(played_, Clocks());
   }
   if (exits) {
@@ -244,7 +246,7 @@ void MatchDriver::TimeOut(GotiColor seat) {
   WinManager* results = WinManager::Instance();
   if (gm == nullptr || results == nullptr) return;
   // The record ends with the first clock that runs out: the places are all given then.
-  if (!played_.Over() && !timedOut_) {
+  if (Live()) {
     timedOut_ = true;
     const int recorded = played_.SeatOf(static_cast<int>(seat));
     if (writer_) {
@@ -272,18 +274,18 @@ void MatchDriver::Settle(int number) {
   GameManager* gm = GameManager::Instance();
   Dice* dice = Dice::Instance();
   if (gm == nullptr || dice == nullptr) return;
-  // A seat that no longer plays cannot use a roll: it passes on.
-  auto state = RulesSnapshotOf(*gm, *dice);
-  outcome_ = state ? state->Roll(number) : rules::RollOutcome::Pass;
-  dice->ShowSettled(number);
-  if (!played_.Over() && !timedOut_) {
+  // A roll once the rules have given every place (or a clock has run out) belongs to no seat
+  // that plays: it passes on.
+  outcome_ = rules::RollOutcome::Pass;
+  if (Live()) {
     const int seat = played_.current;
-    const rules::RollOutcome played = played_.Roll(number);
+    outcome_ = played_.Roll(number);
     if (writer_) {
       writer_->AddRoll(world().time().frameCount, seat, number);
-      if (played != rules::RollOutcome::Choose) writer_->Settle(played_, Clocks());
+      if (outcome_ != rules::RollOutcome::Choose) writer_->Settle(played_, Clocks());
     }
   }
+  dice->ShowSettled(number);
   MatchEvent rolled;
   rolled.kind = MatchEvent::Kind::Rolled;
   rolled.color = gm->currentGotiColor;
@@ -291,13 +293,29 @@ void MatchDriver::Settle(int number) {
   Publish(std::move(rolled));
 }
 
-void MatchDriver::ResolveArrival() {
+bool MatchDriver::BroughtAllHome(GotiColor seat) const {
+  const int s = played_.SeatOf(static_cast<int>(seat));
+  if (s < 0) return false;
+  for (const rules::TokenState& token : played_.tokens[s]) {
+    if (token.moveTo != rules::kFinished) return false;
+  }
+  return true;
+}
+
+MatchDriver::HandOver MatchDriver::ResolveArrival() {
   GameManager* gm = GameManager::Instance();
-  if (gm == nullptr) return;
+  if (gm == nullptr) return {};
   gm->RefreshCellsAfterMove();
-  if (!arrival_.due) return;
+  if (!arrival_.due) return {};
   arrival_.due = false;
+  // Once a clock has given every place the chance goes to no one.
+  if (timedOut_) arrival_.handOver = {};
   const rules::ActionResult& result = arrival_.result;
+  if (result.finished && (result.placed >> arrival_.seat & 1) != 0) {
+    finishedArrived_ =
+        static_cast<std::uint8_t>(finishedArrived_ | 1 << static_cast<int>(arrival_.color));
+    gm->WakeTokens();  // its finished tokens wait for the place
+  }
   if (result.captureEndsSeat) {
     if (WinManager* results = WinManager::Instance()) results->AddWinner(arrival_.color);
   }
@@ -312,6 +330,7 @@ void MatchDriver::ResolveArrival() {
     const auto color = static_cast<GotiColor>(arrival_.colours[bit / rules::kTokensPerSeat]);
     if (Goti* goti = TokenOfSeat(*gm, color, bit % rules::kTokensPerSeat)) goti->Killed();
   }
+  return arrival_.handOver;
 }
 
 }  // namespace game::match

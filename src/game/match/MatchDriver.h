@@ -69,9 +69,23 @@ class MatchDriver : public engine::Component {
   // What the last settled roll leads to; Choose once it has been played or passed on.
   rules::RollOutcome SettledOutcome() const { return outcome_; }
   void OutcomeShown() { outcome_ = rules::RollOutcome::Choose; }
+  // What the arrival of an action's token does to the chance.
+  struct HandOver {
+    bool rollsAgain = false;  // the roll earned another one (a six, a finish): the seat rolls
+    bool passes = false;      // the chance passes to `next` (no extra roll, no capture, no place)
+    GotiColor next = GotiColor::White;
+  };
   // The token of the last action has arrived: shows what the action captured (the tokens sent
-  // home, the explosions, the seat a capture ends).
-  void ResolveArrival();
+  // home, the explosions, the seat a capture ends) and says what happens to the chance.
+  HandOver ResolveArrival();
+  // The seat to hand the chance to after a roll that passed it or was void.
+  GotiColor SeatWithTheChance() const { return static_cast<GotiColor>(played_.CurrentColour()); }
+  // Whether a seat brought its last token home and its arrival has been shown: it is placed.
+  bool FinishedSeatArrived(GotiColor seat) const {
+    return (finishedArrived_ >> static_cast<int>(seat) & 1) != 0;
+  }
+  // Whether every token of a seat reached its final point.
+  bool BroughtAllHome(GotiColor seat) const;
 
   // The board as the rules see it, built from the scene's cells and paths on first use;
   // nothing when the scene's layout has no rules board.
@@ -85,8 +99,11 @@ class MatchDriver : public engine::Component {
   // The index of a token in the spawning order, or -1.
   int TokenIndex(const Goti& token) const;
 
-  // The match in the rules model, in turn order, as the rolls and actions so far have made it.
+  // The match in the rules model, in turn order, as the rolls and actions so far have made it:
+  // the position every decision reads.
   const rules::MatchState& Played() const { return played_; }
+  // Takes a position set up outside the match's own play (a test's set-up of the scene).
+  void Adopt(const rules::MatchState& position) { played_ = position; }
 
   // The match's record as written so far, when the match is recorded (a world with a save
   // folder); nothing otherwise.
@@ -97,9 +114,13 @@ class MatchDriver : public engine::Component {
   struct Arrival {
     bool due = false;
     GotiColor color = GotiColor::White;                    // the seat that played
+    int seat = 0;                                          // its place in the turn order
     std::array<std::uint8_t, rules::kMaxSeats> colours{};  // the position's seats
     rules::ActionResult result;
+    HandOver handOver;
   };
+  // The rules model still decides: no clock has run out and places are left to give.
+  bool Live() const { return !timedOut_ && !played_.Over(); }
 
   std::unique_ptr<rules::Board> board_;
   crypto::DieSecret secret_{};
@@ -111,6 +132,7 @@ class MatchDriver : public engine::Component {
   rules::MatchState played_;
   std::optional<record::RecordWriter> writer_;
   bool timedOut_ = false;
+  std::uint8_t finishedArrived_ = 0;  // bit per colour value
 
   void StartRecord(const GameManager& gm);
   std::vector<float> Clocks() const;

@@ -12,13 +12,16 @@ namespace game::match {
 namespace {
 constexpr std::size_t kTokensOnABoard = 16;
 
-// Writes only what changed, so meshes that stay put keep their cached world values.
-void PlaceMesh(engine::Transform& mesh, glm::vec3 localPosition) {
-  if (mesh.LocalPosition() != localPosition) mesh.SetLocalPosition(localPosition);
+// Writes only what changed, so meshes that stay put keep their cached world values; a token
+// whose mesh moves wakes to draw in its new order.
+void PlaceMesh(Goti& goti, engine::Transform& mesh, glm::vec3 localPosition) {
+  if (mesh.LocalPosition() == localPosition) return;
+  mesh.SetLocalPosition(localPosition);
+  goti.SetUpdateAsleep(false);
 }
 
-void PlaceMesh(engine::Transform& mesh, glm::vec3 localPosition, glm::vec3 scale) {
-  PlaceMesh(mesh, localPosition);
+void PlaceMesh(Goti& goti, engine::Transform& mesh, glm::vec3 localPosition, glm::vec3 scale) {
+  PlaceMesh(goti, mesh, localPosition);
   if (mesh.LocalScale() != scale) mesh.SetLocalScale(scale);
 }
 
@@ -60,7 +63,7 @@ void StackingSystem::LayOut(Goti& goti, int position, GotiColor currentColor) {
   if (meshObject == nullptr) return;
   engine::Transform& mesh = meshObject->transform();
   if (goti.isMoving) {
-    PlaceMesh(mesh, glm::vec3(0.0f));
+    PlaceMesh(goti, mesh, glm::vec3(0.0f));
     return;
   }
   const int rows = gridSize < 1 ? 1 : gridSize;
@@ -70,12 +73,12 @@ void StackingSystem::LayOut(Goti& goti, int position, GotiColor currentColor) {
   const bool ofCurrentSeat = goti.gotiColor == currentColor;
   if (goti.canMove && ofCurrentSeat) {
     SetTapTarget(goti, true);
-    PlaceMesh(mesh, glm::vec3(0.0f), glm::vec3(1.0f));
+    PlaceMesh(goti, mesh, glm::vec3(0.0f), glm::vec3(1.0f));
   } else if (goti.canMove) {
     SetTapTarget(goti, false);
-    if (gotis.size() > 1) PlaceMesh(mesh, slot, glm::vec3(0.5f));
+    if (gotis.size() > 1) PlaceMesh(goti, mesh, slot, glm::vec3(0.5f));
   } else {
-    PlaceMesh(mesh, slot, glm::vec3(cellSize));
+    PlaceMesh(goti, mesh, slot, glm::vec3(cellSize));
   }
 }
 

@@ -22,7 +22,6 @@ namespace game::match {
 
 namespace {
 constexpr float kConfettiSeconds = 10.0f;
-constexpr int kTokensPerSeat = 4;
 
 void ShowObject(const engine::Ref<engine::TextMesh>& label) {
   if (engine::TextMesh* t = label.Get()) t->gameObject().SetActive(true);
@@ -41,8 +40,11 @@ economy::FinishedMatch StatisticsOf(const WinManager& results) {
   economy::FinishedMatch match;
   const std::vector<GotiColor>& winners = results.Winners();
   match.personWon = !winners.empty() && PlayedByPerson(winners.front());
+  const MatchDriver* driver = MatchDriver::Instance();
   for (GotiColor color : winners) {
-    if (PlayedByPerson(color) && results.CheckWinner(color)) match.personBroughtAllHome = true;
+    if (PlayedByPerson(color) && driver != nullptr && driver->BroughtAllHome(color)) {
+      match.personBroughtAllHome = true;
+    }
   }
   return match;
 }
@@ -57,26 +59,6 @@ void WinManager::Awake() {
 
 bool WinManager::HasWinner(GotiColor color) const {
   return std::find(winners.begin(), winners.end(), color) != winners.end();
-}
-
-bool WinManager::CheckWinner(GotiColor gotiColor) const {
-  const GameManager* gm = GameManager::Instance();
-  if (gm == nullptr) return false;
-  // A token finishes only in the frame step in which it arrives on its final point, after it
-  // has recorded that move: while no token records a change, the counts hold.
-  const std::uint64_t stamp = Goti::motion.Get().Changes();
-  if (!finishedCounted_ || stamp != finishedStamp_) {
-    finished_.fill(0);
-    for (const auto& ref : gm->gotis) {
-      const Goti* goti = ref.Get();
-      const auto color = goti != nullptr ? static_cast<std::size_t>(goti->gotiColor) : 0;
-      if (goti != nullptr && goti->isWinned && color < finished_.size()) ++finished_[color];
-    }
-    finishedStamp_ = stamp;
-    finishedCounted_ = true;
-  }
-  const auto color = static_cast<std::size_t>(gotiColor);
-  return color < finished_.size() && finished_[color] > kTokensPerSeat - 1;
 }
 
 engine::GameObject* WinManager::CenterOf(GotiColor color) const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -65,7 +63,6 @@ class WinManager : public engine::Component {
   bool HasWinner(GotiColor color) const;
 
   void AddWinner(GotiColor gotiColor);
-  bool CheckWinner(GotiColor gotiColor) const;
   void UpdateFeedback(GotiColor color);
 
   void Awake() override;
@@ -78,11 +75,6 @@ class WinManager : public engine::Component {
   bool ShowBlitzResult();
   engine::GameObject* CenterOf(GotiColor color) const;
   const engine::Prefab* WinnerTagOf(GotiColor color) const;
-
-  // Finished tokens per colour value, counted at a token motion stamp.
-  mutable std::array<int, 5> finished_{};
-  mutable std::uint64_t finishedStamp_ = 0;
-  mutable bool finishedCounted_ = false;
 };
 
 }  // namespace game::match
