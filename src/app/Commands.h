@@ -22,6 +22,8 @@ CommandRunner AddPlayCommand(CLI::App& parent, const GlobalOptions& global);
 CommandRunner AddSimulateCommand(CLI::App& parent, const GlobalOptions& global);
 // `verify FILE` checks a finished match's record.
 CommandRunner AddVerifyCommand(CLI::App& parent, const GlobalOptions& global);
+// `replay FILE` replays a finished match's record through the match scene and checks it.
+CommandRunner AddReplayCommand(CLI::App& parent, const GlobalOptions& global);
 
 // Build steps, listed neither in the help nor in the manual: `manual` writes the manual page
 // made from `root`, `icon` paints the game's icon as a PNG.

@@ -8,6 +8,7 @@ std::vector<CommandRunner> AddHeadlessCommands(CLI::App& cli, const GlobalOption
   commands.push_back(AddPrefsCommand(cli, global));
   commands.push_back(AddSimulateCommand(cli, global));
   commands.push_back(AddVerifyCommand(cli, global));
+  commands.push_back(AddReplayCommand(cli, global));
   return commands;
 }
 

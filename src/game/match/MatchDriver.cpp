@@ -48,10 +48,11 @@ bool SeatIsHome(const rules::MatchState& state) {
 void MatchDriver::Awake() {
   instance = engine::Ref<MatchDriver>(*this);
   events_.reserve(kEventsReserved);
-  // A run replayed from its seed draws the same dice; in play the secret is the system's.
+  // A replayed record gives its secret; a run replayed from its seed draws the same dice; in play
+  // the secret is the system's.
   const engine::World& w = world();
-  std::optional<crypto::DieSecret> secret;
-  if (!w.SeedGiven()) secret = crypto::RandomDieSecret();
+  std::optional<crypto::DieSecret> secret = givenSecret.Get();
+  if (!secret && !w.SeedGiven()) secret = crypto::RandomDieSecret();
   if (!secret) {
     if (!w.SeedGiven()) {
       engine::Debug::LogError(

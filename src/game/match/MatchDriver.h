@@ -35,6 +35,9 @@ class MatchDriver : public engine::Component {
   // Whether a match of this world keeps its record in the save folder: the player's windows
   // do; simulations and tests that do not ask for it play unrecorded.
   static inline engine::WorldStatic<bool> recordMatches{false};
+  // The secret the die of this world's next match draws from, when it is given (a replay of a
+  // record); otherwise it follows the world's seed or the system.
+  static inline engine::WorldStatic<std::optional<crypto::DieSecret>> givenSecret{std::nullopt};
   static MatchDriver* Instance() { return instance.Get().Get(); }
 
   void Awake() override;
