@@ -1,8 +1,10 @@
 // Every menu panel and economy screen drawn with the real fonts in every language at a portrait
 // and a landscape size: every glyph has a font and every text fits its box, as the widgets
-// measured it; in Arabic the panels are mirrored.
+// measured it, and no text's box runs under the controls beside it; in Arabic the panels are
+// mirrored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/FrontEnd.h"
@@ -12,7 +14,9 @@
 #include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "game/language/GameLanguage.h"
 #include "game/pause/PauseMenu.h"
 #include "platform/files/MemoryFileOps.h"
@@ -51,6 +55,67 @@ std::vector<std::string> TextsOutsideTheirBoxes(engine::World& world, int& looke
       faults.push_back(object->Name() + " \"" + text->shownText() + "\" " +
                        std::to_string(extent.x) + "x" + std::to_string(extent.y) + " in " +
                        std::to_string(box.w) + "x" + std::to_string(box.h));
+    }
+  }
+  return faults;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+  const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+  return w > kSlack && h > kSlack;
+}
+
+// The controls (buttons, switches) inside `branch` that are shown over `box`.
+void ControlsOver(const engine::Transform& branch, const engine::Rect& box,
+                  std::vector<std::string>& names) {
+  const engine::GameObject& object = branch.gameObject();
+  if (!object.ActiveInHierarchy()) return;
+  const auto* control = object.GetComponent<engine::ui::Selectable>();
+  const auto* rt = object.GetComponent<engine::ui::RectTransform>();
+  if (control != nullptr && rt != nullptr && Overlap(rt->rect(), box))
+    names.push_back(object.Name());
+  for (const engine::Transform* child : branch.Children()) ControlsOver(*child, box, names);
+}
+
+// Where the text's letters are drawn, in canvas units.
+engine::Rect DrawnText(const engine::ui::Text& text, const engine::Rect& box) {
+  const engine::ui::TextLayoutResult& layout = text.lastLayout();
+  float left = box.x + box.w;
+  float top = box.y + box.h;
+  float right = box.x;
+  float bottom = box.y;
+  for (const engine::ui::PlacedText& piece : layout.pieces) {
+    const float height =
+        piece.line < layout.lineHeights.size() ? layout.lineHeights[piece.line] : piece.size;
+    left = std::min(left, box.x + piece.position.x);
+    top = std::min(top, box.y + piece.position.y);
+    right = std::max(right, box.x + piece.position.x + piece.width);
+    bottom = std::max(bottom, box.y + piece.position.y + height);
+  }
+  return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+// The texts drawn under a control beside them (a label and the buttons of its row): a text may
+// fit its own box while that box runs under its neighbours.
+std::vector<std::string> TextsUnderTheirNeighbours(engine::World& world) {
+  std::vector<std::string> faults;
+  for (const auto& object : world.Objects()) {
+    if (!object->ActiveInHierarchy()) continue;
+    const auto* text = object->GetComponent<engine::ui::Text>();
+    const auto* rt = object->GetComponent<engine::ui::RectTransform>();
+    const engine::Transform* parent = object->transform().Parent();
+    if (text == nullptr || rt == nullptr || parent == nullptr || text->shownText().empty())
+      continue;
+    if (parent->gameObject().GetComponent<engine::ui::Selectable>() != nullptr) continue;
+    std::vector<std::string> over;
+    for (const engine::Transform* sibling : parent->Children()) {
+      if (&sibling->gameObject() != object.get()) {
+        ControlsOver(*sibling, DrawnText(*text, rt->rect()), over);
+      }
+    }
+    for (const std::string& name : over) {
+      faults.push_back(object->Name() + " \"" + text->shownText() + "\" under " + name);
     }
   }
   return faults;
@@ -95,6 +160,12 @@ TEST_P(EveryLanguage, EveryScreenHasEveryGlyphAndEveryTextFitsAtBothSizes) {
         ADD_FAILURE() << where << ": " << fault;
       }
       EXPECT_GT(looked, 0) << where;
+      // The settings rows: a label beside its row's buttons and switches.
+      if (screen.panel != nullptr && std::string(screen.panel) == "settings") {
+        for (const std::string& fault : TextsUnderTheirNeighbours(front.world())) {
+          ADD_FAILURE() << where << ": " << fault;
+        }
+      }
       if (code == "ar" && screen.panel != nullptr && std::string(screen.panel) == "settings") {
         engine::GameObject* back = front.world().Find("BackButton");
         for (const auto& o : front.world().Objects()) {

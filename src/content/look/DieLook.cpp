@@ -4,6 +4,7 @@
 
 #include "content/look/Palette.h"
 #include "content/look/SeatColors.h"
+#include "content/look/SeatMarks.h"
 #include "content/styles/DiePainting.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
@@ -33,7 +34,9 @@ void DieLook::Awake() {
 }
 
 void DieLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
+  game::match::GotiColor seat = game::match::GotiColor::White;
   if (const auto* mesh = GetComponent<engine::MeshRenderer>()) {
+    seat = SeatOfPlainColor(mesh->material.color);
     color = PaletteColorFor(mesh->material.color);
   }
   const styles::DieStyle style = DieStyleCarrier::Active();
@@ -51,13 +54,22 @@ void DieLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
                                 .Add(half)
                                 .Add(glm::vec4(rotation.x, rotation.y, rotation.z, rotation.w))
                                 .Add(color)
+                                .Add(static_cast<int>(seat))
+                                .Add(seatMarksShown.Get())
                                 .Value();
-  if (painter.DrawPicture(key, frame, [&](engine::Painter& p) {
-        styles::PaintDie(p, c - origin, half, rotation, color, style);
-      })) {
+  // The seat's shape sits on a dark badge over the die's upper left corner, clear of the pips,
+  // so it reads on every finish and on every cell under the die.
+  const auto paint = [&](engine::Painter& p, glm::vec2 at) {
+    styles::PaintDie(p, at, half, rotation, color, style);
+    if (!seatMarksShown.Get() || seat == game::match::GotiColor::White) return;
+    const glm::vec2 badge = at - glm::vec2(half) * kMarkReach;
+    p.FillCircle(badge, half * kMarkSize * 1.6f, glm::vec4(0.08f, 0.08f, 0.12f, 0.9f));
+    PaintSeatMark(p, badge, half * kMarkSize, seat);
+  };
+  if (painter.DrawPicture(key, frame, [&](engine::Painter& p) { paint(p, c - origin); })) {
     return;
   }
-  styles::PaintDie(painter, c, half, rotation, color, style);
+  paint(painter, c);
 }
 
 }  // namespace look

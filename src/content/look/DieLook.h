@@ -17,9 +17,15 @@ using DieStyleCarrier = styles::StyleCarrier<styles::DieStyle>;
 // The die as a cube with pips, drawn from its object's rotation and scale: whatever orientation
 // the roll gives it, the faces turned toward the viewer are painted, shaded by a light from the
 // upper left, in the finish of the active DieStyleCarrier. It serves the seat whose colour the
-// object's MeshRenderer material holds (a seat's plain colour becomes the palette's).
+// object's MeshRenderer material holds (a seat's plain colour becomes the palette's), and
+// carries that seat's shape on a badge at its upper left corner.
 class DieLook : public engine::Drawable {
  public:
+  // Where the seat's badge sits, from the centre along each axis, and its shape's size: of the
+  // half edge.
+  static constexpr float kMarkReach = 1.05f;
+  static constexpr float kMarkSize = 0.38f;
+
   float edge = 0.9f;  // world units at scale 1
   glm::vec4 color{1.0f};
 

@@ -19,11 +19,16 @@ glm::vec4 SeatColor(game::match::GotiColor color) {
   return palette.ColorOf(color);
 }
 
-glm::vec4 PaletteColorFor(glm::vec4 plain) {
+game::match::GotiColor SeatOfPlainColor(glm::vec4 plain) {
   for (game::match::GotiColor c : game::match::kPlayingColors) {
-    if (plain == content::match::ColorOf(c)) return SeatColor(c);
+    if (plain == content::match::ColorOf(c)) return c;
   }
-  return plain;
+  return game::match::GotiColor::White;
+}
+
+glm::vec4 PaletteColorFor(glm::vec4 plain) {
+  const game::match::GotiColor seat = SeatOfPlainColor(plain);
+  return seat == game::match::GotiColor::White ? plain : SeatColor(seat);
 }
 
 }  // namespace look

@@ -14,6 +14,8 @@ namespace look {
 void UseHighContrast(presentation::TokaviColor& palette);
 
 glm::vec4 SeatColor(game::match::GotiColor color);
+// The seat a plain match colour stands for; White for any other colour.
+game::match::GotiColor SeatOfPlainColor(glm::vec4 plain);
 // The seat colour a plain match colour stands for, drawn from the palette; other colours are
 // returned unchanged. The match's objects carry plain colours, the look paints the palette's.
 glm::vec4 PaletteColorFor(glm::vec4 plain);

@@ -16,12 +16,19 @@ using TokenStyleCarrier = styles::StyleCarrier<styles::TokenStyle>;
 // its colour with a white rim), with a soft shadow.
 // Its size follows the object's scale (the hop and the cell layout). Its colour is its seat's
 // palette colour; without a seat it follows the object's MeshRenderer material. Its order within
-// the token layer follows the MeshRenderer's sorting order.
+// the token layer follows the MeshRenderer's sorting order. The token the keyboard picked wears
+// a focus ring.
 class TokenLook : public engine::Drawable {
  public:
   float radius = 0.4f;  // world units at scale 1
   glm::vec4 color{1.0f};
   game::match::GotiColor seat = game::match::GotiColor::White;
+
+  // How far the keyboard's focus ring reaches, of the radius.
+  static constexpr float kFocusReach = 1.55f;
+
+  // Whether the keyboard has picked this token (KeyboardPlay), which shows a focus ring.
+  bool PickedByKeyboard() const;
 
   void Awake() override;
   void Draw(engine::Painter& painter, const engine::Camera& camera) override;

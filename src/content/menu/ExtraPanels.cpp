@@ -57,9 +57,13 @@ void NameLine(engine::GameObject& line) {
   entry.TokenIconImg = &token;
 }
 
-// A settings row: an icon, a label and, at the right, what the row controls.
+// A settings row: an icon, a label and, at the right, what the row controls, `controlsWidth`
+// wide with its margin. The label takes the space left between the icon and the controls, and
+// fitting shrinks a long one to it.
 RectTransform& SettingsRow(engine::GameObject& parent, const char* name, const char* label,
-                           SpriteRef icon) {
+                           SpriteRef icon, float controlsWidth) {
+  constexpr float kLabelLeft = 140.0f;
+  constexpr float kGap = 20.0f;
   RectTransform& row = CreateRect(parent, name);
   row.gameObject().AddComponent<LayoutElement>().preferredHeight = 112.0f;
   Image& face = row.gameObject().AddComponent<Image>();
@@ -71,14 +75,19 @@ RectTransform& SettingsRow(engine::GameObject& parent, const char* name, const c
       ->Place({0.0f, 0.5f}, {40.0f, 0.0f}, {72.0f, 72.0f});
   Text& text =
       CreateLabel(row.gameObject(), "Label", label, 50.0f, theme::kText, TextAnchor::MiddleLeft);
-  text.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {140.0f, 0.0f}, {420.0f, 100.0f});
+  RectTransform& box = *text.GetComponent<RectTransform>();
+  box.anchorMin = {0.0f, 0.5f};
+  box.anchorMax = {1.0f, 0.5f};
+  box.pivot = {0.0f, 0.5f};
+  box.anchoredPosition = {kLabelLeft, 0.0f};
+  box.sizeDelta = {-(kLabelLeft + controlsWidth + kGap), 100.0f};
   return row;
 }
 
 // A settings row whose right end is an on/off switch.
 Toggle& SwitchRow(engine::GameObject& list, const char* name, const char* label, SpriteRef icon,
                   const char* switchName, bool on) {
-  RectTransform& row = SettingsRow(list, name, label, std::move(icon));
+  RectTransform& row = SettingsRow(list, name, label, std::move(icon), 210.0f);
   Toggle& toggle = CreateToggle(row.gameObject(), switchName, on, theme::kWidgets);
   toggle.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {170.0f, 90.0f});
   return toggle;
@@ -93,7 +102,7 @@ Button& RowButton(engine::GameObject& row, const char* name, const char* label, 
 }
 
 void BuildShareRow(engine::GameObject& list) {
-  RectTransform& row = SettingsRow(list, "ShareRow", "Invite a friend", art::GlobeIcon());
+  RectTransform& row = SettingsRow(list, "ShareRow", "Invite a friend", art::GlobeIcon(), 280.0f);
   auto& share = row.gameObject().AddComponent<game::services::ShareSystem>();
   const engine::Ref<game::services::ShareSystem> shareRef = &share;
   RowButton(row.gameObject(), "ShareButton", "Copy", theme::kSuccess, 40.0f, [shareRef] {
@@ -105,7 +114,7 @@ void BuildShareRow(engine::GameObject& list) {
 // platform without network play gets no row.
 void BuildNetworkRow(engine::GameObject& list) {
   if (!net::NetworkPlayAvailable()) return;
-  RectTransform& row = SettingsRow(list, "NetworkRow", "Network", art::GlobeIcon());
+  RectTransform& row = SettingsRow(list, "NetworkRow", "Network", art::GlobeIcon(), 540.0f);
   RectTransform& buttons =
       PlaceRect(row.gameObject(), "NetworkUI", {1.0f, 0.5f}, {-560.0f, -50.0f}, {560.0f, 100.0f});
   auto& network = row.gameObject().AddComponent<game::services::NetworkUIManager>();
@@ -127,7 +136,7 @@ void BuildNetworkRow(engine::GameObject& list) {
 
 // The feedback row opens the feedback menu over the settings panel.
 void BuildFeedbackRow(engine::GameObject& list, engine::GameObject& feedbackMenu) {
-  RectTransform& row = SettingsRow(list, "FeedbackRow", "Feedback", art::PencilIcon());
+  RectTransform& row = SettingsRow(list, "FeedbackRow", "Feedback", art::PencilIcon(), 280.0f);
   const engine::Ref<engine::GameObject> panel = &feedbackMenu;
   RowButton(row.gameObject(), "OpenFeedback", "Write", theme::kPrimary, 40.0f, [panel] {
     if (engine::GameObject* p = panel.Get()) p->SetActive(true);
@@ -224,7 +233,7 @@ void BuildSettingsPanel(MenuContext& context) {
   settings.sfx = &sfx;
 
   RectTransform& languageRow =
-      SettingsRow(list.gameObject(), "LanguageRow", "Language", art::GlobeIcon());
+      SettingsRow(list.gameObject(), "LanguageRow", "Language", art::GlobeIcon(), 552.0f);
   const engine::Ref<game::menu::SettingMenu> settingsRef = &settings;
   Button& previous =
       RoundIconButton(languageRow.gameObject(), "PreviousLanguage", art::ChevronIcon(false),
@@ -258,7 +267,7 @@ void BuildSettingsPanel(MenuContext& context) {
   settings.highContrast = &contrast;
 
   RectTransform& sizeRow =
-      SettingsRow(list.gameObject(), "TextSizeRow", "Text size", art::NoteIcon());
+      SettingsRow(list.gameObject(), "TextSizeRow", "Text size", art::NoteIcon(), 280.0f);
   Button& size = RowButton(sizeRow.gameObject(), "TextSizeButton", "{0} %", theme::kPrimary, 40.0f,
                            [settingsRef] {
                              if (auto* s = settingsRef.Get()) s->NextTextSize();
@@ -274,7 +283,7 @@ void BuildSettingsPanel(MenuContext& context) {
   // the console panel.
   if (context.debug) {
     RectTransform& consoleRow =
-        SettingsRow(list.gameObject(), "ConsoleRow", "Console", popups::ConsoleIcon());
+        SettingsRow(list.gameObject(), "ConsoleRow", "Console", popups::ConsoleIcon(), 260.0f);
     Button& open = CreateButton(consoleRow.gameObject(), "OpenConsole", "Open", theme::kWidgets);
     open.GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {220.0f, 96.0f});
   }

@@ -28,6 +28,15 @@ std::vector<Goti*> KeyboardPlay::MovableTokens() {
   return tokens;
 }
 
+bool KeyboardPlay::ATokenMoves() {
+  const GameManager* gm = GameManager::Instance();
+  if (gm == nullptr) return false;
+  return std::any_of(gm->gotis.begin(), gm->gotis.end(), [](const engine::Ref<Goti>& ref) {
+    const Goti* goti = ref.Get();
+    return goti != nullptr && (goti->IsMoving() || goti->isUnlocking);
+  });
+}
+
 void KeyboardPlay::Pick(int step) {
   const std::vector<Goti*> tokens = MovableTokens();
   // A pick that is not among the movable tokens becomes the first of them, whatever the step.
@@ -35,12 +44,16 @@ void KeyboardPlay::Pick(int step) {
   picked_ = engine::StepInRing(tokens, picked_.Get(), kept ? step : 0);
 }
 
+void KeyboardPlay::Awake() {
+  instance = engine::Ref<KeyboardPlay>(*this);
+}
+
 void KeyboardPlay::Update(float /*deltaTime*/) {
   if (pause::PauseMenu::IsPaused.Get()) return;
   Dice* dice = Dice::Instance();
   if (dice == nullptr) return;
   const bool enter = Input::GetKeyDown(Key::Return);
-  if (!dice->isRolled) {
+  if (!dice->isRolled || ATokenMoves()) {
     picked_ = {};
     if (enter || Input::GetKeyDown(Key::Space)) dice->OnMouseDown();
     return;

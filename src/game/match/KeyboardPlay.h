@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldStatic.h"
 #include "game/match/Goti.h"
 
 namespace game::match {
@@ -11,17 +12,25 @@ namespace game::match {
 // Plays the match from the keyboard through the same calls a tap makes: Space or Enter rolls
 // when the die is ready; once it has settled, Tab, the arrow keys or Enter pick among the
 // tokens of the seat with the chance that this roll can move (the first is picked at once),
-// and Enter moves the picked one. Nothing here decides a rule: the die and the tokens do.
+// and Enter moves the picked one. The pick clears while a token moves and when the turn
+// passes. Nothing here decides a rule: the die and the tokens do.
 class KeyboardPlay : public engine::Component {
  public:
+  static inline engine::WorldStatic<engine::Ref<KeyboardPlay>> instance{
+      engine::Ref<KeyboardPlay>()};
+  static KeyboardPlay* Instance() { return instance.Get().Get(); }
+
   // The token Enter would move, empty while none is picked.
   const engine::Ref<Goti>& picked() const { return picked_; }
   // The tokens the settled roll can move, in spawning order.
   static std::vector<Goti*> MovableTokens();
 
+  void Awake() override;
   void Update(float deltaTime) override;
 
  private:
+  // Whether a token of the match is on its way (a step, a hop out of the yard).
+  static bool ATokenMoves();
   void Pick(int step);
   engine::Ref<Goti> picked_;
 };

@@ -131,36 +131,51 @@ ActionResult MatchState::Apply(const Board& board, int token) {
   return result;
 }
 
+MatchState::Opposing MatchState::OpposingTokens(const Board& board) const {
+  Opposing opposing;
+  for (int s = 0; s < seatCount; ++s) {
+    if (s == current || Placed(s)) continue;
+    for (int j = 0; j < kTokensPerSeat; ++j) {
+      const int at = tokens[s][j].moveTo;
+      if (at == 0) continue;
+      const auto n = static_cast<std::size_t>(opposing.count++);
+      opposing.cell[n] = static_cast<std::uint8_t>(board.PathCell(colour[s], at - 1));
+      opposing.bit[n] = static_cast<std::uint8_t>(Bit(s, j));
+      opposing.finished[n] = at == kFinished;
+    }
+  }
+  return opposing;
+}
+
 void MatchState::ResolveCaptures(const Board& board, ActionResult& result) {
   const VariantRule& rule = RuleOf(variant);
   const int seat = current;
   const int colourValue = colour[seat];
+  const Opposing opposing = OpposingTokens(board);
   std::uint16_t captured = 0;
   bool endsSeat = false;
-  for (int k = 0; k < kTokensPerSeat; ++k) {
+  for (int k = 0; k < kTokensPerSeat && opposing.count > 0; ++k) {
     const int at = tokens[seat][k].moveTo;
     if (at == 0) continue;
     const int cell = board.PathCell(colourValue, at - 1);
     const Landing landing = rule.LandingOn(board.Safe(cell));
     if (landing == Landing::Nothing) continue;
     int met = 0;
-    for (int s = 0; s < seatCount; ++s) {
-      if (s == seat || Placed(s)) continue;
-      for (int j = 0; j < kTokensPerSeat; ++j) {
-        const int other = tokens[s][j].moveTo;
-        if (other == 0 || board.PathCell(colour[s], other - 1) != cell) continue;
-        ++met;
-        if (landing == Landing::SendOtherHome) {
-          captured = static_cast<std::uint16_t>(captured | 1 << Bit(s, j));
-        }
-      }
+    std::uint16_t metBits = 0;
+    for (int n = 0; n < opposing.count; ++n) {
+      if (opposing.cell[static_cast<std::size_t>(n)] != cell) continue;
+      ++met;
+      metBits =
+          static_cast<std::uint16_t>(metBits | 1 << opposing.bit[static_cast<std::size_t>(n)]);
     }
     if (met == 0) continue;
     if (rule.captureEndsSeat) endsSeat = true;
-    if (landing == Landing::SendOwnHome) {
+    if (landing == Landing::SendOtherHome) {
+      captured = static_cast<std::uint16_t>(captured | metBits);
+    } else if (landing == Landing::SendOwnHome) {
       captured = static_cast<std::uint16_t>(captured | 1 << Bit(seat, k));
     } else if (landing == Landing::Blast) {
-      captured = static_cast<std::uint16_t>(captured | Blast(board, cell));
+      captured = static_cast<std::uint16_t>(captured | Blast(board, opposing, cell));
       result.blasts[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(met);
     }
   }
@@ -173,18 +188,16 @@ void MatchState::ResolveCaptures(const Board& board, ActionResult& result) {
   result.captureEndsSeat = endsSeat;
 }
 
-std::uint16_t MatchState::Blast(const Board& board, int cell) const {
+std::uint16_t MatchState::Blast(const Board& board, const Opposing& opposing, int cell) {
   // The explosion reaches every other colour's token near the cell that has not finished and
   // does not stand on a safe point.
   const CellSet& reach = board.Blast(cell);
   std::uint16_t hit = 0;
-  for (int s = 0; s < seatCount; ++s) {
-    if (s == current || Placed(s)) continue;
-    for (int j = 0; j < kTokensPerSeat; ++j) {
-      const int other = tokens[s][j].moveTo;
-      if (other == 0 || other == kFinished) continue;
-      const int near = board.PathCell(colour[s], other - 1);
-      if (reach[near] && !board.Safe(near)) hit = static_cast<std::uint16_t>(hit | 1 << Bit(s, j));
+  for (int n = 0; n < opposing.count; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    const int near = opposing.cell[i];
+    if (!opposing.finished[i] && reach[near] && !board.Safe(near)) {
+      hit = static_cast<std::uint16_t>(hit | 1 << opposing.bit[i]);
     }
   }
   return hit;

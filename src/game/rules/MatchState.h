@@ -82,7 +82,17 @@ struct MatchState {
   // Every cell where a token of the current seat meets other colours, decided on the positions
   // before any capture; fills the result's captures and blasts.
   void ResolveCaptures(const Board& board, ActionResult& result);
-  std::uint16_t Blast(const Board& board, int cell) const;
+
+  // The cells of the other seats' tokens on their paths (placed seats left out), looked up once
+  // per action rather than once per token of the seat that played.
+  struct Opposing {
+    int count = 0;
+    std::array<std::uint8_t, (kMaxSeats - 1) * kTokensPerSeat> cell{};
+    std::array<std::uint8_t, (kMaxSeats - 1) * kTokensPerSeat> bit{};  // seat * 4 + token
+    std::array<bool, (kMaxSeats - 1) * kTokensPerSeat> finished{};
+  };
+  Opposing OpposingTokens(const Board& board) const;
+  static std::uint16_t Blast(const Board& board, const Opposing& opposing, int cell);
 };
 
 // Searches copy a position per action.
