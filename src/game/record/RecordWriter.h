@@ -27,9 +27,13 @@ class RecordWriter {
   // Goes on writing a record read back (a resumed match) at its path.
   RecordWriter(const RecordFolder& folder, std::filesystem::path path, MatchRecord record);
 
-  void AddRoll(std::uint64_t frame, int seat, int number);
+  void AddRoll(std::uint64_t frame, int seat, int number,
+               CommandSource source = CommandSource::Player);
   // A Move, TimeOut or Leave; its `settled` is ignored (Settle sets it).
   void AddCommand(RecordCommand command);
+  // One more frame of the match, `seconds` long; the first one names the match's start frame.
+  // Kept in memory and written with the next settled action.
+  void AddFrame(std::uint64_t frame, float seconds);
   // The action settled: keeps the position (and the Blitz clocks, finite) with the last command and
   // writes the record. False, with the reason logged, when the write failed; the record in
   // memory is whole and the next write carries everything.
@@ -50,6 +54,8 @@ class RecordWriter {
   MatchRecord record_;
   std::string head_;
   std::vector<std::string> commandTexts_;
+  // The frame runs before the last one, formatted once each when the next run begins.
+  std::string closedRunsText_;
   qv::SaveFile file_;
 };
 
