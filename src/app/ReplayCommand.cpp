@@ -17,11 +17,10 @@ namespace {
 struct ReplayArgs {
   std::string file;
   bool check = false;
-  int framesPerSecond = 60;
 };
 
 // 0 when the replay equals the record, 1 naming the first difference, 2 when the record cannot
-// be read or is not finished.
+// be read or replayed.
 int Replay(const ReplayArgs& args) {
   files::PosixFileOps fileOps;
   const auto read = game::record::LoadRecordFile(fileOps, args.file);
@@ -29,18 +28,17 @@ int Replay(const ReplayArgs& args) {
     std::cerr << "ludo replay: " << read.error << "\n";
     return 2;
   }
-  if (!read.record->Finished()) {
-    std::cerr << "ludo replay: the match has not ended: its secret is not revealed yet\n";
+  if (const auto refusal = content::match::ReplayRefusal(*read.record)) {
+    std::cerr << "ludo replay: " << args.file << ": " << *refusal << "\n";
     return 2;
   }
   // The game logs every move; a replay shows only warnings.
   const auto level = spdlog::get_level();
   spdlog::set_level(std::max(level, spdlog::level::warn));
-  const auto result =
-      content::match::ReplayRecord(*read.record, 1.0f / static_cast<float>(args.framesPerSecond));
+  const auto result = content::match::ReplayRecord(*read.record);
   spdlog::set_level(level);
   if (result.difference) {
-    std::cout << "differs at frame " << result.difference->frame << ": "
+    std::cout << "differs at command " << result.difference->command << ": "
               << result.difference->what << "\n";
     return 1;
   }
@@ -59,9 +57,6 @@ CommandRunner AddReplayCommand(CLI::App& parent, const GlobalOptions&) {
       ->required();
   cmd->add_flag("--check", args->check,
                 "Check the replay against the record, headless (the default and only mode)");
-  cmd->add_option("--fps", args->framesPerSecond, "Frames per second the match was played at")
-      ->check(CLI::Range(3, 240))
-      ->capture_default_str();
   return [cmd, args]() -> int {
     if (!cmd->parsed()) return -1;
     return Replay(*args);

@@ -9,7 +9,6 @@
 #include "content/match/MatchConfig.h"
 #include "content/match/MatchScene.h"
 #include "engine/runner/HeadlessRunner.h"
-#include "game/match/DicePhysics.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
 #include "game/match/MatchDriver.h"
@@ -24,11 +23,9 @@ namespace {
 using game::match::GotiColor;
 using game::match::MatchDriver;
 using game::record::CommandKind;
+using game::record::CommandSource;
 using game::record::MatchRecord;
 using game::record::RecordCommand;
-
-// Frames the replay goes on after the record's last command before it gives up on the scene.
-constexpr std::uint64_t kSlackFrames = 3600;
 
 engine::ApplicationSettings ReplaySettings() {
   engine::ApplicationSettings settings;
@@ -39,110 +36,130 @@ engine::ApplicationSettings ReplaySettings() {
   return settings;
 }
 
-// The frames from a roll's tap to its settling: the die's tumble adds the frame length to its
-// elapsed time in single precision until it passes the tumble's length, so the count is taken
-// the same way (a quotient rounded down is one short at some frame lengths).
-std::uint64_t TumbleFrames(float frameTime, bool blitz) {
-  using game::match::DicePhysics;
-  const float length = blitz ? DicePhysics::kBlitzRollSeconds : DicePhysics::kRollSeconds;
-  float elapsed = 0.0f;
-  std::uint64_t frames = 0;
-  while (!(elapsed > length)) {
-    elapsed += frameTime;
-    ++frames;
-  }
-  return frames;
-}
-
 MatchConfig SceneConfig(const MatchRecord& record) {
   MatchConfig config;
   config.mode = record.config.variant;
   config.blitz = record.config.blitz;
   config.stake = record.config.stake;
   for (const auto& seat : record.config.seats) {
-    config.seats.emplace_back(static_cast<GotiColor>(seat.colour), false, seat.name);
+    SeatConfig& scene = config.seats.emplace_back(static_cast<GotiColor>(seat.colour),
+                                                  seat.computer.has_value(), seat.name);
+    if (seat.computer) scene.level = *seat.computer;
   }
   return config;
 }
 
-std::string KindName(CommandKind kind) {
-  switch (kind) {
-    case CommandKind::Roll: return "roll";
-    case CommandKind::Move: return "move";
-    case CommandKind::TimeOut: return "time-out";
-    case CommandKind::Leave: return "leave";
-  }
-  return "command";
-}
-
 std::string Describe(const RecordCommand& c) {
-  return fmt::format("{} of seat {}{} at frame {}", KindName(c.kind), c.seat,
+  constexpr const char* kKinds[] = {"roll", "move", "time-out", "leave"};
+  constexpr const char* kSources[] = {"the player", "the computer", "the automatic mover",
+                                      "the clock"};
+  return fmt::format("{} of seat {}{} at frame {} by {}", kKinds[static_cast<int>(c.kind)], c.seat,
                      c.kind == CommandKind::Move ? fmt::format(" with token {}", c.token) : "",
-                     c.frame);
+                     c.frame, c.source ? kSources[static_cast<int>(*c.source)] : "nobody named");
 }
 
-// The first way the replayed command differs from the recorded one, or nothing.
-std::optional<ReplayDifference> Compare(const RecordCommand& want, const RecordCommand& got,
-                                        std::size_t index) {
+// How the replayed command differs from the recorded one, or nothing.
+std::optional<std::string> Compare(const RecordCommand& want, const RecordCommand& got) {
   if (want.kind != got.kind || want.seat != got.seat || want.token != got.token ||
-      want.frame != got.frame) {
-    return ReplayDifference{want.frame, fmt::format("command {}: the record has a {}, the replay "
-                                                    "a {}",
-                                                    index, Describe(want), Describe(got))};
+      want.frame != got.frame || want.source != got.source) {
+    return fmt::format("the record has a {}, the replay a {}", Describe(want), Describe(got));
   }
   if (want.settled.has_value() != got.settled.has_value()) {
-    return ReplayDifference{want.frame, fmt::format("command {}: the action settles in {} only",
-                                                    index, want.settled ? "the record" : "the replay")};
+    return fmt::format("the action settles in {} only", want.settled ? "the record" : "the replay");
   }
   if (want.settled && !game::record::SamePosition(want.settled->state, got.settled->state)) {
-    return ReplayDifference{want.frame, fmt::format("command {}: the settled position differs", index)};
+    return std::string("the settled position differs");
   }
   if (want.settled && want.settled->clocks != got.settled->clocks) {
-    return ReplayDifference{want.frame, fmt::format("command {}: the Blitz clocks differ", index)};
+    return std::string("the Blitz clocks differ");
   }
   return std::nullopt;
 }
 
 // The scene's token of a recorded seat, by its place among the seat's tokens.
-game::match::Goti* TokenOf(const MatchRecord& record, const RecordCommand& command) {
+engine::Ref<game::match::Goti> TokenOf(const MatchRecord& record, const RecordCommand& command) {
   const auto* gm = game::match::GameManager::Instance();
-  if (gm == nullptr || command.seat >= record.config.seats.size()) return nullptr;
+  if (gm == nullptr) return {};
   const auto colour = static_cast<GotiColor>(record.config.seats[command.seat].colour);
   int seen = 0;
   for (const auto& ref : gm->gotis) {
-    game::match::Goti* goti = ref.Get();
+    const game::match::Goti* goti = ref.Get();
     if (goti == nullptr || goti->gotiColor != colour) continue;
-    if (seen++ == command.token) return goti;
+    if (seen++ == command.token) return ref;
   }
-  return nullptr;
+  return {};
 }
 
-// Hands the command to the driver; false while the scene is not ready for it.
-bool Apply(MatchDriver& driver, const MatchRecord& record, const RecordCommand& command) {
-  switch (command.kind) {
-    case CommandKind::Roll: return driver.Roll();
-    case CommandKind::Move: {
-      game::match::Goti* token = TokenOf(record, command);
-      return token != nullptr && (driver.Choose(*token), true);
+// Hands the player's commands of a frame to the driver: rolls and moves before the frame (its
+// intake takes them), a leave after it (it is applied at once, as the pause panel's button is).
+void HandOver(MatchDriver& driver, const MatchRecord& record, std::uint64_t frame, bool leaves) {
+  for (const RecordCommand& command : record.commands) {
+    if (command.frame != frame || command.source != CommandSource::Player ||
+        (command.kind == CommandKind::Leave) != leaves) {
+      continue;
     }
-    case CommandKind::TimeOut:
-      if (command.seat >= record.config.seats.size()) return true;
-      driver.TimeOut(static_cast<GotiColor>(record.config.seats[command.seat].colour));
-      return true;
-    case CommandKind::Leave: driver.Leave(); return true;
+    MatchDriver::Command handed;
+    handed.kind = command.kind;
+    if (command.kind == CommandKind::Move) handed.token = TokenOf(record, command);
+    handed.replayed = true;
+    driver.Submit(handed);
   }
-  return true;
+}
+
+// The replayed record against the file, with the replay's frames counted from the record's.
+ReplayResult Compare(const MatchRecord& wanted, MatchRecord got) {
+  ReplayResult result;
+  if (got.startFrame && wanted.startFrame) {
+    for (RecordCommand& command : got.commands) {
+      command.frame = command.frame - *got.startFrame + *wanted.startFrame;
+    }
+  }
+  for (std::size_t i = 0; i < wanted.commands.size(); ++i) {
+    if (i >= got.commands.size()) {
+      result.difference = {
+          i, fmt::format("the replay never gives the {}", Describe(wanted.commands[i]))};
+      return result;
+    }
+    if (auto what = Compare(wanted.commands[i], got.commands[i])) {
+      result.difference = {i, std::move(*what)};
+      return result;
+    }
+    ++result.commands;
+    if (wanted.commands[i].settled) ++result.snapshots;
+  }
+  if (got.commands.size() > wanted.commands.size()) {
+    result.difference = {wanted.commands.size(),
+                         fmt::format("the replay goes on with a {}",
+                                     Describe(got.commands[wanted.commands.size()]))};
+  } else if (got.rolls != wanted.rolls) {
+    result.difference = {wanted.commands.size(), "the rolls differ"};
+  }
+  return result;
 }
 
 }  // namespace
 
-ReplayResult ReplayRecord(const MatchRecord& record, float frameTime) {
-  ReplayResult result;
+std::optional<std::string> ReplayRefusal(const MatchRecord& record) {
+  if (!record.Finished()) return "the match has not ended: its secret is not revealed yet";
+  const bool sourced = std::all_of(record.commands.begin(), record.commands.end(),
+                                   [](const RecordCommand& c) { return c.source.has_value(); });
+  if (!record.startFrame || record.frames.empty() || !sourced) {
+    return "the record keeps neither its frames nor where its commands came from (it was "
+           "written by an older version of the game)";
+  }
+  if (const auto secret = crypto::FromHex(*record.secret, 32); !secret) {
+    return "the record's secret is not 64 hexadecimal characters";
+  }
+  return std::nullopt;
+}
+
+ReplayResult ReplayRecord(const MatchRecord& record) {
   const auto secret = crypto::FromHex(record.secret.value_or(""), 32);
-  engine::HeadlessRunner runner(frameTime, 1u, ReplaySettings());
+  engine::HeadlessRunner runner(record.frames.front().seconds, 1u, ReplaySettings());
   engine::World& world = runner.world();
   qv::QVPrefs::UseFileOps(std::make_shared<files::MemoryFileOps>());
   MatchDriver::recordMatches = true;
+  MatchDriver::replaying = true;
   if (secret) {
     crypto::DieSecret given{};
     std::copy(secret->begin(), secret->end(), given.begin());
@@ -151,50 +168,29 @@ ReplayResult ReplayRecord(const MatchRecord& record, float frameTime) {
   WriteMatchConfiguration(SceneConfig(record));
   RegisterMatchScene(world.scenes());
   runner.LoadScene(kMatchSceneIndex);
-  const std::uint64_t rollFrames = TumbleFrames(frameTime, record.config.blitz);
-  const auto& wanted = record.commands;
-  const std::uint64_t lastFrame = wanted.empty() ? 0 : wanted.back().frame;
-  std::size_t handed = 0;  // commands handed to the driver (a move may come from the scene too)
-  while (world.time().frameCount <= lastFrame + kSlackFrames) {
-    MatchDriver* driver = MatchDriver::Instance();
-    const auto* replayed = driver != nullptr ? driver->Record() : nullptr;
-    const std::size_t done = replayed != nullptr ? replayed->record().commands.size() : 0;
-    if (done >= wanted.size()) break;
-    handed = std::max(handed, done);
-    if (driver != nullptr && handed == done) {
-      const RecordCommand& next = wanted[done];
-      const std::uint64_t due =
-          next.kind == CommandKind::Roll && next.frame >= rollFrames ? next.frame - rollFrames
-                                                                      : next.frame;
-      if (world.time().frameCount >= due && Apply(*driver, record, next)) ++handed;
+  // The scene's match starts at the first frame stepped; the record's at its own start frame.
+  const std::uint64_t shift = *record.startFrame - (world.time().frameCount + 1);
+  const auto finished = [] {
+    const MatchDriver* driver = MatchDriver::Instance();
+    return driver != nullptr && driver->Record() != nullptr &&
+           driver->Record()->record().Finished();
+  };
+  for (const game::record::FrameRun& run : record.frames) {
+    for (std::uint64_t n = 0; n < run.count && !finished(); ++n) {
+      MatchDriver* driver = MatchDriver::Instance();
+      if (driver == nullptr) break;
+      const std::uint64_t frame = world.time().frameCount + 1 + shift;
+      world.SetFixedStep(run.seconds);
+      HandOver(*driver, record, frame, false);
+      runner.Step();
+      if (MatchDriver* after = MatchDriver::Instance()) HandOver(*after, record, frame, true);
     }
-    runner.Step();
   }
   const MatchDriver* driver = MatchDriver::Instance();
-  const auto* replayed = driver != nullptr ? driver->Record() : nullptr;
-  const auto& got = replayed != nullptr ? replayed->record().commands : wanted;
-  for (std::size_t i = 0; i < wanted.size(); ++i) {
-    if (replayed == nullptr || i >= got.size()) {
-      result.difference = ReplayDifference{
-          wanted[i].frame, fmt::format("command {} ({}): the scene never took it", i,
-                                       Describe(wanted[i]))};
-      return result;
-    }
-    if (auto difference = Compare(wanted[i], got[i], i)) {
-      result.difference = std::move(difference);
-      return result;
-    }
-    ++result.commands;
-    if (wanted[i].settled) ++result.snapshots;
+  if (driver == nullptr || driver->Record() == nullptr) {
+    return {0, 0, ReplayDifference{0, "the match scene did not start"}};
   }
-  if (got.size() > wanted.size()) {
-    result.difference = ReplayDifference{
-        got[wanted.size()].frame,
-        fmt::format("the replay goes on with a {}", Describe(got[wanted.size()]))};
-  } else if (replayed->record().rolls != record.rolls) {
-    result.difference = ReplayDifference{lastFrame, "the rolls differ"};
-  }
-  return result;
+  return Compare(record, driver->Record()->record());
 }
 
 }  // namespace content::match

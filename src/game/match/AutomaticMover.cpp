@@ -10,6 +10,10 @@
 namespace game::match {
 
 namespace {
+MatchDriver::Command Move(Goti& token) {
+  return MatchDriver::Command::Move(token, record::CommandSource::Mover);
+}
+
 bool IsComputers(const Goti& goti) {
   const ComputerAI* ai = goti.computerAI.Get();
   return ai != nullptr && ai->isWorking;
@@ -97,7 +101,7 @@ void AutomaticMover::Update(float) {
     Goti* yardToken = getRandomGotiFrom4(color);
     if (yardToken != nullptr && !IsComputers(*yardToken) && dice->isRolled && dice->number == 6 &&
         !yardToken->isUnlocked) {
-      driver->Choose(*yardToken);
+      driver->Submit(Move(*yardToken));
     }
   }
 
@@ -107,7 +111,7 @@ void AutomaticMover::Update(float) {
   engine::Debug::Log("{}", getUnlockedValidGotis(color));
   const bool nothingInYard = getUnlockedInValidGotis(color) == 3;
   if ((nothingInYard || dice->number != 6) && only->canMove && !only->isMoving) {
-    driver->Choose(*only);
+    driver->Submit(Move(*only));
   }
 }
 

@@ -15,6 +15,10 @@ namespace game::match {
 namespace {
 constexpr std::size_t kTokensPerSeat = 4;
 
+MatchDriver::Command Move(Goti& token) {
+  return MatchDriver::Command::Move(token, record::CommandSource::Computer);
+}
+
 bool IsComputers(const Goti& goti) {
   const ComputerAI* ai = goti.computerAI.Get();
   return ai != nullptr && ai->isWorking;
@@ -64,7 +68,7 @@ void ComputerAIHandler::PlayHard(const GameManager& gm, const Dice& dice) {
     Goti* goti = ref.Get();
     if (goti == nullptr || goti->gotiColor != gm.currentGotiColor || index++ != choice) continue;
     // A token still walking back to its yard leaves the roll alone; the next frame asks again.
-    driver->Choose(*goti);
+    driver->Submit(Move(*goti));
     return;
   }
 }
@@ -154,7 +158,9 @@ void ComputerAIHandler::Update(float deltaTime) {
       // The wait grows once per token of the seat each frame.
       rollingTime.MinActionTime += deltaTime;
       if (rollingTime.MinActionTime > rollingTime.ActionTime) {
-        if (MatchDriver* driver = MatchDriver::Instance()) driver->Roll();
+        if (MatchDriver* driver = MatchDriver::Instance()) {
+          driver->Submit(MatchDriver::Command::Roll(record::CommandSource::Computer));
+        }
         rollDice = true;
         rollingTime.MinActionTime = 0.0f;
       }
@@ -167,13 +173,13 @@ void ComputerAIHandler::Update(float deltaTime) {
   if (dice->isRolled && (dice->number != 6 || isAllTokenUnlocked())) {
     Goti* best = bestTokenToMove();
     if (best != nullptr && best->isUnlocked && best->computerAI->Calculated) {
-      if (MatchDriver* driver = MatchDriver::Instance()) driver->Choose(*best);
+      if (MatchDriver* driver = MatchDriver::Instance()) driver->Submit(Move(*best));
     }
   }
   if (dice->isRolled && dice->number == 6 && !isAllTokenUnlocked()) {
     Goti* yardToken = getUnlockedToken();
     if (yardToken != nullptr && !yardToken->isUnlocked) {
-      if (MatchDriver* driver = MatchDriver::Instance()) driver->Choose(*yardToken);
+      if (MatchDriver* driver = MatchDriver::Instance()) driver->Submit(Move(*yardToken));
     }
   }
 }
