@@ -235,4 +235,21 @@ TEST(RecordReplay, LudoReplayChecksARecordOnDisk) {
   }
 }
 
+// Without --check the replay is shown in a window, at the record's pace, and leaves the
+// player's save folder as it was.
+TEST(RecordReplay, LudoReplayShowsARecordInAWindow) {
+  const MatchRecord record = Record({"computers", false, 1.0f / 60.0f, kComputers, false, 33});
+  LudoProcess process;
+  process.SetEnv("SDL_VIDEODRIVER", "dummy");
+  process.SetEnv("SDL_AUDIODRIVER", "dummy");
+  const auto file = process.scratch() / "match.json";
+  WriteFile(file, game::record::WriteRecord(record));
+  const auto data = process.scratch() / "data";
+  const auto run = process.Run({"replay", file.string(), "--frames", "30", "--software",
+                                "--data-dir", data.string(), "--log-level", "warn"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(std::filesystem::exists(data / "matches")) << "the replay kept no record";
+}
+
 }  // namespace

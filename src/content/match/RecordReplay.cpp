@@ -153,44 +153,62 @@ std::optional<std::string> ReplayRefusal(const MatchRecord& record) {
   return std::nullopt;
 }
 
-ReplayResult ReplayRecord(const MatchRecord& record) {
-  const auto secret = crypto::FromHex(record.secret.value_or(""), 32);
-  engine::HeadlessRunner runner(record.frames.front().seconds, 1u, ReplaySettings());
-  engine::World& world = runner.world();
-  qv::QVPrefs::UseFileOps(std::make_shared<files::MemoryFileOps>());
+void PrepareReplay(const MatchRecord& record) {
   MatchDriver::recordMatches = true;
   MatchDriver::replaying = true;
-  if (secret) {
+  if (const auto secret = crypto::FromHex(record.secret.value_or(""), 32)) {
     crypto::DieSecret given{};
     std::copy(secret->begin(), secret->end(), given.begin());
     MatchDriver::givenSecret = given;
   }
   WriteMatchConfiguration(SceneConfig(record));
-  RegisterMatchScene(world.scenes());
-  runner.LoadScene(kMatchSceneIndex);
-  // The scene's match starts at the first frame stepped; the record's at its own start frame.
-  const std::uint64_t shift = *record.startFrame - (world.time().frameCount + 1);
-  const auto finished = [] {
-    const MatchDriver* driver = MatchDriver::Instance();
-    return driver != nullptr && driver->Record() != nullptr &&
-           driver->Record()->record().Finished();
-  };
-  for (const game::record::FrameRun& run : record.frames) {
-    for (std::uint64_t n = 0; n < run.count && !finished(); ++n) {
-      MatchDriver* driver = MatchDriver::Instance();
-      if (driver == nullptr) break;
-      const std::uint64_t frame = world.time().frameCount + 1 + shift;
-      world.SetFixedStep(run.seconds);
-      HandOver(*driver, record, frame, false);
-      runner.Step();
-      if (MatchDriver* after = MatchDriver::Instance()) HandOver(*after, record, frame, true);
-    }
+}
+
+// The scene's match starts at the first frame stepped; the record's at its own start frame.
+ReplayFeed::ReplayFeed(engine::World& world, const MatchRecord& record)
+    : world_(world),
+      record_(record),
+      shift_(record.startFrame.value_or(0) - (world.time().frameCount + 1)) {}
+
+bool ReplayFeed::BeforeFrame() {
+  MatchDriver* driver = MatchDriver::Instance();
+  if (driver == nullptr || run_ >= record_.frames.size()) return false;
+  if (driver->Record() != nullptr && driver->Record()->record().Finished()) return false;
+  frame_ = world_.time().frameCount + 1 + shift_;
+  seconds_ = record_.frames[run_].seconds;
+  if (++inRun_ == record_.frames[run_].count) {
+    ++run_;
+    inRun_ = 0;
   }
+  world_.SetFixedStep(seconds_);
+  HandOver(*driver, record_, frame_, false);
+  return true;
+}
+
+void ReplayFeed::AfterFrame() {
+  if (MatchDriver* driver = MatchDriver::Instance()) HandOver(*driver, record_, frame_, true);
+}
+
+ReplayResult CompareReplay(const MatchRecord& record) {
   const MatchDriver* driver = MatchDriver::Instance();
   if (driver == nullptr || driver->Record() == nullptr) {
     return {0, 0, ReplayDifference{0, "the match scene did not start"}};
   }
   return Compare(record, driver->Record()->record());
+}
+
+ReplayResult ReplayRecord(const MatchRecord& record) {
+  engine::HeadlessRunner runner(record.frames.front().seconds, 1u, ReplaySettings());
+  qv::QVPrefs::UseFileOps(std::make_shared<files::MemoryFileOps>());
+  PrepareReplay(record);
+  RegisterMatchScene(runner.world().scenes());
+  runner.LoadScene(kMatchSceneIndex);
+  ReplayFeed feed(runner.world(), record);
+  while (feed.BeforeFrame()) {
+    runner.Step();
+    feed.AfterFrame();
+  }
+  return CompareReplay(record);
 }
 
 }  // namespace content::match

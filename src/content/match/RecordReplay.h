@@ -14,6 +14,10 @@
 
 #include "game/record/MatchRecord.h"
 
+namespace engine {
+class World;
+}
+
 namespace content::match {
 
 struct ReplayDifference {
@@ -31,7 +35,38 @@ struct ReplayResult {
 // and their commands' sources), or nothing.
 std::optional<std::string> ReplayRefusal(const game::record::MatchRecord& record);
 
-// Replays a record that ReplayRefusal accepts.
+// Replays a record that ReplayRefusal accepts, headless, and compares.
 ReplayResult ReplayRecord(const game::record::MatchRecord& record);
+
+// The pieces, for a window that shows a replay. PrepareReplay sets the current world up for the
+// record (its match configuration in the world's store, which must not be the player's save
+// on disk; the secret; the player's commands from the replay alone); the caller then loads the
+// match scene. A ReplayFeed then runs around each frame the world steps.
+void PrepareReplay(const game::record::MatchRecord& record);
+
+class ReplayFeed {
+ public:
+  // `world` has the match scene loaded and has not stepped it yet.
+  ReplayFeed(engine::World& world, const game::record::MatchRecord& record);
+  // Before a frame: sets its length and hands over the player's commands its intake takes.
+  // False once the record's frames are over or the replayed match has ended.
+  bool BeforeFrame();
+  // After the frame: hands over a leave of that frame.
+  void AfterFrame();
+  // The length of the frame BeforeFrame set up.
+  float FrameSeconds() const { return seconds_; }
+
+ private:
+  engine::World& world_;
+  game::record::MatchRecord record_;  // its own copy: a frame loop may outlive the caller's
+  std::uint64_t shift_;               // the record's frame of the world's frame, less the world's
+  std::size_t run_ = 0;
+  std::uint64_t inRun_ = 0;
+  std::uint64_t frame_ = 0;  // the record's frame being stepped
+  float seconds_ = 0.0f;
+};
+
+// The replayed match's own record (the current world's) against the file.
+ReplayResult CompareReplay(const game::record::MatchRecord& record);
 
 }  // namespace content::match
