@@ -13,8 +13,8 @@
 
 namespace app {
 
-int ShowReplayInWindow(const game::record::MatchRecord& record,
-                       const ReplayWindowOptions& options, const GlobalOptions& global) {
+int ShowReplayInWindow(const game::record::MatchRecord& record, const ReplayWindowOptions& options,
+                       const GlobalOptions& global) {
   WindowOptions window;
   window.fullscreen = options.fullscreen;
   window.software = options.software;
@@ -29,8 +29,7 @@ int ShowReplayInWindow(const game::record::MatchRecord& record,
     content::match::PrepareReplay(record);
     if (!frontEnd->world().LoadSceneNow(kMatchScene)) return 1;
     auto feed = std::make_shared<content::match::ReplayFeed>(frontEnd->world(), record);
-    frontEnd->SetFrameHooks([feed] { return feed->BeforeFrame(); },
-                            [feed] { feed->AfterFrame(); });
+    frontEnd->SetFrameHooks([feed] { return feed->BeforeFrame(); }, [feed] { feed->AfterFrame(); });
     return RunInFrameLoop(std::move(frontEnd), std::nullopt, options.frames);
   } catch (const std::runtime_error& e) {
     engine::Debug::LogError("{}", e.what());

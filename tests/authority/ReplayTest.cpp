@@ -159,7 +159,8 @@ TEST(RecordReplay, FramesAndSourcesReadBackAndDamageIsNamed) {
   };
   const Damage damages[] = {
       {"\"by\":\"player\"", "\"by\":\"someone\"", "by: expected"},
-      {"\"frames\":[[", "\"frames\":[[-1,", "frames[0]: expected"},
+      {"\"frames\":[", "\"frames\":[-1,", "frames[0]: expected seconds"},
+      {"\"frames\":[", "\"frames\":[[1],", "frames[0]: expected seconds"},
       {"\"frames\":[", "\"frames\":[[0.5,0],", "frames[0]: expected a whole number from 1"},
       {"\"start\":", "\"start\":-", "start: expected"},
   };

@@ -138,9 +138,12 @@ class MatchDriver : public engine::Component {
 
   // The commands themselves; each false when the scene or the rules do not allow it now.
   bool Apply(const Command& command);
+  // A roll for the seat that has the chance, when the die can take one.
   bool ApplyRoll(record::CommandSource source);
   bool ApplyMove(Goti& token, record::CommandSource source);
+  // Every other seat still playing is placed ahead of the seat whose clock ran out.
   bool ApplyTimeOut(GotiColor seat);
+  // The record ends there and reveals the secret; a left match is not offered to resume.
   bool ApplyLeave();
 
   std::vector<Command> queue_;

@@ -218,18 +218,21 @@ RecordCommand ReadCommand(const Json& json, const std::string& where, const Matc
   return command;
 }
 
-// The frames' runs, each [seconds, count].
+// The frames' runs, each [seconds, count], or the seconds alone for a run of one frame.
 std::vector<FrameRun> ReadFrames(const Json& frames) {
   if (!frames.is_array()) Refuse("frames", "expected an array");
   std::vector<FrameRun> runs;
   for (std::size_t i = 0; i < frames.size(); ++i) {
+    const bool alone = frames[i].is_number();
     const Json& run = frames[i];
+    const Json& seconds = alone ? run : run.is_array() && run.size() == 2 ? run[0] : Json();
     const std::string where = Item("frames", i);
-    if (!run.is_array() || run.size() != 2 || !run[0].is_number() ||
-        !(run[0].get<double>() >= 0.0 && run[0].get<double>() <= kMaxFrameSeconds)) {
-      Refuse(where, fmt::format("expected [seconds from 0 to {}, count]", kMaxFrameSeconds));
+    if (!seconds.is_number() ||
+        !(seconds.get<double>() >= 0.0 && seconds.get<double>() <= kMaxFrameSeconds)) {
+      Refuse(where,
+             fmt::format("expected seconds from 0 to {}, or [seconds, count]", kMaxFrameSeconds));
     }
-    runs.push_back({run[0].get<float>(), Unsigned(run[1], where, UINT64_MAX, 1)});
+    runs.push_back({seconds.get<float>(), alone ? 1 : Unsigned(run[1], where, UINT64_MAX, 1)});
   }
   return runs;
 }
@@ -314,7 +317,8 @@ std::string CommandText(const RecordCommand& command) {
 }
 
 std::string FrameRunText(const FrameRun& run) {
-  // The shortest text that reads back as the same float.
+  // The shortest text that reads back as the same float; a frame alone without its count.
+  if (run.count == 1) return fmt::format("{}", run.seconds);
   return fmt::format("[{},{}]", run.seconds, run.count);
 }
 
