@@ -165,6 +165,20 @@ TEST(Driver, ThePlayersCommandsWaitForTheIntake) {
   }
 }
 
+// A computer seat whose wait ends while the pause panel is open rolls once it closes (it used to
+// give up its roll, and the match stood still).
+TEST(Driver, AComputersRollRefusedDuringThePauseComesAfterIt) {
+  MatchWorld match(Seats({{GotiColor::Red, true}, Person(GotiColor::Blue)}));
+  match.Load();
+  match.Step();
+  game::pause::PauseMenu::IsPaused = true;  // the flag alone: scaled time runs on
+  match.Step(60);                           // a second, far past the computer's wait
+  EXPECT_EQ(match.dice().acceptedRolls, 0);
+  game::pause::PauseMenu::IsPaused = false;
+  match.Step();
+  EXPECT_EQ(match.dice().acceptedRolls, 1);
+}
+
 TEST(Driver, ASeatWhoseLastTokenHasFinishedRollsNoMore) {
   // Red, played by a person, brings its last token home; before its place is shown the die is
   // tapped. The roll is refused: it would have passed to the next seat with the chance.

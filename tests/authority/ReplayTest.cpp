@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/runner/HeadlessRunner.h"
 #include "game/match/MatchDriver.h"
+#include "game/pause/PauseMenu.h"
 #include "game/record/RecordJson.h"
 #include "game/record/VerifyRecord.h"
 
@@ -30,6 +31,7 @@ struct Played {
   std::vector<SeatConfig> seats;
   bool varied;  // frame lengths that change from frame to frame, as in a window
   std::uint32_t seed;
+  bool pauses = false;  // the pause panel opened and closed now and then by its key
 };
 
 const std::vector<SeatConfig> kComputers{
@@ -56,7 +58,15 @@ MatchRecord Record(const Played& p) {
   MatchDriver::recordMatches = true;
   engine::World& world = session.runner().world();
   do {
-    if (p.varied) world.SetFixedStep(VariedLength(world.time().frameCount));
+    const std::uint64_t frame = world.time().frameCount;
+    if (p.varied) world.SetFixedStep(VariedLength(frame));
+    // Opened every 397 frames, closed from 23 frames later on (the key waits its turn behind
+    // the person bot's taps).
+    const std::uint64_t phase = frame % 397;
+    const bool paused = game::pause::PauseMenu::IsPaused.Get();
+    if (p.pauses && ((phase == 0 && !paused) || (phase >= 23 && paused && phase % 5 == 3))) {
+      session.runner().PressKey(engine::Key::Escape);
+    }
   } while (session.Step());
   EXPECT_TRUE(session.Finished()) << p.name;
   const auto* writer = MatchDriver::Instance()->Record();
@@ -81,12 +91,15 @@ TEST(RecordReplay, RecordedMatchesReplayAsRecorded) {
       {"Blitz persons 1/15", true, 1.0f / 15.0f, kPersons, false, 11},
       {"mixed, varied frames", false, 1.0f / 60.0f, kMixed, true, 12},
       {"Blitz mixed, varied frames", true, 1.0f / 60.0f, kMixed, true, 13},
+      {"Blitz mixed, paused now and then", true, 1.0f / 15.0f, kMixed, false, 14, true},
+      {"mixed, varied frames, paused", false, 1.0f / 60.0f, kMixed, true, 15, true},
   };
   for (const Played& p : cases) {
     const MatchRecord record = Record(p);
     ASSERT_TRUE(record.Finished()) << p.name;
     EXPECT_EQ(content::match::ReplayRefusal(record), std::nullopt) << p.name;
-    EXPECT_EQ(record.frames.size() == 1, !p.varied) << p.name << ": a fixed step is one run";
+    EXPECT_EQ(record.frames.size() == 1, !p.varied && !p.pauses)
+        << p.name << ": a fixed step is one run";
     const auto result = content::match::ReplayRecord(record);
     EXPECT_FALSE(result.difference)
         << p.name << ": command " << result.difference->command << ": " << result.difference->what;

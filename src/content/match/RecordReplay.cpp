@@ -12,6 +12,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
 #include "game/match/MatchDriver.h"
+#include "game/pause/PauseMenu.h"
 #include "platform/crypto/Sha256.h"
 #include "platform/files/MemoryFileOps.h"
 #include "qv/save/QVPrefs.h"
@@ -174,18 +175,30 @@ bool ReplayFeed::BeforeFrame() {
   MatchDriver* driver = MatchDriver::Instance();
   if (driver == nullptr || run_ >= record_.frames.size()) return false;
   if (driver->Record() != nullptr && driver->Record()->record().Finished()) return false;
+  // The viewer has opened the pause panel (a replay never does): the replay holds, the
+  // world's frames going on without the record's.
+  held_ = world_.time().timeScale == 0.0f;
+  if (held_) {
+    --shift_;
+    return true;
+  }
   frame_ = world_.time().frameCount + 1 + shift_;
   seconds_ = record_.frames[run_].seconds;
   if (++inRun_ == record_.frames[run_].count) {
     ++run_;
     inRun_ = 0;
   }
+  // The pause panel stops scaled time from the frame after the one it opened in to the one it
+  // closed in: a frame was played paused when the next one is 0 long.
+  const bool nextStill = run_ < record_.frames.size() && record_.frames[run_].seconds == 0.0f;
+  game::pause::PauseMenu::IsPaused = nextStill;
   world_.SetFixedStep(seconds_);
   HandOver(*driver, record_, frame_, false);
   return true;
 }
 
 void ReplayFeed::AfterFrame() {
+  if (held_) return;
   if (MatchDriver* driver = MatchDriver::Instance()) HandOver(*driver, record_, frame_, true);
 }
 

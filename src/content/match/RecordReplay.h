@@ -48,8 +48,9 @@ class ReplayFeed {
  public:
   // `world` has the match scene loaded and has not stepped it yet.
   ReplayFeed(engine::World& world, const game::record::MatchRecord& record);
-  // Before a frame: sets its length and hands over the player's commands its intake takes.
-  // False once the record's frames are over or the replayed match has ended.
+  // Before a frame: sets its length and whether it is played paused, and hands over the
+  // player's commands its intake takes. False once the record's frames are over or the
+  // replayed match has ended.
   bool BeforeFrame();
   // After the frame: hands over a leave of that frame.
   void AfterFrame();
@@ -64,6 +65,7 @@ class ReplayFeed {
   std::uint64_t inRun_ = 0;
   std::uint64_t frame_ = 0;  // the record's frame being stepped
   float seconds_ = 0.0f;
+  bool held_ = false;  // the frame stepped while the viewer's pause panel was open
 };
 
 // The replayed match's own record (the current world's) against the file.

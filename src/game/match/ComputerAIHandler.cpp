@@ -157,10 +157,11 @@ void ComputerAIHandler::Update(float deltaTime) {
       }
       // The wait grows once per token of the seat each frame.
       rollingTime.MinActionTime += deltaTime;
-      if (rollingTime.MinActionTime > rollingTime.ActionTime) {
-        if (MatchDriver* driver = MatchDriver::Instance()) {
-          driver->Submit(MatchDriver::Command::Roll(record::CommandSource::Computer));
-        }
+      // A roll the die does not take (the pause panel is open) is asked for again in the next
+      // frame: the wait stays over.
+      MatchDriver* driver = MatchDriver::Instance();
+      if (rollingTime.MinActionTime > rollingTime.ActionTime && driver != nullptr &&
+          driver->Submit(MatchDriver::Command::Roll(record::CommandSource::Computer))) {
         rollDice = true;
         rollingTime.MinActionTime = 0.0f;
       }
