@@ -8,6 +8,7 @@
 #include "game/match/Goti.h"
 #include "game/match/MatchDriver.h"
 #include "game/match/RulesSnapshot.h"
+#include "game/pause/PauseMenu.h"
 #include "qv/save/QVPrefs.h"
 
 namespace game::match {
@@ -157,13 +158,17 @@ void ComputerAIHandler::Update(float deltaTime) {
       }
       // The wait grows once per token of the seat each frame.
       rollingTime.MinActionTime += deltaTime;
-      // A roll the die does not take (the pause panel is open) is asked for again in the next
-      // frame: the wait stays over.
-      MatchDriver* driver = MatchDriver::Instance();
-      if (rollingTime.MinActionTime > rollingTime.ActionTime && driver != nullptr &&
-          driver->Submit(MatchDriver::Command::Roll(record::CommandSource::Computer))) {
-        rollDice = true;
-        rollingTime.MinActionTime = 0.0f;
+      if (rollingTime.MinActionTime > rollingTime.ActionTime) {
+        MatchDriver* driver = MatchDriver::Instance();
+        const bool taken =
+            driver != nullptr &&
+            driver->Submit(MatchDriver::Command::Roll(record::CommandSource::Computer));
+        // A roll refused while the pause panel is open is asked for again in the next frame,
+        // the wait staying over; any other refusal waits for the seat's next chance, as ever.
+        if (taken || !pause::PauseMenu::IsPaused.Get()) {
+          rollDice = true;
+          rollingTime.MinActionTime = 0.0f;
+        }
       }
     }
   }
