@@ -16,6 +16,8 @@ using CommandSet = std::function<std::vector<CommandRunner>(CLI::App&, const Glo
 int RunCommandLine(int argc, char** argv, const CommandSet& commands);
 
 // The commands that need no window (demo, prefs, simulate, verify), in both binaries.
-std::vector<CommandRunner> AddHeadlessCommands(CLI::App& cli, const GlobalOptions& global);
+// `window` shows a replay in a window, in the binary that has one.
+std::vector<CommandRunner> AddHeadlessCommands(CLI::App& cli, const GlobalOptions& global,
+                                               ShowReplay window = {});
 
 }  // namespace app

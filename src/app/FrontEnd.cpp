@@ -69,7 +69,7 @@ FrontEnd::~FrontEnd() = default;
 
 void FrontEnd::Step() {
   world_->Step();
-  if (realTime_ && !frames::HostPacesFrames()) Pace();
+  if ((realTime_ || pacedByStep_) && !frames::HostPacesFrames()) Pace();
 }
 
 // Applies the vertical sync setting, then sleeps so frames come at the target rate; with no
@@ -80,8 +80,8 @@ void FrontEnd::Pace() {
     backend_->SetVSync(vsync);
   }
   const int fps = engine::FrameRate::targetFrameRate.Get();
-  if (fps <= 0) return;
-  const double period = 1.0 / fps;
+  if (fps <= 0 && !pacedByStep_) return;
+  const double period = pacedByStep_ ? world_->time().unscaledDeltaTime : 1.0 / fps;
   const double now = backend_->Now();
   if (nextFrame_ <= 0.0 || now - nextFrame_ > period) nextFrame_ = now;
   nextFrame_ += period;
@@ -149,6 +149,12 @@ ScriptTarget FrontEnd::MakeScriptTarget() {
   return target;
 }
 
+void FrontEnd::SetFrameHooks(std::function<bool()> before, std::function<void()> after) {
+  beforeFrame_ = std::move(before);
+  afterFrame_ = std::move(after);
+  pacedByStep_ = !realTime_;
+}
+
 void FrontEnd::BeginRun(std::optional<ScriptPlayer> script, int maxFrames) {
   script_ = std::move(script);
   scriptTarget_ = MakeScriptTarget();
@@ -161,7 +167,12 @@ std::optional<int> FrontEnd::RunFrame() {
   if (script_ && !script_->Advance(world_->time().realtimeSinceStartup, *scriptTarget_)) {
     return script_->failed() ? 1 : 0;
   }
+  if (beforeFrame_ && !beforeFrame_()) {
+    beforeFrame_ = {};
+    afterFrame_ = {};
+  }
   Step();
+  if (afterFrame_) afterFrame_();
   matchLog_.Observe();
   ++frame_;
   if (world_->application().quitRequested) return 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
@@ -59,11 +60,18 @@ class FrontEnd {
   std::optional<glm::vec2> TapPoint(const std::string& name);
   // What an input script acts on: this front end's window and world.
   ScriptTarget MakeScriptTarget();
+  // Runs `before` ahead of each frame and `after` behind it (a replay feeding the world); once
+  // `before` returns false both are dropped and the run goes on. A fixed step is then paced by
+  // each frame's own length, as the frames were played.
+  void SetFrameHooks(std::function<bool()> before, std::function<void()> after);
 
  private:
   void Pace();
   // An active object of that name not about to be removed (panels reuse names), if any.
   engine::GameObject* ShownObject(const std::string& name) const;
+  std::function<bool()> beforeFrame_;
+  std::function<void()> afterFrame_;
+  bool pacedByStep_ = false;
 
   engine::sdl::SdlBackend* backend_ = nullptr;  // owned by the world
   std::unique_ptr<engine::World> world_;

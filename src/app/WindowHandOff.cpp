@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -47,6 +48,11 @@ bool WantsWindow(int argc, char** argv) {
     if (word.starts_with("-")) continue;  // --data-dir=DIR, or a wrong option the parser names
     for (std::string_view command : kWindowCommands) {
       if (command == word) return true;
+    }
+    // A replay is shown in a window unless it is only checked.
+    if (word == "replay") {
+      return std::none_of(argv + i + 1, argv + argc,
+                          [](const char* later) { return std::string_view(later) == "--check"; });
     }
     return false;  // another command
   }

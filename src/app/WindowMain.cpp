@@ -4,7 +4,8 @@
 
 int main(int argc, char** argv) {
   return app::RunCommandLine(argc, argv, [](CLI::App& cli, const app::GlobalOptions& global) {
-    std::vector<app::CommandRunner> commands = app::AddHeadlessCommands(cli, global);
+    std::vector<app::CommandRunner> commands =
+        app::AddHeadlessCommands(cli, global, app::ShowReplayInWindow);
     // With no command the game opens at its menu.
     commands.push_back(app::AddMenuCommand(cli, global));
     commands.push_back(app::AddScreenshotCommand(cli, global));

@@ -5,5 +5,7 @@
 
 int main(int argc, char** argv) {
   if (app::WantsWindow(argc, argv)) return app::HandOffToWindow(argc, argv);
-  return app::RunCommandLine(argc, argv, app::AddHeadlessCommands);
+  return app::RunCommandLine(argc, argv, [](CLI::App& cli, const app::GlobalOptions& global) {
+    return app::AddHeadlessCommands(cli, global);
+  });
 }

@@ -62,6 +62,12 @@ TEST(WindowHandOffTest, AMissingWindowBinaryIsNamedAndFailsTheCommand) {
   EXPECT_NE(menu.err.find("cannot start"), std::string::npos) << menu.err;
   EXPECT_NE(menu.err.find("libexec/ludo/ludo-window"), std::string::npos) << menu.err;
   EXPECT_EQ(menu.out, "");
+  // A replay is shown in a window; only its check runs in `ludo` itself.
+  const LudoRun shown = ludo.RunProgram({alone.string(), "replay", "none.json"});
+  EXPECT_NE(shown.err.find("cannot start"), std::string::npos) << shown.err;
+  const LudoRun checked = ludo.RunProgram({alone.string(), "replay", "none.json", "--check"});
+  EXPECT_EQ(checked.exitCode, 2) << checked.err;
+  EXPECT_EQ(checked.err.find("cannot start"), std::string::npos) << checked.err;
   const LudoRun version = ludo.RunProgram({alone.string(), "--version"});
   EXPECT_EQ(version.exitCode, 0) << version.err;
   EXPECT_EQ(version.out.rfind("ludo ", 0), 0u) << version.out;

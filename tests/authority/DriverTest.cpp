@@ -30,6 +30,12 @@ constexpr SeatConfig Person(GotiColor c) {
   return {c, false};
 }
 
+// A roll applied at once, as the computer's.
+bool RollNow() {
+  return MatchDriver::Instance()->Submit(
+      MatchDriver::Command::Roll(game::record::CommandSource::Computer));
+}
+
 MatchDriver& Driver() {
   return *MatchDriver::Instance();
 }
@@ -127,10 +133,48 @@ TEST(Driver, RefusesARollWhileOneWaitsOrThePauseIsOpen) {
   match.Step();
   match.StopAutomaticMover();
   game::pause::PauseMenu::IsPaused = true;
-  EXPECT_FALSE(Driver().Roll());
+  EXPECT_FALSE(RollNow());
   game::pause::PauseMenu::IsPaused = false;
-  ASSERT_TRUE(Driver().Roll());
-  EXPECT_FALSE(Driver().Roll()) << "the die is tumbling";
+  ASSERT_TRUE(RollNow());
+  EXPECT_FALSE(RollNow()) << "the die is tumbling";
+  EXPECT_EQ(match.dice().acceptedRolls, 1);
+}
+
+// The player's commands wait for the driver's intake at the start of the next frame's Update
+// pass, where a tap lands too; a replayed command is taken only by a world that replays, and
+// such a world takes no live tap.
+TEST(Driver, ThePlayersCommandsWaitForTheIntake) {
+  using game::record::CommandSource;
+  for (const bool replaying : {false, true}) {
+    MatchWorld match(Seats({Person(GotiColor::Red), Person(GotiColor::Blue)}));
+    match.Load();
+    match.Step();
+    match.StopAutomaticMover();
+    MatchDriver::replaying = replaying;
+    auto handed = MatchDriver::Command::Roll(CommandSource::Player);
+    EXPECT_FALSE(Driver().Submit(handed)) << "queued, not applied";
+    handed.replayed = true;
+    EXPECT_FALSE(Driver().Submit(handed));
+    EXPECT_EQ(Driver().Queued(), 1u) << "only the command of the world's own kind";
+    EXPECT_FALSE(match.dice().isRolling);
+    match.Step();
+    EXPECT_EQ(Driver().Queued(), 0u);
+    EXPECT_TRUE(match.dice().isRolling);
+    EXPECT_EQ(match.dice().acceptedRolls, 1);
+  }
+}
+
+// A computer seat whose wait ends while the pause panel is open rolls once it closes (it used to
+// give up its roll, and the match stood still).
+TEST(Driver, AComputersRollRefusedDuringThePauseComesAfterIt) {
+  MatchWorld match(Seats({{GotiColor::Red, true}, Person(GotiColor::Blue)}));
+  match.Load();
+  match.Step();
+  game::pause::PauseMenu::IsPaused = true;  // the flag alone: scaled time runs on
+  match.Step(60);                           // a second, far past the computer's wait
+  EXPECT_EQ(match.dice().acceptedRolls, 0);
+  game::pause::PauseMenu::IsPaused = false;
+  match.Step();
   EXPECT_EQ(match.dice().acceptedRolls, 1);
 }
 
@@ -143,7 +187,7 @@ TEST(Driver, ASeatWhoseLastTokenHasFinishedRollsNoMore) {
   match.Step();
   match.StopAutomaticMover();
   ASSERT_NO_FATAL_FAILURE(match.FinishSeat(GotiColor::Red));
-  EXPECT_FALSE(Driver().Roll());
+  EXPECT_FALSE(RollNow());
   EXPECT_FALSE(match.Tap(match.dice().gameObject()) && match.dice().isRolling);
   ASSERT_TRUE(match.StepUntil([&] { return match.gm().currentGotiColor == GotiColor::Blue; }));
   EXPECT_EQ(match.results().winners.front(), GotiColor::Red);
@@ -159,7 +203,7 @@ TEST(Driver, AnActionsCapturesAreDecidedWhenItIsChosen) {
     if (choiceFirst) {
       ASSERT_TRUE(position.match.Choose(position.red()));
     }
-    Driver().TimeOut(GotiColor::Red);
+    Driver().Submit(MatchDriver::Command::ClockRanOut(GotiColor::Red));
     if (!choiceFirst) {
       ASSERT_TRUE(position.match.Choose(position.red()));
     }

@@ -292,7 +292,8 @@ TEST_F(MatchShot, ThePauseShowsTheDiceSealAndTheResultRevealsItsSeed) {
             "Dice seal " + driver.Seal().substr(0, 16) + "...");
   frontEnd().world().FindObjectOfType<game::pause::PauseMenu>()->Resume();
   EXPECT_FALSE(driver.RevealedSecret().has_value()) << "the secret stays hidden during the match";
-  game::match::MatchDriver::Instance()->TimeOut(GotiColor::Red);
+  game::match::MatchDriver::Instance()->Submit(
+      game::match::MatchDriver::Command::ClockRanOut(GotiColor::Red));
   Run(200);
   ASSERT_EQ(game::match::WinManager::Instance()->gameState, game::match::GameState::Win);
   EXPECT_EQ(driver.RevealedSecret(), crypto::ToHex(crypto::DieSecretFromSeed(5)));

@@ -106,8 +106,12 @@ class MatchWorld {
   }
   // A settled roll, decided by the match driver as when a roll ends.
   void Settle(int number) { game::match::MatchDriver::Instance()->Settle(number); }
-  // Plays the settled roll with a token, as a tap, the computer or the automatic mover does.
-  bool Choose(Goti& token) { return game::match::MatchDriver::Instance()->Choose(token); }
+  // Plays the settled roll with a token at once, as the computer or the automatic mover does.
+  bool Choose(Goti& token) {
+    using game::match::MatchDriver;
+    return MatchDriver::Instance()->Submit(
+        MatchDriver::Command::Move(token, game::record::CommandSource::Mover));
+  }
   // Gives the chance to a colour at once and lets the change apply.
   void GiveChance(GotiColor color) {
     auto& manager = gm();

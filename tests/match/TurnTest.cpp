@@ -152,12 +152,12 @@ TEST(Dice, ARollSettlesAfterHalfASecondOrAFifthInBlitz) {
     match.Load();
     match.Step(2);
     match.computer().On = false;
-    match.dice().Roll();
+    match.dice().Roll();  // a tap, taken at the next frame's intake: the tumble's first frame
     int frames = 0;
-    while (match.dice().isRolling && frames < 200) {
+    do {
       match.Step();
       ++frames;
-    }
+    } while (match.dice().isRolling && frames < 200);
     // The first frame over the roll time settles it: 0.203 s (Blitz) or 0.516 s.
     EXPECT_EQ(frames, blitz ? 13 : 33) << (blitz ? "Blitz" : "normal");
   }

@@ -158,7 +158,7 @@ void DressLabelsAndPanels(engine::World& world) {
     const content::panels::PauseUi pause =
         content::panels::BuildPauseUi(world, *pauseMenu, kMenuSceneIndex, blitzStake, [] {
           if (game::match::MatchDriver* driver = game::match::MatchDriver::Instance()) {
-            driver->Leave();
+            driver->Submit(game::match::MatchDriver::Command::Leaving());
           }
         });
     if (auto* controller = world.FindObjectOfType<game::match::MatchDriver>()) {

@@ -104,6 +104,8 @@ class World {
   SceneRegistry& scenes() { return scenes_; }
   Backend& backend() { return *backend_; }
   bool IsFixedStep() const { return options_.fixedDeltaTime.has_value(); }
+  // The fixed step of the frames from the next one on (a replay steps its record's frames).
+  void SetFixedStep(float seconds) { options_.fixedDeltaTime = seconds; }
   std::uint32_t Seed() const { return options_.seed; }
   bool SeedGiven() const { return options_.seedGiven; }
 

@@ -9,6 +9,9 @@
 namespace game::match {
 
 namespace {
+MatchDriver::Command Move(Goti& token) {
+  return MatchDriver::Command::Move(token, record::CommandSource::Mover);
+}
 
 int SettledNumber() {
   const Dice* dice = Dice::Instance();
@@ -94,7 +97,7 @@ void AutomaticMover::Update(float) {
     Goti* yardToken = getRandomGotiFrom4(color);
     if (yardToken != nullptr && !yardToken->PlayedByComputer() && dice->number == 6 &&
         !yardToken->isUnlocked) {
-      driver->Choose(*yardToken);
+      driver->Submit(Move(*yardToken));
     }
   }
 
@@ -103,7 +106,7 @@ void AutomaticMover::Update(float) {
   engine::Debug::Log("{}", getUnlockedValidGotis(color));
   const bool nothingInYard = getUnlockedInValidGotis(color) == 3;
   if ((nothingInYard || dice->number != 6) && only->canMove && !only->isMoving) {
-    driver->Choose(*only);
+    driver->Submit(Move(*only));
   }
 }
 

@@ -7,12 +7,17 @@
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
 #include "game/match/MatchDriver.h"
+#include "game/pause/PauseMenu.h"
 #include "qv/save/QVPrefs.h"
 
 namespace game::match {
 
 namespace {
 constexpr std::size_t kTokensPerSeat = 4;
+
+MatchDriver::Command Move(Goti& token) {
+  return MatchDriver::Command::Move(token, record::CommandSource::Computer);
+}
 }  // namespace
 
 void ComputerAIHandler::Awake() {
@@ -58,7 +63,7 @@ void ComputerAIHandler::PlayHard(const GameManager& gm) {
     Goti* goti = ref.Get();
     if (goti == nullptr || goti->gotiColor != gm.currentGotiColor || index++ != choice) continue;
     // A token still walking back to its yard leaves the roll alone; the next frame asks again.
-    driver->Choose(*goti);
+    driver->Submit(Move(*goti));
     return;
   }
 }
@@ -148,9 +153,16 @@ void ComputerAIHandler::Update(float deltaTime) {
       // The wait grows once per token of the seat each frame.
       rollingTime.MinActionTime += deltaTime;
       if (rollingTime.MinActionTime > rollingTime.ActionTime) {
-        if (MatchDriver* driver = MatchDriver::Instance()) driver->Roll();
-        rollDice = true;
-        rollingTime.MinActionTime = 0.0f;
+        MatchDriver* driver = MatchDriver::Instance();
+        const bool taken =
+            driver != nullptr &&
+            driver->Submit(MatchDriver::Command::Roll(record::CommandSource::Computer));
+        // A roll refused while the pause panel is open is asked for again in the next frame,
+        // the wait staying over; any other refusal waits for the seat's next chance, as ever.
+        if (taken || !pause::PauseMenu::IsPaused.Get()) {
+          rollDice = true;
+          rollingTime.MinActionTime = 0.0f;
+        }
       }
     }
   }
@@ -161,13 +173,13 @@ void ComputerAIHandler::Update(float deltaTime) {
   if (dice->isRolled && (dice->number != 6 || isAllTokenUnlocked())) {
     Goti* best = bestTokenToMove();
     if (best != nullptr && best->isUnlocked && best->computerAI->Calculated) {
-      if (MatchDriver* driver = MatchDriver::Instance()) driver->Choose(*best);
+      if (MatchDriver* driver = MatchDriver::Instance()) driver->Submit(Move(*best));
     }
   }
   if (dice->isRolled && dice->number == 6 && !isAllTokenUnlocked()) {
     Goti* yardToken = getUnlockedToken();
     if (yardToken != nullptr && !yardToken->isUnlocked) {
-      if (MatchDriver* driver = MatchDriver::Instance()) driver->Choose(*yardToken);
+      if (MatchDriver* driver = MatchDriver::Instance()) driver->Submit(Move(*yardToken));
     }
   }
 }

@@ -16,7 +16,8 @@ void Dice::Awake() {
 }
 
 void Dice::Roll() {
-  if (MatchDriver* driver = MatchDriver::Instance()) driver->Roll();
+  if (MatchDriver* driver = MatchDriver::Instance())
+    driver->Submit(MatchDriver::Command::Roll(record::CommandSource::Player));
 }
 
 void Dice::StartTumble() {

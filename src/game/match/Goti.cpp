@@ -415,7 +415,9 @@ void Goti::OnMouseDown() {
   Dice* dice = Dice::Instance();
   if (gm == nullptr || dice == nullptr || gotiColor != gm->currentGotiColor) return;
   MatchDriver* driver = MatchDriver::Instance();
-  if (driver != nullptr && (IsInYard() || (isUnlocked && canMove))) driver->Choose(*this);
+  if (driver != nullptr && (IsInYard() || (isUnlocked && canMove))) {
+    driver->Submit(MatchDriver::Command::Move(*this, record::CommandSource::Player));
+  }
 }
 
 }  // namespace game::match

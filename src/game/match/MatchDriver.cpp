@@ -42,10 +42,11 @@ Goti* TokenOfSeat(const GameManager& gm, GotiColor color, int index) {
 void MatchDriver::Awake() {
   instance = engine::Ref<MatchDriver>(*this);
   events_.reserve(kEventsReserved);
-  // A run replayed from its seed draws the same dice; in play the secret is the system's.
+  // A replayed record gives its secret; a run replayed from its seed draws the same dice; in play
+  // the secret is the system's.
   const engine::World& w = world();
-  std::optional<crypto::DieSecret> secret;
-  if (!w.SeedGiven()) secret = crypto::RandomDieSecret();
+  std::optional<crypto::DieSecret> secret = givenSecret.Get();
+  if (!secret && !w.SeedGiven()) secret = crypto::RandomDieSecret();
   if (!secret) {
     if (!w.SeedGiven()) {
       engine::Debug::LogError(
@@ -120,11 +121,12 @@ std::vector<float> MatchDriver::Clocks() const {
   return clocks;
 }
 
-void MatchDriver::Leave() {
-  if (!writer_ || writer_->record().Finished()) return;
-  writer_->AddCommand(
-      {world().time().frameCount, played_.current, record::CommandKind::Leave, 0, std::nullopt});
+bool MatchDriver::ApplyLeave() {
+  if (!writer_ || writer_->record().Finished()) return false;
+  writer_->AddCommand({world().time().frameCount, played_.current, record::CommandKind::Leave, 0,
+                       std::nullopt, record::CommandSource::Player});
   Finish();
+  return true;
 }
 
 void MatchDriver::Finish() {
@@ -172,7 +174,74 @@ int MatchDriver::TokenIndex(const Goti& token) const {
 
 // ---- commands ---------------------------------------------------------------------------------
 
-bool MatchDriver::Roll() {
+MatchDriver::Command MatchDriver::Command::Roll(record::CommandSource source) {
+  Command command;
+  command.source = source;
+  return command;
+}
+
+MatchDriver::Command MatchDriver::Command::Move(Goti& token, record::CommandSource source) {
+  Command command;
+  command.kind = record::CommandKind::Move;
+  command.source = source;
+  command.token = engine::Ref<Goti>(token);
+  return command;
+}
+
+MatchDriver::Command MatchDriver::Command::ClockRanOut(GotiColor seat) {
+  Command command;
+  command.kind = record::CommandKind::TimeOut;
+  command.source = record::CommandSource::Clock;
+  command.seat = seat;
+  return command;
+}
+
+MatchDriver::Command MatchDriver::Command::Leaving() {
+  Command command;
+  command.kind = record::CommandKind::Leave;
+  return command;
+}
+
+bool MatchDriver::Submit(const Command& command) {
+  if (command.source == record::CommandSource::Player) {
+    if (replaying.Get() != command.replayed) return false;
+    // Leaving is applied at once: the scene that follows is loaded in the same frame.
+    if (command.kind != record::CommandKind::Leave) {
+      queue_.push_back(command);
+      return false;
+    }
+  }
+  return Apply(command);
+}
+
+void MatchDriver::Update(float deltaTime) {
+  if (writer_ && !writer_->record().Finished()) {
+    writer_->AddFrame(world().time().frameCount, deltaTime);
+  }
+  // The queue is swapped out first: a command applied here may queue another, for the next
+  // intake.
+  taking_.swap(queue_);
+  for (const Command& command : taking_) Apply(command);
+  taking_.clear();
+}
+
+bool MatchDriver::Apply(const Command& command) {
+  switch (command.kind) {
+    case record::CommandKind::Roll:
+      return ApplyRoll(command.source);
+    case record::CommandKind::Move: {
+      Goti* token = command.token.Get();
+      return token != nullptr && ApplyMove(*token, command.source);
+    }
+    case record::CommandKind::TimeOut:
+      return ApplyTimeOut(command.seat);
+    case record::CommandKind::Leave:
+      return ApplyLeave();
+  }
+  return false;
+}
+
+bool MatchDriver::ApplyRoll(record::CommandSource source) {
   Dice* dice = Dice::Instance();
   const GameManager* gm = GameManager::Instance();
   if (dice == nullptr || gm == nullptr) return false;
@@ -187,11 +256,13 @@ bool MatchDriver::Roll() {
   // with another seat (one whose last token has just finished: it is placed, not given a roll),
   // or once the rules have given every place, there is none.
   if (!Live() || gm->currentGotiColor != SeatWithTheChance()) return false;
+  rollSource_ = source;
+  rollFrame_ = world().time().frameCount;
   dice->StartTumble();
   return true;
 }
 
-bool MatchDriver::Choose(Goti& token) {
+bool MatchDriver::ApplyMove(Goti& token, record::CommandSource source) {
   GameManager* gm = GameManager::Instance();
   Dice* dice = Dice::Instance();
   if (gm == nullptr || dice == nullptr || !dice->isRolled || played_.Over()) return false;
@@ -222,7 +293,7 @@ bool MatchDriver::Choose(Goti& token) {
   } else {
     if (writer_) {
       writer_->AddCommand({world().time().frameCount, played_.current, record::CommandKind::Move,
-                           static_cast<std::uint8_t>(index), std::nullopt});
+                           static_cast<std::uint8_t>(index), std::nullopt, source});
     }
     const bool sixRolled = played_.extraChance;
     arrival_.result = played_.Apply(*board, index);
@@ -241,18 +312,18 @@ bool MatchDriver::Choose(Goti& token) {
   return !dice->isRolled;
 }
 
-void MatchDriver::TimeOut(GotiColor seat) {
+bool MatchDriver::ApplyTimeOut(GotiColor seat) {
   const GameManager* gm = GameManager::Instance();
   WinManager* results = WinManager::Instance();
-  if (gm == nullptr || results == nullptr) return;
+  if (gm == nullptr || results == nullptr) return false;
   // The record ends with the first clock that runs out: the places are all given then.
   if (Live()) {
     timedOut_ = true;
     const int recorded = played_.SeatOf(static_cast<int>(seat));
     if (writer_) {
-      writer_->AddCommand({world().time().frameCount,
-                           static_cast<std::uint8_t>(std::max(recorded, 0)),
-                           record::CommandKind::TimeOut, 0, std::nullopt});
+      writer_->AddCommand(
+          {world().time().frameCount, static_cast<std::uint8_t>(std::max(recorded, 0)),
+           record::CommandKind::TimeOut, 0, std::nullopt, record::CommandSource::Clock});
       writer_->Settle(played_, Clocks());
     }
   }
@@ -262,6 +333,7 @@ void MatchDriver::TimeOut(GotiColor seat) {
     const Goti* goti = ref.Get();
     if (goti != nullptr && goti->gotiColor != seat) results->AddWinner(goti->gotiColor);
   }
+  return true;
 }
 
 // ---- decisions --------------------------------------------------------------------------------
@@ -281,10 +353,11 @@ void MatchDriver::Settle(int number) {
     const int seat = played_.current;
     outcome_ = played_.Roll(number);
     if (writer_) {
-      writer_->AddRoll(world().time().frameCount, seat, number);
+      writer_->AddRoll(rollFrame_.value_or(world().time().frameCount), seat, number, rollSource_);
       if (outcome_ != rules::RollOutcome::Choose) writer_->Settle(played_, Clocks());
     }
   }
+  rollFrame_.reset();
   dice->ShowSettled(number);
   MatchEvent rolled;
   rolled.kind = MatchEvent::Kind::Rolled;

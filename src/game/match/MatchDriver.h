@@ -23,34 +23,58 @@ class GameManager;
 class Goti;
 
 // Where the match is decided. Every command that changes a match comes here (a roll, the
-// token chosen for a settled roll, a Blitz clock running out), from taps, the computer, the
-// automatic mover and input scripts alike; the driver applies it when the scene is ready for it
-// and asks the rules model (game/rules) what it leads to: whether a settled roll can be used,
-// is void or passes the chance; whether a token may play it, and what that action captures
-// (decided when it is chosen, shown when the token arrives). The scene's components present
-// the outcome and publish what they show to the event stream here.
+// token chosen for a settled roll, a Blitz clock running out, leaving), from taps, keys and
+// scripts, the computer, the automatic mover, the Blitz clocks and a replay alike, through one
+// queue; the driver applies each when the scene is ready for it and asks the rules model
+// (game/rules) what it leads to: whether a settled roll can be used, is void or passes the
+// chance; whether a token may play it, and what that action captures (decided when it is
+// chosen, shown when the token arrives). The scene's components present the outcome and
+// publish what they show to the event stream here.
 class MatchDriver : public engine::Component {
  public:
+  // The intake runs first in the Update pass, before the die's animation (-200).
+  static constexpr int kExecutionOrder = -300;
+
   static inline engine::WorldStatic<engine::Ref<MatchDriver>> instance{engine::Ref<MatchDriver>()};
   // Whether a match of this world keeps its record in the save folder: the player's windows
   // do; simulations and tests that do not ask for it play unrecorded.
   static inline engine::WorldStatic<bool> recordMatches{false};
+  // The secret the die of this world's next match draws from, when it is given (a replay of a
+  // record); otherwise it follows the world's seed or the system.
+  static inline engine::WorldStatic<std::optional<crypto::DieSecret>> givenSecret{std::nullopt};
+  // A world that replays a record takes the player's commands from the record alone: taps and
+  // keys change nothing.
+  static inline engine::WorldStatic<bool> replaying{false};
   static MatchDriver* Instance() { return instance.Get().Get(); }
 
   void Awake() override;
   void Start() override;
+  void Update(float deltaTime) override;
 
   // ---- commands ----
-  // A roll for the seat that has the chance; false when the die cannot take one now.
-  bool Roll();
-  // The token to play the settled roll with: a yard token leaves its yard on a six, a token on
-  // its path walks the number. False when the rules or the scene do not allow it now.
-  bool Choose(Goti& token);
-  // The Blitz clock of a seat has run out: every other seat still playing is placed ahead of it.
-  void TimeOut(GotiColor seat);
-  // The player leaves the match before its end: the record ends there and reveals the secret;
-  // a left match is not offered to resume.
-  void Leave();
+  struct Command {
+    record::CommandKind kind = record::CommandKind::Roll;
+    record::CommandSource source = record::CommandSource::Player;
+    // A Move: the token to play the settled roll with (a yard token leaves its yard on a six, a
+    // token on its path walks the number).
+    engine::Ref<Goti> token;
+    GotiColor seat = GotiColor::White;  // a TimeOut: the seat whose clock ran out
+    bool replayed = false;              // handed over by a replay of a record
+
+    static Command Roll(record::CommandSource source);
+    static Command Move(Goti& token, record::CommandSource source);
+    static Command ClockRanOut(GotiColor seat);
+    static Command Leaving();
+  };
+  // Every source hands its commands here. The player's commands and a replay's wait in the
+  // queue for the intake, the start of the next Update pass: a tap (pointer phase) and a
+  // command handed over between frames are applied at the same moment of the same frame. The
+  // scene's own deciders (computer, automatic mover, Blitz clock) decide inside the Update pass,
+  // at the moment the scene became ready for them, and their command is applied at once. True
+  // when it was applied now and changed the match; a queued command reports false.
+  bool Submit(const Command& command);
+  // The player's commands waiting for the intake.
+  std::size_t Queued() const { return queue_.size(); }
   // The result is shown: the record reveals the die's secret.
   void Finish();
 
@@ -133,6 +157,23 @@ class MatchDriver : public engine::Component {
   std::optional<record::RecordWriter> writer_;
   bool timedOut_ = false;
   std::uint8_t finishedArrived_ = 0;  // bit per colour value
+
+  // The commands themselves; each false when the scene or the rules do not allow it now.
+  bool Apply(const Command& command);
+  // A roll for the seat that has the chance, when the die can take one.
+  bool ApplyRoll(record::CommandSource source);
+  bool ApplyMove(Goti& token, record::CommandSource source);
+  // Every other seat still playing is placed ahead of the seat whose clock ran out.
+  bool ApplyTimeOut(GotiColor seat);
+  // The record ends there and reveals the secret; a left match is not offered to resume.
+  bool ApplyLeave();
+
+  std::vector<Command> queue_;
+  std::vector<Command> taking_;  // the queue being applied, kept for its storage
+  // The tumbling roll's source and the frame it was taken at: its command's, once it settles
+  // (a roll settled with no tumble, by a test, is the settling frame's).
+  record::CommandSource rollSource_ = record::CommandSource::Player;
+  std::optional<std::uint64_t> rollFrame_;
 
   void StartRecord(const GameManager& gm);
   std::vector<float> Clocks() const;

@@ -39,7 +39,9 @@ void TimeManager::Update(float deltaTime) {
 void TimeManager::TimeUp() {
   if (engine::TextMesh* label = timerText.Get()) label->text = "Lose!";
   timeToFinish = 0.0f;
-  if (MatchDriver* driver = MatchDriver::Instance()) driver->TimeOut(managerOf);
+  if (MatchDriver* driver = MatchDriver::Instance()) {
+    driver->Submit(MatchDriver::Command::ClockRanOut(managerOf));
+  }
   world().Destroy(this);
 }
 

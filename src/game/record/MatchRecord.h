@@ -1,9 +1,10 @@
 #pragma once
 
 // A match as it was played: its configuration, the seal of its die (the secret once the match is
-// over), every command with its frame, every roll in order, and the position after each settled
-// action. Resume reads an unfinished record; `ludo verify` and docs/FAIR-DICE.md check a
-// finished one.
+// over), every command with its frame and its source, every roll in order, the position after
+// each settled action, and the length of every frame from the match's first (so that a replay
+// steps the same frames). Resume reads an unfinished record; `ludo verify` and docs/FAIR-DICE.md
+// check a finished one.
 
 #include <cstdint>
 #include <optional>
@@ -38,6 +39,15 @@ enum class CommandKind : std::uint8_t {
   Leave,    // `seat` left the match
 };
 
+// Where a command came from: the player at this machine (a tap, a key, a script), or one of the
+// scene's own deciders, which a replay lets decide again.
+enum class CommandSource : std::uint8_t {
+  Player,
+  Computer,  // a computer seat
+  Mover,     // the automatic mover playing a person seat's only move
+  Clock,     // a Blitz clock
+};
+
 // The position after a settled action, with the Blitz clocks (seconds left, per seat in turn
 // order; empty outside Blitz).
 struct Snapshot {
@@ -52,7 +62,17 @@ struct RecordCommand {
   CommandKind kind = CommandKind::Roll;
   std::uint8_t token = 0;           // Move only
   std::optional<Snapshot> settled;  // when the action settled with this command
+  // Nothing in a record written before sources were kept.
+  std::optional<CommandSource> source = std::nullopt;
   bool operator==(const RecordCommand&) const = default;
+};
+
+// `count` frames in a row of `seconds` each, as the match's components saw them (scaled: a
+// paused frame is 0). One run is a fixed frame time.
+struct FrameRun {
+  float seconds = 0.0f;
+  std::uint64_t count = 0;
+  bool operator==(const FrameRun&) const = default;
 };
 
 struct MatchRecord {
@@ -64,6 +84,10 @@ struct MatchRecord {
   std::optional<std::string> kept;
   std::vector<std::uint8_t> rolls;  // roll index 0, 1, 2, ...
   std::vector<RecordCommand> commands;
+  // The world's frame at which the match started (the frame its commands count from) and the
+  // frames' lengths from it on; both missing in a record written before they were kept.
+  std::optional<std::uint64_t> startFrame;
+  std::vector<FrameRun> frames;
 
   bool Finished() const { return secret.has_value(); }
   bool operator==(const MatchRecord&) const = default;

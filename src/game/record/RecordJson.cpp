@@ -16,6 +16,10 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kCommandWords[] = {"roll", "move", "timeout", "leave"};
+constexpr std::string_view kSourceWords[] = {"player", "computer", "mover", "clock"};
+// A frame's length as the clock gives it stays far below this (it is clamped to a third of a
+// second and scaled by at most 1).
+constexpr double kMaxFrameSeconds = 10.0;
 
 Json SnapshotJson(const Snapshot& snapshot) {
   const rules::MatchState& state = snapshot.state;
@@ -182,20 +186,23 @@ Snapshot ReadSnapshot(const Json& json, const std::string& where, const MatchRec
   return snapshot;
 }
 
+// The place of a word among `words`; refused with `expected` when the value is none of them.
+std::size_t WordOf(const Json& value, const std::string& where,
+                   std::span<const std::string_view> words, const char* expected) {
+  const auto* text = value.is_string() ? &value.get_ref<const std::string&>() : nullptr;
+  const auto found = text == nullptr ? words.end() : std::find(words.begin(), words.end(), *text);
+  if (found == words.end()) Refuse(where, expected);
+  return static_cast<std::size_t>(found - words.begin());
+}
+
 RecordCommand ReadCommand(const Json& json, const std::string& where, const MatchRecord& record) {
   RecordCommand command;
   command.frame = UnsignedMember(json, where, "frame", UINT64_MAX);
   command.seat = static_cast<std::uint8_t>(
       UnsignedMember(json, where, "seat", record.config.seats.size() - 1));
-  const Json& word = Member(json, where, "do");
-  const auto* text = word.is_string() ? &word.get_ref<const std::string&>() : nullptr;
-  const auto* found = text == nullptr
-                          ? std::end(kCommandWords)
-                          : std::find(std::begin(kCommandWords), std::end(kCommandWords), *text);
-  if (found == std::end(kCommandWords)) {
-    Refuse(Path(where, "do"), "expected \"roll\", \"move\", \"timeout\" or \"leave\"");
-  }
-  command.kind = static_cast<CommandKind>(found - std::begin(kCommandWords));
+  command.kind =
+      static_cast<CommandKind>(WordOf(Member(json, where, "do"), Path(where, "do"), kCommandWords,
+                                      "expected \"roll\", \"move\", \"timeout\" or \"leave\""));
   if (command.kind == CommandKind::Move) {
     command.token =
         static_cast<std::uint8_t>(UnsignedMember(json, where, "token", rules::kTokensPerSeat - 1));
@@ -203,7 +210,31 @@ RecordCommand ReadCommand(const Json& json, const std::string& where, const Matc
   if (const auto after = json.find("after"); after != json.end()) {
     command.settled = ReadSnapshot(*after, Path(where, "after"), record);
   }
+  if (const auto by = json.find("by"); by != json.end()) {
+    command.source = static_cast<CommandSource>(
+        WordOf(*by, Path(where, "by"), kSourceWords,
+               "expected \"player\", \"computer\", \"mover\" or \"clock\""));
+  }
   return command;
+}
+
+// The frames' runs, each [seconds, count], or the seconds alone for a run of one frame.
+std::vector<FrameRun> ReadFrames(const Json& frames) {
+  if (!frames.is_array()) Refuse("frames", "expected an array");
+  std::vector<FrameRun> runs;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const bool alone = frames[i].is_number();
+    const Json& run = frames[i];
+    const Json& seconds = alone ? run : run.is_array() && run.size() == 2 ? run[0] : Json();
+    const std::string where = Item("frames", i);
+    if (!seconds.is_number() ||
+        !(seconds.get<double>() >= 0.0 && seconds.get<double>() <= kMaxFrameSeconds)) {
+      Refuse(where,
+             fmt::format("expected seconds from 0 to {}, or [seconds, count]", kMaxFrameSeconds));
+    }
+    runs.push_back({seconds.get<float>(), alone ? 1 : Unsigned(run[1], where, UINT64_MAX, 1)});
+  }
+  return runs;
 }
 
 MatchRecord ReadRecordJson(const Json& json) {
@@ -240,6 +271,12 @@ MatchRecord ReadRecordJson(const Json& json) {
     Refuse("rolls",
            fmt::format("{} rolls listed for {} roll commands", record.rolls.size(), rollCommands));
   }
+  if (const auto start = json.find("start"); start != json.end()) {
+    record.startFrame = Unsigned(*start, "start", UINT64_MAX);
+  }
+  if (const auto frames = json.find("frames"); frames != json.end()) {
+    record.frames = ReadFrames(*frames);
+  }
   return record;
 }
 
@@ -274,11 +311,20 @@ std::string CommandText(const RecordCommand& command) {
                {"do", std::string(kCommandWords[static_cast<std::size_t>(command.kind)])}};
   if (command.kind == CommandKind::Move) json["token"] = command.token;
   if (command.settled) json["after"] = SnapshotJson(*command.settled);
+  if (command.source)
+    json["by"] = std::string(kSourceWords[static_cast<std::size_t>(*command.source)]);
   return json.dump();
 }
 
+std::string FrameRunText(const FrameRun& run) {
+  // The shortest text that reads back as the same float; a frame alone without its count.
+  if (run.count == 1) return fmt::format("{}", run.seconds);
+  return fmt::format("[{},{}]", run.seconds, run.count);
+}
+
 std::string AssembleRecord(std::string_view head, std::span<const std::uint8_t> rolls,
-                           std::span<const std::string> commandTexts) {
+                           std::span<const std::string> commandTexts,
+                           std::optional<std::uint64_t> startFrame, std::string_view frameRuns) {
   std::string text(head);
   text += ",\"rolls\":[";
   for (std::size_t i = 0; i < rolls.size(); ++i) {
@@ -290,7 +336,13 @@ std::string AssembleRecord(std::string_view head, std::span<const std::uint8_t> 
     if (i > 0) text += ',';
     text += commandTexts[i];
   }
-  text += "]}\n";
+  text += ']';
+  if (startFrame) {
+    text += fmt::format(",\"start\":{},\"frames\":[", *startFrame);
+    text += frameRuns;
+    text += ']';
+  }
+  text += "}\n";
   return text;
 }
 
@@ -298,7 +350,12 @@ std::string WriteRecord(const MatchRecord& record) {
   std::vector<std::string> commands;
   commands.reserve(record.commands.size());
   for (const RecordCommand& command : record.commands) commands.push_back(CommandText(command));
-  return AssembleRecord(RecordHeadText(record), record.rolls, commands);
+  std::string runs;
+  for (const FrameRun& run : record.frames) {
+    if (!runs.empty()) runs += ',';
+    runs += FrameRunText(run);
+  }
+  return AssembleRecord(RecordHeadText(record), record.rolls, commands, record.startFrame, runs);
 }
 
 RecordRead ReadRecord(std::string_view text) {

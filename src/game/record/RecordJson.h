@@ -21,11 +21,15 @@ inline constexpr std::size_t kMaxRecordBytes = 64u << 20;
 std::string WriteRecord(const MatchRecord& record);
 
 // The pieces the writer keeps between writes, so that a write after one more command only
-// formats that command: everything before the rolls, one command, and the whole file from them.
+// formats that command: everything before the rolls, one command, one run of frames, and the
+// whole file from them (`frameRuns`: the runs' texts joined by commas; no start frame, no frames).
 std::string RecordHeadText(const MatchRecord& record);
 std::string CommandText(const RecordCommand& command);
+std::string FrameRunText(const FrameRun& run);
 std::string AssembleRecord(std::string_view head, std::span<const std::uint8_t> rolls,
-                           std::span<const std::string> commandTexts);
+                           std::span<const std::string> commandTexts,
+                           std::optional<std::uint64_t> startFrame = std::nullopt,
+                           std::string_view frameRuns = {});
 
 struct RecordRead {
   std::optional<MatchRecord> record;

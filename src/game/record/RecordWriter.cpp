@@ -17,6 +17,15 @@ std::vector<std::string> CommandTexts(const MatchRecord& record) {
   return texts;
 }
 
+std::string ClosedRunsText(std::span<const FrameRun> runs) {
+  std::string text;
+  for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
+    if (i > 0) text += ',';
+    text += FrameRunText(runs[i]);
+  }
+  return text;
+}
+
 }  // namespace
 
 // Writes the newest text of the record; once a finished record is written its lock file goes
@@ -89,15 +98,30 @@ RecordWriter::RecordWriter(RecordFolder folder, std::filesystem::path path, Matc
     : record_(std::move(record)),
       head_(RecordHeadText(record_)),
       commandTexts_(std::move(commandTexts)),
+      closedRunsText_(ClosedRunsText(record_.frames)),
       pending_(std::make_shared<PendingWrite>(std::move(folder), std::move(path))) {}
 
 const std::filesystem::path& RecordWriter::path() const {
   return pending_->path();
 }
 
-void RecordWriter::AddRoll(std::uint64_t frame, int seat, int number) {
+void RecordWriter::AddRoll(std::uint64_t frame, int seat, int number, CommandSource source) {
   record_.rolls.push_back(static_cast<std::uint8_t>(number));
-  AddCommand({frame, static_cast<std::uint8_t>(seat), CommandKind::Roll, 0, std::nullopt});
+  AddCommand({frame, static_cast<std::uint8_t>(seat), CommandKind::Roll, 0, std::nullopt, source});
+}
+
+void RecordWriter::AddFrame(std::uint64_t frame, float seconds) {
+  if (!record_.startFrame) record_.startFrame = frame;
+  std::vector<FrameRun>& runs = record_.frames;
+  if (!runs.empty() && runs.back().seconds == seconds) {
+    ++runs.back().count;
+    return;
+  }
+  if (!runs.empty()) {
+    if (!closedRunsText_.empty()) closedRunsText_ += ',';
+    closedRunsText_ += FrameRunText(runs.back());
+  }
+  runs.push_back({seconds, 1});
 }
 
 void RecordWriter::AddCommand(RecordCommand command) {
@@ -122,7 +146,14 @@ bool RecordWriter::Finish(const crypto::DieSecret& secret) {
 }
 
 bool RecordWriter::Write() {
-  return pending_->Write(AssembleRecord(head_, record_.rolls, commandTexts_), record_.Finished());
+  std::string runs = closedRunsText_;
+  if (!record_.frames.empty()) {
+    if (!runs.empty()) runs += ',';
+    runs += FrameRunText(record_.frames.back());
+  }
+  return pending_->Write(
+      AssembleRecord(head_, record_.rolls, commandTexts_, record_.startFrame, runs),
+      record_.Finished());
 }
 
 }  // namespace game::record

@@ -28,9 +28,13 @@ class RecordWriter {
   RecordWriter(RecordWriter&&) = default;
   RecordWriter& operator=(RecordWriter&&) = default;
 
-  void AddRoll(std::uint64_t frame, int seat, int number);
+  void AddRoll(std::uint64_t frame, int seat, int number,
+               CommandSource source = CommandSource::Player);
   // A Move, TimeOut or Leave; its `settled` is ignored (Settle sets it).
   void AddCommand(RecordCommand command);
+  // One more frame of the match, `seconds` long; the first one names the match's start frame.
+  // Kept in memory and written with the next settled action.
+  void AddFrame(std::uint64_t frame, float seconds);
   // The action settled: keeps the position (and the Blitz clocks, finite) with the last command and
   // writes the record. False, with the reason logged, when the write failed; the record in
   // memory is whole and the next write carries everything. A write the file layer defers (the
@@ -55,6 +59,8 @@ class RecordWriter {
   MatchRecord record_;
   std::string head_;
   std::vector<std::string> commandTexts_;
+  // The frame runs before the last one, formatted once each when the next run begins.
+  std::string closedRunsText_;
   std::shared_ptr<PendingWrite> pending_;
 };
 
