@@ -8,11 +8,13 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/keys/PreferenceKeys.h"
+#include "game/match/ComputerAI.h"
 #include "game/match/ComputerAIHandler.h"
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
 #include "game/match/RulesSnapshot.h"
+#include "game/match/ScenePosition.h"
 #include "game/match/TimeManager.h"
 #include "game/match/WinManager.h"
 #include "game/pause/PauseMenu.h"
@@ -27,16 +29,6 @@ namespace {
 // A long match publishes a few thousand events; the stream grows past this only rarely.
 constexpr std::size_t kEventsReserved = 8192;
 
-// The scene's token of a seat of the position, by its place among the seat's tokens.
-Goti* TokenOfSeat(const GameManager& gm, GotiColor color, int index) {
-  int seen = 0;
-  for (const auto& ref : gm.gotis) {
-    Goti* goti = ref.Get();
-    if (goti == nullptr || goti->gotiColor != color) continue;
-    if (seen++ == index) return goti;
-  }
-  return nullptr;
-}
 bool SeatIsHome(const rules::MatchState& state) {
   for (const rules::TokenState& token : state.tokens[state.current]) {
     if (token.moveTo != rules::kFinished) return false;
@@ -48,6 +40,15 @@ bool SeatIsHome(const rules::MatchState& state) {
 void MatchDriver::Awake() {
   instance = engine::Ref<MatchDriver>(*this);
   events_.reserve(kEventsReserved);
+  resumed_ = std::exchange(resume.Get(), nullptr);
+  if (resumed_) {
+    // The die goes on where it was: the rolls the record used are drawn again first.
+    secret_ = resumed_->point.secret;
+    seal_ = crypto::DieSeal(secret_);
+    die_.emplace(record::SealedDie(secret_));
+    for (std::size_t i = 0; i < resumed_->point.rollsUsed; ++i) die_->Roll();
+    return;
+  }
   // A run replayed from its seed draws the same dice; in play the secret is the system's.
   const engine::World& w = world();
   std::optional<crypto::DieSecret> secret;
@@ -78,7 +79,31 @@ void MatchDriver::Start() {
   seats.kind = MatchEvent::Kind::Seats;
   for (const PlayingGotisFramework& seat : gm->playingGotis) seats.seats.push_back(seat.gotiColor);
   Publish(std::move(seats));
-  StartRecord(*gm);
+  if (resumed_) {
+    GoOnWithRecord(*GameManager::Instance());
+  } else {
+    StartRecord(*gm);
+  }
+}
+
+void MatchDriver::GoOnWithRecord(GameManager& gm) {
+  const record::ResumePoint& point = resumed_->point;
+  PlacePosition(gm, point.snapshot);
+  played_ = point.snapshot.state;
+  recordFrameShift_ =
+      static_cast<std::int64_t>(point.frame) - static_cast<std::int64_t>(world().time().frameCount);
+  engine::Debug::Log("continuing the match of {} from its action {}", resumed_->path.string(),
+                     resumed_->record.commands.size());
+  const std::filesystem::path& saveFolder = engine::Application::persistentDataPath();
+  if (!recordMatches.Get() || saveFolder.empty()) return;
+  const record::RecordFolder folder(record::RecordFolder::In(saveFolder),
+                                    qv::QVPrefs::FileOpsInUse());
+  writer_.emplace(folder, resumed_->path, resumed_->record);
+}
+
+std::uint64_t MatchDriver::RecordFrame() const {
+  return static_cast<std::uint64_t>(static_cast<std::int64_t>(world().time().frameCount) +
+                                    recordFrameShift_);
 }
 
 void MatchDriver::StartRecord(const GameManager& gm) {
@@ -105,6 +130,8 @@ void MatchDriver::StartRecord(const GameManager& gm) {
   if (!recordMatches.Get() || saveFolder.empty()) return;
   const record::RecordFolder folder(record::RecordFolder::In(saveFolder),
                                     qv::QVPrefs::FileOpsInUse());
+  // The match before this one is no longer offered to continue.
+  record::EndUnfinished(folder, qv::SaveCipher::Configured());
   writer_.emplace(record::RecordWriter::Start(folder, std::move(config), secret_,
                                               qv::SaveCipher::Configured()));
 }
@@ -126,10 +153,31 @@ std::vector<float> MatchDriver::Clocks() const {
   return clocks;
 }
 
+std::vector<float> MatchDriver::Scores() const {
+  std::vector<float> scores;
+  const GameManager* gm = GameManager::Instance();
+  const ComputerAIHandler* computer = ComputerAIHandler::Instance();
+  if (gm == nullptr || computer == nullptr) return scores;
+  bool easy = false;
+  for (int s = 0; s < played_.seatCount; ++s) {
+    const int colour = played_.colour[static_cast<std::size_t>(s)];
+    for (int k = 0; k < rules::kTokensPerSeat; ++k) {
+      const Goti* goti = TokenOfSeat(*gm, static_cast<GotiColor>(colour), k);
+      const ComputerAI* ai = goti != nullptr ? goti->computerAI.Get() : nullptr;
+      easy = easy || (ai != nullptr && ai->isWorking &&
+                      computer->levels[static_cast<std::size_t>(colour)] == rules::Level::Easy);
+      scores.push_back(ai != nullptr ? ai->risk : 0.0f);
+      scores.push_back(ai != nullptr ? ai->advantage : 0.0f);
+    }
+  }
+  if (!easy) scores.clear();
+  return scores;
+}
+
 void MatchDriver::Leave() {
   if (!writer_ || writer_->record().Finished()) return;
   writer_->AddCommand(
-      {world().time().frameCount, played_.current, record::CommandKind::Leave, 0, std::nullopt});
+      {RecordFrame(), played_.current, record::CommandKind::Leave, 0, std::nullopt});
   Finish();
 }
 
@@ -225,11 +273,11 @@ bool MatchDriver::Choose(Goti& token) {
   if (!timedOut_ && played_.SeatOf(static_cast<int>(token.gotiColor)) == played_.current &&
       (played_.LegalActions() >> index & 1) != 0) {
     if (writer_) {
-      writer_->AddCommand({world().time().frameCount, played_.current, record::CommandKind::Move,
+      writer_->AddCommand({RecordFrame(), played_.current, record::CommandKind::Move,
                            static_cast<std::uint8_t>(index), std::nullopt});
     }
     played_.Apply(*board, index);
-    if (writer_) writer_->Settle(played_, Clocks());
+    if (writer_) writer_->Settle(played_, Clocks(), Scores());
   }
   if (exits) {
     token.Unlock();
@@ -248,10 +296,9 @@ void MatchDriver::TimeOut(GotiColor seat) {
     timedOut_ = true;
     const int recorded = played_.SeatOf(static_cast<int>(seat));
     if (writer_) {
-      writer_->AddCommand({world().time().frameCount,
-                           static_cast<std::uint8_t>(std::max(recorded, 0)),
+      writer_->AddCommand({RecordFrame(), static_cast<std::uint8_t>(std::max(recorded, 0)),
                            record::CommandKind::TimeOut, 0, std::nullopt});
-      writer_->Settle(played_, Clocks());
+      writer_->Settle(played_, Clocks(), Scores());
     }
   }
   // Every other seat is placed in the order its first token was spawned; places already taken
@@ -280,8 +327,8 @@ void MatchDriver::Settle(int number) {
     const int seat = played_.current;
     const rules::RollOutcome played = played_.Roll(number);
     if (writer_) {
-      writer_->AddRoll(world().time().frameCount, seat, number);
-      if (played != rules::RollOutcome::Choose) writer_->Settle(played_, Clocks());
+      writer_->AddRoll(RecordFrame(), seat, number);
+      if (played != rules::RollOutcome::Choose) writer_->Settle(played_, Clocks(), Scores());
     }
   }
   MatchEvent rolled;

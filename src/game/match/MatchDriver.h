@@ -12,6 +12,7 @@
 #include "game/match/MatchEvent.h"
 #include "game/match/MatchTypes.h"
 #include "game/record/RecordWriter.h"
+#include "game/record/ResumeOffer.h"
 #include "game/rules/Board.h"
 #include "game/rules/Die.h"
 #include "game/rules/MatchState.h"
@@ -35,6 +36,9 @@ class MatchDriver : public engine::Component {
   // Whether a match of this world keeps its record in the save folder: the player's windows
   // do; simulations and tests that do not ask for it play unrecorded.
   static inline engine::WorldStatic<bool> recordMatches{false};
+  // The unfinished match the next match scene goes on with instead of starting a new one
+  // ("Continue match"); the driver that wakes takes it.
+  static inline engine::WorldStatic<std::shared_ptr<const record::ResumableMatch>> resume{nullptr};
   static MatchDriver* Instance() { return instance.Get().Get(); }
 
   void Awake() override;
@@ -112,8 +116,16 @@ class MatchDriver : public engine::Component {
   std::optional<record::RecordWriter> writer_;
   bool timedOut_ = false;
 
+  // A match resumed from its record: its die, the position it goes on from, the record written on.
+  std::shared_ptr<const record::ResumableMatch> resumed_;
+  // Added to the world's frame count for the record, so a resumed match's frames follow its last.
+  std::int64_t recordFrameShift_ = 0;
+
   void StartRecord(const GameManager& gm);
+  void GoOnWithRecord(GameManager& gm);
+  std::uint64_t RecordFrame() const;
   std::vector<float> Clocks() const;
+  std::vector<float> Scores() const;
   bool boardTried_ = false;
   rules::RollOutcome outcome_ = rules::RollOutcome::Choose;
   std::vector<MatchEvent> events_;

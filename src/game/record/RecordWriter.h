@@ -30,10 +30,11 @@ class RecordWriter {
   void AddRoll(std::uint64_t frame, int seat, int number);
   // A Move, TimeOut or Leave; its `settled` is ignored (Settle sets it).
   void AddCommand(RecordCommand command);
-  // The action settled: keeps the position (and the Blitz clocks, finite) with the last command and
-  // writes the record. False, with the reason logged, when the write failed; the record in
-  // memory is whole and the next write carries everything.
-  bool Settle(const rules::MatchState& state, std::span<const float> clocks = {});
+  // The action settled: keeps the position (and the Blitz clocks, finite, and the Easy computer's
+  // scores) with the last command and writes the record. False, with the reason logged, when the
+  // write failed; the record in memory is whole and the next write carries everything.
+  bool Settle(const rules::MatchState& state, std::span<const float> clocks = {},
+              std::span<const float> scores = {});
   // The match is over: reveals the secret, writes the record and removes the oldest finished
   // records beyond the kept number.
   bool Finish(const crypto::DieSecret& secret);

@@ -17,7 +17,7 @@ ResumeCheck PrepareResume(const MatchRecord& record, const qv::SaveCipher& ciphe
   if (verdict.replayed != record.commands.size()) {
     return {std::nullopt, "the match ended by a Blitz time-out or a seat leaving"};
   }
-  ResumePoint point{*secret, {record.StartState(), {}}, record.rolls.size(), 0};
+  ResumePoint point{*secret, {record.StartState(), {}, {}}, record.rolls.size(), 0};
   if (!record.commands.empty()) {
     const RecordCommand& last = record.commands.back();
     if (!last.settled) return {std::nullopt, "the record's last command did not settle"};
