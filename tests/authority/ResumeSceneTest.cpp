@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "MatchFixture.h"
+#include "content/match/CoinDefinition.h"
 #include "content/match/ContinueMatch.h"
+#include "game/economy/StoredBalance.h"
 #include "game/match/MatchDriver.h"
+#include "game/record/KeptSecret.h"
 #include "game/record/RecordFolder.h"
+#include "game/record/RecordJson.h"
 #include "game/rules/Variant.h"
+#include "qv/save/SaveCipher.h"
 
 namespace {
 
@@ -61,68 +67,140 @@ std::string FirstDifference(const Play& want, const Play& got) {
     if (a.kind != b.kind || a.seat != b.seat || a.token != b.token) {
       return "command " + std::to_string(i) + " differs";
     }
-    if (a.settled != b.settled) {
-      std::string what = "the position after command " + std::to_string(i) + " differs";
-      if (a.settled && b.settled) {
-        for (std::size_t k = 0; k < std::min(a.settled->scores.size(), b.settled->scores.size()); ++k)
-          if (a.settled->scores[k] != b.settled->scores[k]) what += " score " + std::to_string(k) + ":" + std::to_string(a.settled->scores[k]) + "/" + std::to_string(b.settled->scores[k]);
-        if (!game::record::SamePosition(a.settled->state, b.settled->state)) what += " (state)";
-      }
-      return what;
-    }
+    if (a.settled != b.settled)
+      return "the position after command " + std::to_string(i) + " differs";
   }
   if (want.commands.size() != got.commands.size()) return "the command counts differ";
   if (want.rolls != got.rolls) return "the rolls differ";
   return want.secret != got.secret ? "the secrets differ" : "none";
 }
 
-constexpr float kFrame = 1.0f / 15.0f;
 constexpr std::uint32_t kSeed = 21;
 
-MatchRecord Uninterrupted(const content::match::MatchConfig& config) {
-  MatchWorld match(config, kFrame, kSeed);
+// A match set-up and the frame length it is played at.
+struct MatchPlan {
+  content::match::MatchConfig config;
+  float frameTime = 1.0f / 15.0f;
+};
+
+double Coins() {
+  return game::economy::ReadStoredBalance(*content::match::CoinDefinition());
+}
+
+MatchRecord Uninterrupted(const MatchPlan& setup, const std::shared_ptr<files::FileOps>& disk =
+                                                      std::make_shared<files::MemoryFileOps>()) {
+  MatchWorld match(setup.config, setup.frameTime, kSeed, disk);
   MatchDriver::recordMatches = true;
   match.Load();
   EXPECT_TRUE(match.StepUntil([&] { return Over(match); }, 400000));
   return RecordOf();
 }
 
-// Plays until the record holds `cut` commands, then drops the world as a kill would: only what
-// the writer made durable stays on `disk`.
-void PlayAndStop(const content::match::MatchConfig& config, std::size_t cut,
-                 const std::shared_ptr<files::FileOps>& disk) {
-  MatchWorld match(config, kFrame, kSeed, disk);
+// Plays until the record holds `cut` commands, then cuts the power: what the next start finds is
+// only what the writer made durable.
+std::shared_ptr<files::FileOps> PlayAndStop(const MatchPlan& setup, std::size_t cut) {
+  auto disk = std::make_shared<files::MemoryFileOps>();
+  MatchWorld match(setup.config, setup.frameTime, kSeed, disk);
   MatchDriver::recordMatches = true;
   match.Load();
-  ASSERT_TRUE(match.StepUntil([&] { return Over(match) || RecordOf().commands.size() >= cut; },
-                              400000));
-  ASSERT_FALSE(Over(match)) << "the match ended before command " << cut;
+  EXPECT_TRUE(
+      match.StepUntil([&] { return Over(match) || RecordOf().commands.size() >= cut; }, 400000));
+  EXPECT_FALSE(Over(match)) << "the match ended before command " << cut;
+  return disk->PowerLossImage();
 }
 
+// The next start on what a run left on `disk`: continues its unfinished match to the end.
+struct NextStart {
+  NextStart(std::shared_ptr<files::FileOps> disk, float frameTime)
+      : world(Seats({}), frameTime, kSeed + 1, std::move(disk)) {
+    MatchDriver::recordMatches = true;
+  }
+  void ContinueToTheEnd() {
+    auto unfinished = content::match::FindMatchToContinue();
+    ASSERT_NE(unfinished, nullptr);
+    const double before = Coins();
+    content::match::ContinueMatch(unfinished);
+    world.Step(2);
+    EXPECT_EQ(Coins(), before) << "continuing takes no stake";
+    ASSERT_TRUE(world.StepUntil([&] { return Over(world); }, 400000));
+  }
+  MatchWorld world;
+};
+
+// Stopped after its first command, early, half-way and at a few seeded moments, at 1/15 and 1/60 s
+// frames, in Blitz and out.
 TEST(ResumedScene, AMatchStoppedAtAnyMomentEndsAsTheUninterruptedOne) {
+  std::mt19937 moments(19);
   for (const auto& rule : game::rules::Variants()) {
-   for (const bool blitz : {false}) {
-    auto config = Computers(rule.variant);
-    config.blitz = blitz;
-    config.stake = blitz ? 50 : 0;
-    const Play whole = PlayOf(Uninterrupted(config));
-    ASSERT_TRUE(whole.secret.has_value());
-    for (const std::size_t cut : {std::size_t{1}, std::size_t{8}, whole.commands.size() / 2}) {
-      auto disk = std::make_shared<files::MemoryFileOps>();
-      PlayAndStop(config, cut, disk);
-      // The next start: another seed, so nothing but the record carries the match over.
-      MatchWorld next(Seats({}), kFrame, kSeed + 1, disk);
-      MatchDriver::recordMatches = true;
-      auto unfinished = content::match::FindMatchToContinue();
-      ASSERT_NE(unfinished, nullptr) << rule.word << ", cut at " << cut;
-      content::match::ContinueMatch(unfinished);
-      ASSERT_TRUE(next.StepUntil([&] { return Over(next); }, 400000));
-      const Play resumed = PlayOf(RecordOf());
-      EXPECT_TRUE(resumed == whole)
-          << rule.word << (blitz ? " Blitz" : "") << ", cut at " << cut << ": " << FirstDifference(whole, resumed);
-      EXPECT_EQ(content::match::FindMatchToContinue(), nullptr) << "a finished match is not offered";
+    for (const bool blitz : {false, true}) {
+      MatchPlan setup{Computers(rule.variant), blitz ? 1.0f / 60.0f : 1.0f / 15.0f};
+      setup.config.blitz = blitz;
+      setup.config.stake = blitz ? 50 : 0;
+      const Play whole = PlayOf(Uninterrupted(setup));
+      ASSERT_TRUE(whole.secret.has_value());
+      const std::size_t count = whole.commands.size();
+      std::uniform_int_distribution<std::size_t> moment(1, count - 1);
+      for (const std::size_t cut :
+           {std::size_t{1}, std::size_t{8}, count / 2, moment(moments), moment(moments)}) {
+        const std::string what =
+            std::string(rule.word) + (blitz ? " Blitz" : "") + ", cut at " + std::to_string(cut);
+        NextStart next(PlayAndStop(setup, cut), setup.frameTime);
+        next.ContinueToTheEnd();
+        const Play resumed = PlayOf(RecordOf());
+        EXPECT_TRUE(resumed == whole) << what << ": " << FirstDifference(whole, resumed);
+        EXPECT_EQ(content::match::FindMatchToContinue(), nullptr)
+            << what << ": a finished match is not offered";
+      }
     }
-   }
+  }
+}
+
+TEST(ResumedScene, ABlitzStakeIsPaidOnceWhetherTheMatchStoppedBeforeOrAfterItsPayOut) {
+  MatchPlan setup{Computers(LudoGameMode::NormalLudo), 1.0f / 15.0f};
+  auto& config = setup.config;
+  config.blitz = true;
+  config.stake = 50;
+  double paid = 0.0;
+  std::size_t commands = 0;
+  {
+    MatchWorld match(config, setup.frameTime, kSeed);
+    MatchDriver::recordMatches = true;
+    const double start = Coins();
+    match.Load();
+    ASSERT_TRUE(match.StepUntil([&] { return Over(match); }, 400000));
+    paid = Coins();
+    EXPECT_EQ(paid - start, 2.0 * config.stake) << "the winnings of a match nobody lost";
+    commands = RecordOf().commands.size();
+  }
+  {
+    SCOPED_TRACE("stopped before the pay-out");
+    NextStart next(PlayAndStop(setup, commands / 2), setup.frameTime);
+    next.ContinueToTheEnd();
+    EXPECT_EQ(Coins(), paid);
+  }
+  {
+    SCOPED_TRACE("stopped when a clock ran out, before the pay-out");
+    NextStart next(PlayAndStop(setup, commands), setup.frameTime);
+    next.ContinueToTheEnd();
+    EXPECT_EQ(Coins(), paid);
+  }
+  {
+    SCOPED_TRACE("stopped after the pay-out, before the record's last write");
+    auto disk = std::make_shared<files::MemoryFileOps>();
+    const MatchRecord finished = Uninterrupted(setup, disk);
+    NextStart next(disk, setup.frameTime);
+    const game::record::RecordFolder folder(
+        game::record::RecordFolder::In(engine::Application::persistentDataPath()), disk);
+    const auto entries = folder.List();
+    ASSERT_EQ(entries.size(), 1u);
+    MatchRecord unfinished = finished;
+    unfinished.kept = game::record::KeepSecret(*game::record::RevealedSecret(finished),
+                                               qv::SaveCipher::Configured());
+    unfinished.secret.reset();
+    disk->PutDurableFile(entries.front().path, game::record::WriteRecord(unfinished));
+    next.ContinueToTheEnd();
+    EXPECT_EQ(Coins(), paid) << "paid once";
+    EXPECT_TRUE(PlayOf(RecordOf()) == PlayOf(finished));
   }
 }
 

@@ -33,21 +33,26 @@ void Dice::ShowSettled(int value) {
   isRolled = true;
 }
 
+void Dice::CountSettled(GameManager& gm) {
+  if (incrementChance) return;
+  if (number == 6) {
+    ++sixTimes;
+    gm.extraChance = true;
+  } else {
+    if (gm.extraChance) gm.extraChance = false;
+    sixTimes = 0;
+  }
+  incrementChance = true;
+}
+
 void Dice::Update(float) {
   if (PauseMenu::IsPaused.Get()) return;
   GameManager* gm = GameManager::Instance();
   if (gm == nullptr) return;
   if (!isRolled) {
     incrementChance = false;
-  } else if (!incrementChance) {
-    if (number == 6) {
-      ++sixTimes;
-      gm->extraChance = true;
-    } else {
-      if (gm->extraChance) gm->extraChance = false;
-      sixTimes = 0;
-    }
-    incrementChance = true;
+  } else {
+    CountSettled(*gm);
   }
   MatchDriver* driver = MatchDriver::Instance();
   if (isRolled && driver != nullptr && driver->SettledOutcome() == rules::RollOutcome::Void) {

@@ -8,6 +8,8 @@
 
 namespace game::match {
 
+class GameManager;
+
 // The match's die as the players see it: takes roll requests to the match driver, shows the
 // settled number and counts the six streak; shows a third six being void. It updates before
 // every component except its own animation (DicePhysics), so a settled roll is counted before
@@ -39,6 +41,8 @@ class Dice : public engine::Component {
   // The driver has decided the settled roll: the die holds its number.
   void ShowSettled(int value);
   void SetDiceNumber(int value) { number = value; }
+  // Counts the settled roll once: the six streak, and the extra chance a six gives.
+  void CountSettled(GameManager& gm);
 
   void Awake() override;
   void Update(float deltaTime) override;

@@ -60,6 +60,9 @@ class GameManager : public engine::Component {
   void SpawnGoti();
   void NextChance();
   void ChangeChance(int chanceIndex, float timeToChange);
+  // Applies a change of chance once its delay is over (the die goes to the seat, the computer
+  // players wake); ChangeChance with no delay then this applies it at once.
+  void ApplyDueChanceChange(float deltaTime);
   void UpdateChance();
   // The cells find the tokens on them at once after a move, for their layout and cell numbers.
   void RefreshCellsAfterMove();
@@ -69,7 +72,6 @@ class GameManager : public engine::Component {
   void checkValidSpot(int index);
 
  private:
-  void ApplyDueChanceChange(float deltaTime);
   // The computer players sleep while their seat waits; a change of chance wakes them to look.
   void WakeComputerPlayers();
   void PassChance();

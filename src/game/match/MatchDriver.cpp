@@ -88,8 +88,20 @@ void MatchDriver::Start() {
 
 void MatchDriver::GoOnWithRecord(GameManager& gm) {
   const record::ResumePoint& point = resumed_->point;
-  PlacePosition(gm, point.snapshot);
-  played_ = point.snapshot.state;
+  if (point.timedOut) {
+    // The clock runs out again in the first frame; the record already ends with it.
+    record::Snapshot at = point.snapshot;
+    const std::size_t seat = resumed_->record.commands.back().seat;
+    if (seat < at.clocks.size()) at.clocks[seat] = 0.0f;
+    PlacePosition(gm, at);
+    played_ = at.state;
+    timedOut_ = true;
+  } else if (point.lastRoll == 0) {
+    PlacePosition(gm, point.snapshot);
+    played_ = point.snapshot.state;
+  } else {
+    ReplayLastAction(gm, point);
+  }
   recordFrameShift_ =
       static_cast<std::int64_t>(point.frame) - static_cast<std::int64_t>(world().time().frameCount);
   engine::Debug::Log("continuing the match of {} from its action {}", resumed_->path.string(),
@@ -99,6 +111,22 @@ void MatchDriver::GoOnWithRecord(GameManager& gm) {
   const record::RecordFolder folder(record::RecordFolder::In(saveFolder),
                                     qv::QVPrefs::FileOpsInUse());
   writer_.emplace(folder, resumed_->path, resumed_->record);
+}
+
+void MatchDriver::ReplayLastAction(GameManager& gm, const record::ResumePoint& point) {
+  // The position before the action's roll, with the clocks and scores as the action found them.
+  PlacePosition(gm, {point.before, point.snapshot.clocks, point.snapshot.scores});
+  played_ = point.before;
+  Dice* dice = Dice::Instance();
+  if (dice == nullptr) return;
+  // As the seat's roll: the computer that made it waits for its next chance.
+  if (ComputerAIHandler* computer = ComputerAIHandler::Instance()) computer->rollDice = true;
+  Settle(point.lastRoll);
+  if (!point.lastMove) return;  // passed on or void: the scene shows it as it did
+  // The token was chosen after the die had counted the roll.
+  dice->CountSettled(gm);
+  const auto mover = static_cast<GotiColor>(point.before.CurrentColour());
+  if (Goti* token = TokenOfSeat(gm, mover, *point.lastMove)) Choose(*token);
 }
 
 std::uint64_t MatchDriver::RecordFrame() const {
@@ -145,7 +173,7 @@ std::vector<float> MatchDriver::Clocks() const {
     for (const auto& object : world().Objects()) {
       const auto* clock = object->GetComponent<TimeManager>();
       if (clock != nullptr && static_cast<int>(clock->managerOf) == played_.colour[s]) {
-        left = clock->timeToFinish;
+        left = clock->LeftAtFrameStart();
       }
     }
     clocks.push_back(left);

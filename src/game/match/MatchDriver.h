@@ -123,6 +123,9 @@ class MatchDriver : public engine::Component {
 
   void StartRecord(const GameManager& gm);
   void GoOnWithRecord(GameManager& gm);
+  // Plays the record's last action again from the position before it, unrecorded, so that the
+  // scene shows it and times what follows as the uninterrupted match did.
+  void ReplayLastAction(GameManager& gm, const record::ResumePoint& point);
   std::uint64_t RecordFrame() const;
   std::vector<float> Clocks() const;
   std::vector<float> Scores() const;

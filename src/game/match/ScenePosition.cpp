@@ -30,7 +30,8 @@ void PlaceToken(Goti& goti, const rules::TokenState& token) {
   goti.initMove = moveTo;
   goti.resetMoves = true;  // at rest: its last move has ended
   glm::vec3 point;
-  if (const Node* path = goti.node.Get(); path != nullptr && path->TryGetPointPosition(moveTo - 1, point)) {
+  if (const Node* path = goti.node.Get();
+      path != nullptr && path->TryGetPointPosition(moveTo - 1, point)) {
     goti.transform().SetPosition(point);
   }
   goti.NoteMoved();
@@ -49,7 +50,8 @@ void SetClocks(engine::World& world, const rules::MatchState& state,
 
 void SetScores(const GameManager& gm, const rules::MatchState& state,
                const std::vector<float>& scores) {
-  if (scores.size() != static_cast<std::size_t>(state.seatCount) * 2 * rules::kTokensPerSeat) return;
+  if (scores.size() != static_cast<std::size_t>(state.seatCount) * 2 * rules::kTokensPerSeat)
+    return;
   auto score = scores.begin();
   for (int s = 0; s < state.seatCount; ++s) {
     const auto color = static_cast<GotiColor>(state.colour[static_cast<std::size_t>(s)]);
@@ -101,6 +103,7 @@ void PlacePosition(GameManager& gm, const record::Snapshot& snapshot) {
   }
   gm.currentChanceIndex = chance;
   gm.ChangeChance(chance, 0.0f);
+  gm.ApplyDueChanceChange(0.0f);
   gm.extraChance = state.extraChance;
   if (Dice* dice = Dice::Instance()) dice->sixTimes = state.sixStreak;
   SetClocks(gm.world(), state, snapshot.clocks);

@@ -15,8 +15,8 @@ class Goti;
 Goti* TokenOfSeat(const GameManager& gm, GotiColor color, int index);
 
 // Every token where the position has it (in its yard, resting on its path point, finished), the
-// placed seats in their order, the chance with the seat that has it, the six streak and the
-// extra chance, the Blitz clocks and the Easy computer's scores.
+// placed seats in their order, the chance given at once to the seat that has it, the six streak and
+// the extra chance, the Blitz clocks and the Easy computer's scores.
 void PlacePosition(GameManager& gm, const record::Snapshot& snapshot);
 
 }  // namespace game::match

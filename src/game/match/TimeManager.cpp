@@ -19,7 +19,12 @@ void TimeManager::Start() {
 void TimeManager::Update(float deltaTime) {
   const GameManager* gm = GameManager::Instance();
   if (gm == nullptr || !gm->blitZLudo) return;
-  if (managerOf == gm->currentGotiColor) timeToFinish -= deltaTime;
+  if (managerOf == gm->currentGotiColor) {
+    leftAtFrameStart_ = timeToFinish;
+    tickFrame_ = world().time().frameCount;
+    ticked_ = true;
+    timeToFinish -= deltaTime;
+  }
   const int whole = static_cast<int>(timeToFinish);
   minutes = (whole % 3600) / 60;
   seconds = whole % 60;
@@ -34,6 +39,10 @@ void TimeManager::Update(float deltaTime) {
     return;
   }
   TimeUp();
+}
+
+float TimeManager::LeftAtFrameStart() const {
+  return ticked_ && tickFrame_ == world().time().frameCount ? leftAtFrameStart_ : timeToFinish;
 }
 
 void TimeManager::TimeUp() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/render/Renderer.h"
 #include "game/match/MatchTypes.h"
@@ -18,9 +20,15 @@ class TimeManager : public engine::Component {
 
   void Start() override;
   void Update(float deltaTime) override;
+  // The seconds left as this frame began, before the frame's tick: what a record keeps, so that
+  // a resumed clock that ticks in its first frame reads as the uninterrupted one.
+  float LeftAtFrameStart() const;
 
  private:
   void TimeUp();
+  float leftAtFrameStart_ = 0.0f;
+  std::uint64_t tickFrame_ = 0;
+  bool ticked_ = false;
   // The label is rewritten only when the shown minutes or seconds change.
   int shownMinutes_ = -1;
   int shownSeconds_ = -1;
