@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "MatchFixture.h"
+#include "RecordPlay.h"
+#include "TempFolder.h"
 #include "content/match/CoinDefinition.h"
 #include "content/match/ContinueMatch.h"
+#include "content/match/MatchSimulator.h"
 #include "game/economy/StoredBalance.h"
 #include "game/match/MatchDriver.h"
 #include "game/record/KeptSecret.h"
@@ -22,22 +25,12 @@
 namespace {
 
 using namespace matchtest;
+using authoritytest::FirstDifference;
+using authoritytest::Play;
+using authoritytest::PlayOf;
 using content::match::SeatConfig;
 using game::match::MatchDriver;
 using game::record::MatchRecord;
-
-// The record without its frames: what the match did, not when the scene showed it.
-struct Play {
-  std::vector<std::uint8_t> rolls;
-  std::vector<game::record::RecordCommand> commands;
-  std::optional<std::string> secret;
-  bool operator==(const Play&) const = default;
-};
-Play PlayOf(const MatchRecord& record) {
-  Play play{record.rolls, record.commands, record.secret};
-  for (auto& command : play.commands) command.frame = 0;
-  return play;
-}
 
 // Every seat a computer's, Easy and Hard mixed: their choices follow from the position.
 content::match::MatchConfig Computers(LudoGameMode mode) {
@@ -57,22 +50,6 @@ const MatchRecord& RecordOf() {
   EXPECT_NE(writer, nullptr);
   static const MatchRecord none;
   return writer != nullptr ? writer->record() : none;
-}
-
-// Where two plays part, as a sentence.
-std::string FirstDifference(const Play& want, const Play& got) {
-  for (std::size_t i = 0; i < std::min(want.commands.size(), got.commands.size()); ++i) {
-    const auto& a = want.commands[i];
-    const auto& b = got.commands[i];
-    if (a.kind != b.kind || a.seat != b.seat || a.token != b.token) {
-      return "command " + std::to_string(i) + " differs";
-    }
-    if (a.settled != b.settled)
-      return "the position after command " + std::to_string(i) + " differs";
-  }
-  if (want.commands.size() != got.commands.size()) return "the command counts differ";
-  if (want.rolls != got.rolls) return "the rolls differ";
-  return want.secret != got.secret ? "the secrets differ" : "none";
 }
 
 constexpr std::uint32_t kSeed = 21;
@@ -201,6 +178,46 @@ TEST(ResumedScene, ABlitzStakeIsPaidOnceWhetherTheMatchStoppedBeforeOrAfterItsPa
     next.ContinueToTheEnd();
     EXPECT_EQ(Coins(), paid) << "paid once";
     EXPECT_TRUE(PlayOf(RecordOf()) == PlayOf(finished));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using authoritytest::FirstDifference;
+using authoritytest::Play;
+using authoritytest::PlayOf;
+
+// The simulator's session on a save folder, as `ludo simulate --save-folder` plays it: persons
+// played by the bot, stopped after `cut` commands (0: played to the end) and continued.
+Play SessionPlay(const content::match::MatchConfig& config, float frameTime,
+                 const std::filesystem::path& save, std::size_t cut, bool continueMatch) {
+  content::match::SimulationOptions options;
+  options.frameTime = frameTime;
+  options.saveFolder = save;
+  options.continueMatch = continueMatch;
+  content::match::MatchSession session(config, options, 45);
+  while (session.Step()) {
+    if (cut > 0 && RecordOf().commands.size() >= cut) break;
+  }
+  EXPECT_TRUE(session.TakeOutcome().error.empty());
+  return PlayOf(RecordOf());
+}
+
+// Every 25th command (each run writes its record durably on disk, which takes its time).
+TEST(ResumedSession, PersonsAndComputersInBlitzGoOnAsTheUninterruptedMatch) {
+  SeatConfig hard(GotiColor::Green, true);
+  hard.level = game::rules::Level::Hard;
+  auto config = Seats({{GotiColor::Red, true}, {GotiColor::Yellow, false}, hard});
+  config.blitz = true;  // no stake: a fresh save holds no coins
+  const testsupport::TempFolder whole("resume-whole");
+  const Play played = SessionPlay(config, 1.0f / 60.0f, whole.path(), 0, false);
+  for (std::size_t cut = 2; cut + 1 < played.commands.size(); cut += 25) {
+    const testsupport::TempFolder save("resume-cut");
+    SessionPlay(config, 1.0f / 60.0f, save.path(), cut, false);
+    const Play resumed = SessionPlay(config, 1.0f / 60.0f, save.path(), 0, true);
+    EXPECT_TRUE(resumed == played) << "cut at " << cut << ": " << FirstDifference(played, resumed);
   }
 }
 

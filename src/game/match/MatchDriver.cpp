@@ -46,7 +46,7 @@ void MatchDriver::Awake() {
     secret_ = resumed_->point.secret;
     seal_ = crypto::DieSeal(secret_);
     die_.emplace(record::SealedDie(secret_));
-    for (std::size_t i = 0; i < resumed_->point.rollsUsed; ++i) die_->Roll();
+    for (; rollsDrawn_ < resumed_->point.rollsUsed; ++rollsDrawn_) die_->Roll();
     return;
   }
   // A run replayed from its seed draws the same dice; in play the secret is the system's.
@@ -340,7 +340,9 @@ void MatchDriver::TimeOut(GotiColor seat) {
 // ---- decisions --------------------------------------------------------------------------------
 
 void MatchDriver::Settle() {
-  if (die_) Settle(die_->Roll());
+  if (!die_) return;
+  ++rollsDrawn_;
+  Settle(die_->Roll());
 }
 
 void MatchDriver::Settle(int number) {

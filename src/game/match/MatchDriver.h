@@ -70,6 +70,8 @@ class MatchDriver : public engine::Component {
   // the secret itself (hex), revealed once the match is over.
   const std::string& Seal() const { return seal_; }
   std::optional<std::string> RevealedSecret() const;
+  // How many numbers the sealed die has given in this match, a continued one's included.
+  std::size_t RollsDrawn() const { return rollsDrawn_; }
   // What the last settled roll leads to; Choose once it has been played or passed on.
   rules::RollOutcome SettledOutcome() const { return outcome_; }
   void OutcomeShown() { outcome_ = rules::RollOutcome::Choose; }
@@ -109,6 +111,7 @@ class MatchDriver : public engine::Component {
   crypto::DieSecret secret_{};
   std::string seal_;
   std::optional<rules::Die> die_;
+  std::size_t rollsDrawn_ = 0;
   Arrival arrival_;
   // The match in the rules model, in turn order, advanced by every roll and action: the
   // positions the record keeps.

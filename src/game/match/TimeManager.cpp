@@ -10,6 +10,7 @@
 namespace game::match {
 
 void TimeManager::Start() {
+  StartCoroutine(ForgetTickAtFrameEnd());
   const GameManager* gm = GameManager::Instance();
   if (engine::TextMesh* label = timerText.Get()) {
     label->gameObject().SetActive(gm != nullptr && gm->blitZLudo);
@@ -21,7 +22,6 @@ void TimeManager::Update(float deltaTime) {
   if (gm == nullptr || !gm->blitZLudo) return;
   if (managerOf == gm->currentGotiColor) {
     leftAtFrameStart_ = timeToFinish;
-    tickFrame_ = world().time().frameCount;
     ticked_ = true;
     timeToFinish -= deltaTime;
   }
@@ -42,7 +42,14 @@ void TimeManager::Update(float deltaTime) {
 }
 
 float TimeManager::LeftAtFrameStart() const {
-  return ticked_ && tickFrame_ == world().time().frameCount ? leftAtFrameStart_ : timeToFinish;
+  return ticked_ ? leftAtFrameStart_ : timeToFinish;
+}
+
+engine::Routine TimeManager::ForgetTickAtFrameEnd() {
+  for (;;) {
+    co_await engine::WaitForEndOfFrame();
+    ticked_ = false;
+  }
 }
 
 void TimeManager::TimeUp() {
