@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "LudoProcess.h"
-#include "WallClockWait.h"
 #include "RecordPlay.h"
+#include "WallClockWait.h"
 #include "game/record/RecordFolder.h"
 #include "platform/files/DiskFileOps.h"
 
@@ -49,7 +49,6 @@ struct Machine {
   LudoProcess game_;
 };
 
-
 struct Case {
   const char* what;
   std::vector<std::string> setUp;
@@ -60,8 +59,8 @@ const std::vector<Case> kCases = {
     {"normal, persons and a computer",
      {"--variant", "normal", "--seats", "3", "--computer", "1", "--frame-time", "1/15"}},
     {"atomic, computers Easy and Hard",
-     {"--variant", "atomic", "--seats", "4", "--computer", "all", "--computer-level",
-      "Red=hard", "--frame-time", "1/15"}},
+     {"--variant", "atomic", "--seats", "4", "--computer", "all", "--computer-level", "Red=hard",
+      "--frame-time", "1/15"}},
     {"anti, persons only", {"--variant", "anti", "--seats", "2", "--computer", "none"}},
     {"onekicked, a person and computers",
      {"--variant", "onekicked", "--seats", "3", "--computer", "2,3", "--frame-time", "1/15"}},
@@ -89,14 +88,14 @@ TEST(KilledGame, AMatchKilledAtARandomMomentGoesOnAsTheUninterruptedOne) {
     ASSERT_TRUE(played.Finished());
 
     const Machine killed;
-    const std::size_t moment = std::uniform_int_distribution<std::size_t>(
-        1, played.commands.size() * 3 / 4)(moments);
+    const std::size_t moment =
+        std::uniform_int_distribution<std::size_t>(1, played.commands.size() * 3 / 4)(moments);
     std::vector<std::string> paced = killed.Simulate(setUp);
     paced.insert(paced.end(), {"--speed", "200"});
     const pid_t pid = killed.game_.Start(paced);
     ASSERT_GT(pid, 0);
-    const auto reached = testsupport::StepUntilAnswered(
-        [] {}, [&] { return killed.CommandsOnDisk() >= moment; });
+    const auto reached =
+        testsupport::StepUntilAnswered([] {}, [&] { return killed.CommandsOnDisk() >= moment; });
     ::kill(pid, SIGKILL);
     const LudoRun stopped = killed.game_.Finish(pid);
     ASSERT_TRUE(reached) << "command " << moment << " never reached the disk";
@@ -111,8 +110,9 @@ TEST(KilledGame, AMatchKilledAtARandomMomentGoesOnAsTheUninterruptedOne) {
     ASSERT_EQ(records.size(), 1u);
     ASSERT_TRUE(records.front().record) << records.front().error;
     const Play resumed = PlayOf(*records.front().record);
-    EXPECT_TRUE(resumed == PlayOf(played)) << "killed at command " << moment << " or after it: "
-                                           << FirstDifference(PlayOf(played), resumed);
+    EXPECT_TRUE(resumed == PlayOf(played))
+        << "killed at command " << moment
+        << " or after it: " << FirstDifference(PlayOf(played), resumed);
     EXPECT_EQ(killed.Coins(), whole.Coins());
   }
 }

@@ -35,10 +35,11 @@ inline std::string FirstDifference(const Play& want, const Play& got) {
     }
     if (a.settled != b.settled) {
       const bool both = a.settled && b.settled;
-      const char* part = !both                                                   ? ""
-                         : !game::record::SamePosition(a.settled->state, b.settled->state) ? " (tokens or turn)"
-                         : a.settled->clocks != b.settled->clocks                       ? " (clocks)"
-                                                                                        : " (scores)";
+      const char* part = !both ? ""
+                         : !game::record::SamePosition(a.settled->state, b.settled->state)
+                             ? " (tokens or turn)"
+                         : a.settled->clocks != b.settled->clocks ? " (clocks)"
+                                                                  : " (scores)";
       return "the position after command " + std::to_string(i) + " differs" + part;
     }
   }
