@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/log/Log.h"
+#include "game/record/RecordFolder.h"
 #include "platform/files/MemoryFileOps.h"
 #include "platform/files/PosixFileOps.h"
 #include "qv/save/QVPrefs.h"
@@ -16,14 +18,22 @@ bool UseSaveFileReadOnly(const std::filesystem::path& folder) {
   auto copy = std::make_shared<files::MemoryFileOps>();
   copy->CreateDirectories(folder);
   files::PosixFileOps disk;
-  if (disk.Exists(path)) {
+  const auto copyFile = [&](const std::filesystem::path& file) {
     std::string content;
-    if (const std::error_code error = disk.ReadAll(path, content)) {
-      engine::Debug::LogWarning("cannot read the save file {} ({}); running on an empty store",
-                                path.string(), error.message());
+    if (const std::error_code error = disk.ReadAll(file, content)) {
+      engine::Debug::LogWarning("cannot read {} ({}); running without it", file.string(),
+                                error.message());
     } else {
-      copy->PutDurableFile(path, std::move(content));
+      copy->PutDurableFile(file, std::move(content));
     }
+  };
+  if (disk.Exists(path)) copyFile(path);
+  // The match records too, so that the start panel offers an unfinished match as it would.
+  const std::filesystem::path matches = game::record::RecordFolder::In(folder);
+  std::vector<std::string> names;
+  if (!disk.List(matches, names)) {
+    copy->CreateDirectories(matches);
+    for (const std::string& name : names) copyFile(matches / name);
   }
   if (!qv::QVPrefs::UseFileOps(std::move(copy))) {
     engine::Debug::LogError("the preference store was opened before it could be made read-only");

@@ -36,6 +36,9 @@ struct SimulateArgs {
   bool json = false;
   bool gameLog = false;
   bool rulesOnly = false;
+  std::string saveFolder;
+  bool continueMatch = false;
+  double speed = 0.0;
 };
 
 // "1/60" or "0.0167".
@@ -78,6 +81,13 @@ std::string MakePlan(const SimulateArgs& args, SimulationPlan& plan) {
   plan.rulesOnly = args.rulesOnly;
   if (args.rulesOnly && plan.config.blitz) {
     return "--rules-only leaves the Blitz clocks out; drop --blitz";
+  }
+  plan.options.saveFolder = args.saveFolder;
+  plan.options.continueMatch = args.continueMatch;
+  plan.options.speed = args.speed;
+  if (args.continueMatch && args.saveFolder.empty()) return "--continue needs --save-folder";
+  if (!args.saveFolder.empty() && (args.matches != 1 || args.rulesOnly)) {
+    return "--save-folder plays one match with the scene; drop --matches and --rules-only";
   }
   return "";
 }
@@ -231,7 +241,12 @@ int RunSimulate(const SimulateArgs& args) {
   content::match::SimulationTally tally;
   std::vector<TurnFault> faults;
   std::vector<content::match::MatchOutcome> kept;
+  std::string startError;
   const auto take = [&](content::match::MatchOutcome&& outcome) {
+    if (!outcome.error.empty()) {
+      startError = outcome.error;
+      return;
+    }
     tally.Add(outcome);
     if (args.checkTurns) CheckTurns(outcome, rollFrames, faults);
     if (!args.trace) return;
@@ -251,6 +266,10 @@ int RunSimulate(const SimulateArgs& args) {
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   spdlog::set_level(level);
+  if (!startError.empty()) {
+    std::cerr << "ludo simulate: " << startError << std::endl;
+    return 1;
+  }
   const SimulationSummary summary = tally.Summary(plan);
   if (args.json) {
     PrintJson(plan, summary, wall, kept, args.trace, args.checkTurns ? &faults : nullptr);
@@ -290,6 +309,18 @@ CommandRunner AddSimulateCommand(CLI::App& parent, const GlobalOptions&) {
   cmd->add_flag("--game-log", args->gameLog, "Keep the game's own log lines");
   cmd->add_flag("--rules-only", args->rulesOnly,
                 "Play on the rules model alone: no scene, animations or timing; much faster");
+  cmd->add_option("--save-folder", args->saveFolder,
+                  "Play one match as the game's window does, with its record and coins in this "
+                  "folder (a Blitz stake taken from its balance); persons pick by the roll")
+      ->check(CLI::ExistingDirectory);
+  cmd->add_flag("--continue", args->continueMatch,
+                "With --save-folder: continue the folder's unfinished match (the set-up options "
+                "are not read; give the --seed and --frame-time it began with)");
+  cmd->add_option("--speed", args->speed,
+                  "Keep the frames to the wall clock at this many times real time (0: as fast as "
+                  "it goes)")
+      ->check(CLI::Range(0.0, 1e6))
+      ->capture_default_str();
   return [cmd, args]() -> int {
     if (!cmd->parsed()) return -1;
     return RunSimulate(*args);

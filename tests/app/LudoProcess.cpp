@@ -24,6 +24,16 @@ LudoRun LudoProcess::Run(const std::vector<std::string>& args) const {
 }
 
 LudoRun LudoProcess::RunProgram(std::vector<std::string> words) const {
+  return Finish(StartProgram(std::move(words)));
+}
+
+pid_t LudoProcess::Start(const std::vector<std::string>& args) const {
+  std::vector<std::string> words{LUDO_BINARY};
+  words.insert(words.end(), args.begin(), args.end());
+  return StartProgram(std::move(words));
+}
+
+pid_t LudoProcess::StartProgram(std::vector<std::string> words) const {
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
@@ -52,8 +62,14 @@ LudoRun LudoProcess::RunProgram(std::vector<std::string> words) const {
   pid_t pid = 0;
   const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
+  return spawned == 0 ? pid : -1;
+}
+
+LudoRun LudoProcess::Finish(pid_t pid) const {
   LudoRun run;
-  if (spawned != 0) return run;
+  if (pid < 0) return run;
+  const std::string outPath = (scratch() / "stdout.txt").string();
+  const std::string errPath = (scratch() / "stderr.txt").string();
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -25,8 +27,13 @@ class LudoProcess {
   LudoRun Run(const std::vector<std::string>& args) const;
   // Runs another program the same way (words[0] is its path, or a name found on PATH).
   LudoRun RunProgram(std::vector<std::string> words) const;
+  // Starts a run and returns at once (its process id, or -1); Finish waits for it to end.
+  pid_t Start(const std::vector<std::string>& args) const;
+  LudoRun Finish(pid_t pid) const;
 
  private:
+  pid_t StartProgram(std::vector<std::string> words) const;
+
   testsupport::TempFolder scratch_{"ludo-app"};
   std::map<std::string, std::string> env_;
 };

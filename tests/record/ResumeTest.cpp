@@ -9,6 +9,8 @@
 #include "content/match/RulesBoard.h"
 #include "game/record/KeptSecret.h"
 #include "game/record/RecordFolder.h"
+#include "game/record/RecordJson.h"
+#include "game/record/ResumeOffer.h"
 #include "game/record/ResumePoint.h"
 #include "platform/files/MemoryFileOps.h"
 
@@ -95,6 +97,44 @@ TEST_F(Resume, RefusesARecordThatCannotGoOnAsItWasPlayed) {
   ASSERT_TRUE(clean.point) << clean.error;
   EXPECT_EQ(clean.point->snapshot.clocks.size(), 3u) << "the Blitz clocks come back";
   EXPECT_EQ(clean.point->snapshot, *played.record.commands.back().settled);
+}
+
+// The start offers the newest record that can go on; newer ones that cannot are set aside, their
+// text kept under another name; a new match ends what is left unfinished as left.
+TEST_F(Resume, TheNewestSoundRecordIsOfferedAndTheOthersSetAsideOrEnded) {
+  auto& disk = static_cast<files::MemoryFileOps&>(*folder.fileOps());
+  const auto sound =
+      record_test::PlayRecordedMatch(folder, Seats(Variant::AntiLudo, false), 41, false, 30);
+  MatchRecord edited =
+      record_test::PlayRecordedMatch(folder, Seats(Variant::AtomicLudo, false), 42, false, 20)
+          .record;
+  edited.rolls[1] = edited.rolls[1] % 6 + 1;
+  for (const auto& entry : folder.List()) disk.Remove(entry.path);
+  const auto at = [&](const char* stamp) {
+    return folder.folder() / (std::string("match-") + stamp + "-00000000.json");
+  };
+  disk.PutDurableFile(at("20270101T000001Z"), game::record::WriteRecord(sound.record));
+  disk.PutDurableFile(at("20270101T000002Z"), game::record::WriteRecord(edited));
+  disk.PutDurableFile(at("20270101T000003Z"), "{\"format\": \"ludo match rec");
+
+  const auto offer =
+      game::record::FindResumable(folder, record_test::TestCipher(), content::match::RulesBoard());
+  ASSERT_TRUE(offer.has_value());
+  EXPECT_EQ(offer->path, at("20270101T000001Z"));
+  EXPECT_EQ(offer->record, sound.record);
+  for (const char* stamp : {"20270101T000002Z", "20270101T000003Z"}) {
+    EXPECT_FALSE(disk.Exists(at(stamp))) << stamp;
+    EXPECT_TRUE(disk.Exists(game::record::AsidePath(at(stamp)))) << stamp << " is kept";
+  }
+  EXPECT_EQ(folder.List().size(), 1u);
+
+  game::record::EndUnfinished(folder, record_test::TestCipher());
+  const auto ended = game::record::LoadRecordFile(disk, at("20270101T000001Z"));
+  ASSERT_TRUE(ended.record) << ended.error;
+  EXPECT_TRUE(ended.record->Finished());
+  EXPECT_EQ(ended.record->commands.back().kind, game::record::CommandKind::Leave);
+  EXPECT_FALSE(
+      game::record::FindResumable(folder, record_test::TestCipher(), content::match::RulesBoard()));
 }
 
 }  // namespace

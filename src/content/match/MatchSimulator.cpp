@@ -2,13 +2,17 @@
 
 #include <filesystem>
 #include <memory>
+#include <thread>
 
+#include "content/match/ContinueMatch.h"
 #include "content/match/MatchObserver.h"
 #include "content/match/MatchScene.h"
 #include "content/match/PersonBot.h"
 #include "engine/runner/HeadlessRunner.h"
 #include "game/match/Dice.h"
+#include "game/match/MatchDriver.h"
 #include "game/match/WinManager.h"
+#include "platform/files/DiskFileOps.h"
 #include "platform/files/MemoryFileOps.h"
 #include "qv/save/QVPrefs.h"
 
@@ -17,11 +21,13 @@ namespace content::match {
 namespace {
 constexpr std::uint32_t kBotSeedMix = 0x9E3779B9u;
 
-engine::ApplicationSettings SimulationSettings() {
+engine::ApplicationSettings SimulationSettings(const SimulationOptions& options) {
   engine::ApplicationSettings settings;
   settings.version = "simulation";
-  // Never created: the store's file layer is in memory.
-  settings.persistentDataPath = std::filesystem::temp_directory_path() / "ludo-simulation";
+  // Without a save folder never created: the store's file layer is in memory.
+  settings.persistentDataPath = !options.saveFolder.empty()
+                                    ? options.saveFolder
+                                    : std::filesystem::temp_directory_path() / "ludo-simulation";
   settings.temporaryCachePath = settings.persistentDataPath;
   return settings;
 }
@@ -31,14 +37,37 @@ MatchSession::MatchSession(const MatchConfig& config, const SimulationOptions& o
                            std::uint32_t seed)
     : options_(options),
       seed_(seed),
-      runner_(
-          std::make_unique<engine::HeadlessRunner>(options.frameTime, seed, SimulationSettings())),
-      bot_(std::make_unique<PersonBot>(seed ^ kBotSeedMix)),
+      runner_(std::make_unique<engine::HeadlessRunner>(options.frameTime, seed,
+                                                       SimulationSettings(options))),
+      bot_(std::make_unique<PersonBot>(seed ^ kBotSeedMix, options.saveFolder.empty()
+                                                               ? PersonBot::Picks::InTurn
+                                                               : PersonBot::Picks::ByRoll)),
       observer_(std::make_unique<MatchObserver>(options.trace)) {
+  RegisterMatchScene(runner_->world().scenes());
+  if (!options.saveFolder.empty()) {
+    StartInSaveFolder(config);
+    return;
+  }
   qv::QVPrefs::UseFileOps(std::make_shared<files::MemoryFileOps>());
   WriteMatchConfiguration(config);
-  RegisterMatchScene(runner_->world().scenes());
   runner_->LoadScene(kMatchSceneIndex);
+}
+
+void MatchSession::StartInSaveFolder(const MatchConfig& config) {
+  qv::QVPrefs::UseFileOps(files::MakeDiskFileOps());
+  game::match::MatchDriver::recordMatches = true;
+  if (options_.continueMatch) {
+    auto unfinished = FindMatchToContinue();
+    if (!unfinished) {
+      error_ = "no unfinished match to continue in " + options_.saveFolder.string();
+    } else {
+      ContinueMatch(std::move(unfinished));
+    }
+  } else if (WriteMatchConfiguration(config) && config.blitz) {
+    TakeStakeFromBalance(config.stake, error_);
+  }
+  if (error_.empty() && !options_.continueMatch) runner_->LoadScene(kMatchSceneIndex);
+  finished_ = !error_.empty();
 }
 
 MatchSession::~MatchSession() = default;
@@ -46,6 +75,13 @@ MatchSession::~MatchSession() = default;
 bool MatchSession::Step() {
   const auto& time = runner_->world().time();
   if (finished_ || time.frameCount >= options_.maxFrames) return false;
+  if (options_.speed > 0.0) {
+    if (time.frameCount == 0) paceStart_ = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> due(static_cast<double>(time.frameCount) *
+                                            options_.frameTime / options_.speed);
+    std::this_thread::sleep_until(
+        paceStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(due));
+  }
   bot_->Act(*runner_);
   runner_->Step();
   observer_->Observe();
@@ -65,6 +101,7 @@ MatchOutcome MatchSession::TakeOutcome() {
   outcome.captures = observer_->captures;
   outcome.places = observer_->places;
   outcome.trace = std::move(observer_->trace);
+  outcome.error = error_;
   return outcome;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,15 @@ struct SimulationOptions {
   float frameTime = 1.0f / 60.0f;
   std::uint64_t maxFrames = 400000;  // a match still running then is reported as stalled
   bool trace = false;
+  // A save folder on disk: the match keeps its record there and its coins in the save file (a
+  // Blitz stake taken at the start, the result paid at the end), as in the player's windows,
+  // and the person bot picks by the roll. Empty: everything stays in memory.
+  std::filesystem::path saveFolder;
+  // With a save folder: continue its unfinished match instead of starting one.
+  bool continueMatch = false;
+  // Above 0: frames keep to the wall clock at this many times real time, so that another
+  // process can stop the match at a moment of its choosing. 0: as fast as it goes.
+  double speed = 0.0;
 };
 
 struct MatchOutcome {
@@ -31,6 +42,7 @@ struct MatchOutcome {
   int captures = 0;
   std::vector<game::match::GotiColor> places;  // first place first
   std::vector<std::string> trace;
+  std::string error;  // why the match could not start (a short stake, nothing to continue)
 };
 
 // One match in a world of its own on the calling thread, with the real match scene: computer
@@ -58,6 +70,10 @@ class MatchSession {
   std::unique_ptr<PersonBot> bot_;
   std::unique_ptr<MatchObserver> observer_;
   bool finished_ = false;
+  std::string error_;
+  std::chrono::steady_clock::time_point paceStart_;
+
+  void StartInSaveFolder(const MatchConfig& config);
 };
 
 // Plays one match to its end or the frame cap.

@@ -4,6 +4,7 @@
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
+#include "game/match/MatchDriver.h"
 #include "game/pause/PauseMenu.h"
 
 namespace content::match {
@@ -13,6 +14,8 @@ using game::match::GameManager;
 using game::match::Goti;
 
 namespace {
+constexpr std::uint32_t kRollSeedStep = 0x9E3779B1u;
+
 bool IsPersons(const Goti& goti) {
   const game::match::ComputerAI* ai = goti.computerAI.Get();
   return ai == nullptr || !ai->isWorking;
@@ -41,9 +44,23 @@ bool PersonBot::Act(engine::HeadlessRunner& runner) {
     return runner.TapObject(dice->gameObject());
   }
   if (choices_.empty()) return false;
+  game::match::MatchDriver* driver = game::match::MatchDriver::Instance();
+  if (picks_ == Picks::ByRoll) {
+    const auto rolls = static_cast<std::uint32_t>(driver != nullptr ? driver->RollsDrawn() : 0);
+    random_.InitState(seed_ + rolls * kRollSeedStep);
+  }
   const int pick = random_.Range(0, static_cast<int>(choices_.size()));
   Goti* chosen = choices_[static_cast<std::size_t>(pick)].Get();
-  return chosen != nullptr && runner.TapObject(chosen->gameObject());
+  if (chosen == nullptr) return false;
+  // Picking by the roll, the bot hands in the command a tap gives: which token a tap finds in a
+  // stack follows the order the tokens arrived there, which a record does not keep.
+  if (picks_ == Picks::ByRoll) {
+    if (driver == nullptr) return false;
+    driver->Submit(
+        game::match::MatchDriver::Command::Move(*chosen, game::record::CommandSource::Player));
+    return true;
+  }
+  return runner.TapObject(chosen->gameObject());
 }
 
 }  // namespace content::match

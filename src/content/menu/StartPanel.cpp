@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/economy/EconomyScenes.h"
+#include "content/match/ContinueMatch.h"
 #include "content/match/MatchScene.h"
 #include "content/menu/CoinText.h"
 #include "content/menu/MenuArt.h"
@@ -210,6 +211,24 @@ void EconomySlots(engine::GameObject& parent, engine::GameObject& statistics) {
   }
 }
 
+// "Continue match" over an unfinished match: its variant and its seats' names under it.
+void ContinueCard(engine::GameObject& parent, glm::vec2 size,
+                  std::shared_ptr<const game::record::ResumableMatch> match) {
+  const game::record::RecordConfig& config = match->record.config;
+  std::string names;
+  for (const game::record::RecordSeat& seat : config.seats) {
+    if (!names.empty()) names += ", ";
+    names += seat.name;
+  }
+  const std::string variant(game::rules::RuleOf(config.variant).menuName);
+  Button& button = CardButton(parent, "ContinueButton", "Continue match", "{0} with {1}",
+                              {0.55f, 0.40f, 0.95f, 1.0f}, art::DiceIcon(), size,
+                              [match] { content::match::ContinueMatch(match); });
+  if (engine::Transform* line = button.transform().Find("Detail")) {
+    if (Text* detail = line->gameObject().GetComponent<Text>()) detail->args = {variant, names};
+  }
+}
+
 }  // namespace
 
 void BuildStartPanel(MenuContext& context) {
@@ -235,9 +254,13 @@ void BuildStartPanel(MenuContext& context) {
   actionsPlace.portrait = {{0.5f, 1.0f}, {0.0f, -128.0f}, {960.0f, 760.0f}};
   actionsPlace.landscape = {{0.72f, 0.5f}, {0.0f, 60.0f}, {960.0f, 760.0f}};
   auto& column = actions.gameObject().AddComponent<VerticalLayoutGroup>();
-  column.spacing = 30.0f;
+  // An unfinished match to continue takes the first card; the others close up to make room.
+  auto unfinished = content::match::FindMatchToContinue();
+  column.spacing = unfinished ? 22.0f : 30.0f;
   column.childForceExpandWidth = true;
-  const glm::vec2 card{960.0f, 170.0f};
+  const glm::vec2 card{960.0f, unfinished ? 136.0f : 170.0f};
+  const float rowHeight = unfinished ? 120.0f : 140.0f;
+  if (unfinished) ContinueCard(actions.gameObject(), card, std::move(unfinished));
   CardButton(actions.gameObject(), "QuickGameButton", "Play with friends",
              "2 to 4 players on one phone", theme::kSuccess, art::FriendsIcon(), card, [menu] {
                if (MainMenuManager* m = menu.Get()) m->OpenQuickGameMenu(false);
@@ -251,17 +274,17 @@ void BuildStartPanel(MenuContext& context) {
                if (MainMenuManager* m = menu.Get()) m->OpenBlitZLudoMenu(false);
              });
   RectTransform& row = CreateRect(actions.gameObject(), "MoreRow");
-  row.gameObject().AddComponent<LayoutElement>().preferredHeight = 140.0f;
+  row.gameObject().AddComponent<LayoutElement>().preferredHeight = rowHeight;
   auto& rowLayout = row.gameObject().AddComponent<HorizontalLayoutGroup>();
   rowLayout.spacing = 30.0f;
   rowLayout.childForceExpandWidth = true;
   rowLayout.childForceExpandHeight = true;
   CardButton(row.gameObject(), "ShopButton", "Shop", "", colors::kCardLight, art::ShopIcon(),
-             {465.0f, 140.0f}, [menu] {
+             {465.0f, rowHeight}, [menu] {
                if (MainMenuManager* m = menu.Get()) m->OpenIAPShopMenu(false);
              });
   CardButton(row.gameObject(), "SettingsButton", "Settings", "", colors::kCardLight,
-             art::GearIcon(), {465.0f, 140.0f}, [menu] {
+             art::GearIcon(), {465.0f, rowHeight}, [menu] {
                if (MainMenuManager* m = menu.Get()) m->OpenSettingsMenu(false);
              });
 

@@ -64,6 +64,9 @@ inline constexpr IntKey ComputerLevel{"ComputerLevel", 0};
 
 // Counters. "Played_Games" and "PlayedGames" are two different keys with different owners.
 inline constexpr IntKey Played_Games{"Played_Games", 0};
+// The record file of the last recorded match whose result was paid out (winnings and counters),
+// written in the same save as the pay-out: a match continued after it was paid is not paid again.
+inline constexpr StringKey PaidMatch{"PaidMatch", ""};
 inline constexpr IntKey PlayedGames{"PlayedGames", 0};
 inline constexpr IntKey Mission{"Mission", 1};
 

@@ -8,6 +8,8 @@
 
 namespace game::match {
 
+class GameManager;
+
 // The match's die as the players see it: takes roll requests to the match driver, shows the
 // settled number and a third six being void. It updates before every component except its own
 // animation (DicePhysics), so a void roll is shown before anything else in the frame acts on it.

@@ -35,8 +35,12 @@ void GameManager::Awake() {
   blitZLudo = QVPrefs::GetInt(keys::BettedGameplay.text, keys::BettedGameplay.readerDefault) == 1;
   if (engine::GameObject* clocks = timeManager.Get()) clocks->SetActive(blitZLudo);
 
-  QVPrefs::AddInt(keys::Played_Games.text, 1);
-  QVPrefs::Save();
+  // A match continued from its record was counted when it began (the driver, woken after this,
+  // takes the match to continue).
+  if (MatchDriver::resume.Get() == nullptr) {
+    QVPrefs::AddInt(keys::Played_Games.text, 1);
+    QVPrefs::Save();
+  }
 
   gameMode =
       static_cast<LudoGameMode>(QVPrefs::GetInt(keys::GameMode.text, keys::GameMode.readerDefault));

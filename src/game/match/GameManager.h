@@ -60,6 +60,9 @@ class GameManager : public engine::Component {
   // Hands the chance to a seat (the match driver's decision) after a delay in seconds.
   void HandChanceTo(GotiColor seat, float delay);
   void ChangeChance(int chanceIndex, float timeToChange);
+  // Applies a change of chance once its delay is over (the die goes to the seat, the computer
+  // players wake); ChangeChance with no delay then this applies it at once.
+  void ApplyDueChanceChange(float deltaTime);
   void UpdateChance();
   // The cells find the tokens on them at once after a move, for their layout and cell numbers.
   void RefreshCellsAfterMove();
@@ -75,7 +78,6 @@ class GameManager : public engine::Component {
   void checkValidSpot(int index);
 
  private:
-  void ApplyDueChanceChange(float deltaTime);
   // The computer players sleep while their seat waits and tokens while they rest; a change of
   // chance wakes them to look.
   void WakeTokensAndComputerPlayers();

@@ -8,10 +8,12 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/keys/PreferenceKeys.h"
+#include "game/match/ComputerAI.h"
 #include "game/match/ComputerAIHandler.h"
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
+#include "game/match/ScenePosition.h"
 #include "game/match/SceneRulesBoard.h"
 #include "game/match/TimeManager.h"
 #include "game/match/WinManager.h"
@@ -27,21 +29,20 @@ namespace {
 // A long match publishes a few thousand events; the stream grows past this only rarely.
 constexpr std::size_t kEventsReserved = 8192;
 
-// The scene's token of a seat of the position, by its place among the seat's tokens.
-Goti* TokenOfSeat(const GameManager& gm, GotiColor color, int index) {
-  int seen = 0;
-  for (const auto& ref : gm.gotis) {
-    Goti* goti = ref.Get();
-    if (goti == nullptr || goti->gotiColor != color) continue;
-    if (seen++ == index) return goti;
-  }
-  return nullptr;
-}
 }  // namespace
 
 void MatchDriver::Awake() {
   instance = engine::Ref<MatchDriver>(*this);
   events_.reserve(kEventsReserved);
+  resumed_ = std::exchange(resume.Get(), nullptr);
+  if (resumed_) {
+    // The die goes on where it was: the rolls the record used are drawn again first.
+    secret_ = resumed_->point.secret;
+    seal_ = crypto::DieSeal(secret_);
+    die_.emplace(record::SealedDie(secret_));
+    for (; rollsDrawn_ < resumed_->point.rollsUsed; ++rollsDrawn_) die_->Roll();
+    return;
+  }
   // A replayed record gives its secret; a run replayed from its seed draws the same dice; in play
   // the secret is the system's.
   const engine::World& w = world();
@@ -73,7 +74,59 @@ void MatchDriver::Start() {
   seats.kind = MatchEvent::Kind::Seats;
   for (const PlayingGotisFramework& seat : gm->playingGotis) seats.seats.push_back(seat.gotiColor);
   Publish(std::move(seats));
-  StartRecord(*gm);
+  if (resumed_) {
+    GoOnWithRecord(*GameManager::Instance());
+  } else {
+    StartRecord(*gm);
+  }
+}
+
+void MatchDriver::GoOnWithRecord(GameManager& gm) {
+  const record::ResumePoint& point = resumed_->point;
+  if (point.timedOut) {
+    // The clock runs out again in the first frame; the record already ends with it.
+    record::Snapshot at = point.snapshot;
+    const std::size_t seat = resumed_->record.commands.back().seat;
+    if (seat < at.clocks.size()) at.clocks[seat] = 0.0f;
+    PlacePosition(gm, at);
+    played_ = at.state;
+    timedOut_ = true;
+  } else if (point.lastRoll == 0) {
+    PlacePosition(gm, point.snapshot);
+    played_ = point.snapshot.state;
+  } else {
+    ReplayLastAction(gm, point);
+  }
+  recordFrameShift_ =
+      static_cast<std::int64_t>(point.frame) - static_cast<std::int64_t>(world().time().frameCount);
+  engine::Debug::Log("continuing the match of {} from its action {}", resumed_->path.string(),
+                     resumed_->record.commands.size());
+  const std::filesystem::path& saveFolder = engine::Application::persistentDataPath();
+  if (!recordMatches.Get() || saveFolder.empty()) return;
+  const record::RecordFolder folder(record::RecordFolder::In(saveFolder),
+                                    qv::QVPrefs::FileOpsInUse());
+  writer_.emplace(folder, resumed_->path, resumed_->record);
+}
+
+void MatchDriver::ReplayLastAction(GameManager& gm, const record::ResumePoint& point) {
+  // The position before the action's roll, with the clocks and scores as the action found them.
+  PlacePosition(gm, {point.before, point.snapshot.clocks, point.snapshot.scores});
+  played_ = point.before;
+  if (Dice::Instance() == nullptr) return;
+  // As the seat's roll: the computer that made it waits for its next chance.
+  if (ComputerAIHandler* computer = ComputerAIHandler::Instance()) computer->rollDice = true;
+  Settle(point.lastRoll);
+  if (!point.lastMove) return;  // passed on or void: the scene shows it as it did
+  const auto mover = static_cast<GotiColor>(point.before.CurrentColour());
+  if (Goti* token = TokenOfSeat(gm, mover, *point.lastMove)) {
+    ApplyMove(*token,
+              resumed_->record.commands.back().source.value_or(record::CommandSource::Player));
+  }
+}
+
+std::uint64_t MatchDriver::RecordFrame() const {
+  return static_cast<std::uint64_t>(static_cast<std::int64_t>(world().time().frameCount) +
+                                    recordFrameShift_);
 }
 
 void MatchDriver::StartRecord(const GameManager& gm) {
@@ -100,6 +153,8 @@ void MatchDriver::StartRecord(const GameManager& gm) {
   if (!recordMatches.Get() || saveFolder.empty()) return;
   const record::RecordFolder folder(record::RecordFolder::In(saveFolder),
                                     qv::QVPrefs::FileOpsInUse());
+  // The match before this one is no longer offered to continue.
+  record::EndUnfinished(folder, qv::SaveCipher::Configured());
   writer_.emplace(record::RecordWriter::Start(folder, std::move(config), secret_,
                                               qv::SaveCipher::Configured()));
 }
@@ -113,7 +168,7 @@ std::vector<float> MatchDriver::Clocks() const {
     for (const auto& object : world().Objects()) {
       const auto* clock = object->GetComponent<TimeManager>();
       if (clock != nullptr && static_cast<int>(clock->managerOf) == played_.colour[s]) {
-        left = clock->timeToFinish;
+        left = clock->LeftAtFrameStart();
       }
     }
     clocks.push_back(left);
@@ -121,10 +176,31 @@ std::vector<float> MatchDriver::Clocks() const {
   return clocks;
 }
 
+std::vector<float> MatchDriver::Scores() const {
+  std::vector<float> scores;
+  const GameManager* gm = GameManager::Instance();
+  const ComputerAIHandler* computer = ComputerAIHandler::Instance();
+  if (gm == nullptr || computer == nullptr) return scores;
+  bool easy = false;
+  for (int s = 0; s < played_.seatCount; ++s) {
+    const int colour = played_.colour[static_cast<std::size_t>(s)];
+    for (int k = 0; k < rules::kTokensPerSeat; ++k) {
+      const Goti* goti = TokenOfSeat(*gm, static_cast<GotiColor>(colour), k);
+      const ComputerAI* ai = goti != nullptr ? goti->computerAI.Get() : nullptr;
+      easy = easy || (ai != nullptr && ai->isWorking &&
+                      computer->levels[static_cast<std::size_t>(colour)] == rules::Level::Easy);
+      scores.push_back(ai != nullptr ? ai->risk : 0.0f);
+      scores.push_back(ai != nullptr ? ai->advantage : 0.0f);
+    }
+  }
+  if (!easy) scores.clear();
+  return scores;
+}
+
 bool MatchDriver::ApplyLeave() {
   if (!writer_ || writer_->record().Finished()) return false;
-  writer_->AddCommand({world().time().frameCount, played_.current, record::CommandKind::Leave, 0,
-                       std::nullopt, record::CommandSource::Player});
+  writer_->AddCommand({RecordFrame(), played_.current, record::CommandKind::Leave, 0, std::nullopt,
+                       record::CommandSource::Player});
   Finish();
   return true;
 }
@@ -216,7 +292,7 @@ bool MatchDriver::Submit(const Command& command) {
 
 void MatchDriver::Update(float deltaTime) {
   if (writer_ && !writer_->record().Finished()) {
-    writer_->AddFrame(world().time().frameCount, deltaTime);
+    writer_->AddFrame(RecordFrame(), deltaTime);
   }
   // The queue is swapped out first: a command applied here may queue another, for the next
   // intake.
@@ -257,7 +333,7 @@ bool MatchDriver::ApplyRoll(record::CommandSource source) {
   // or once the rules have given every place, there is none.
   if (!Live() || gm->currentGotiColor != SeatWithTheChance()) return false;
   rollSource_ = source;
-  rollFrame_ = world().time().frameCount;
+  rollFrame_ = RecordFrame();
   dice->StartTumble();
   return true;
 }
@@ -292,7 +368,7 @@ bool MatchDriver::ApplyMove(Goti& token, record::CommandSource source) {
     arrival_.handOver = {};
   } else {
     if (writer_) {
-      writer_->AddCommand({world().time().frameCount, played_.current, record::CommandKind::Move,
+      writer_->AddCommand({RecordFrame(), played_.current, record::CommandKind::Move,
                            static_cast<std::uint8_t>(index), std::nullopt, source});
     }
     const bool sixRolled = played_.extraChance;
@@ -302,7 +378,7 @@ bool MatchDriver::ApplyMove(Goti& token, record::CommandSource source) {
     handOver.rollsAgain = sixRolled || result.finished;
     handOver.passes = !handOver.rollsAgain && result.captured == 0 && result.placed == 0;
     handOver.next = SeatWithTheChance();
-    if (writer_) writer_->Settle(played_, Clocks());
+    if (writer_) writer_->Settle(played_, Clocks(), Scores());
   }
   if (exits) {
     token.Unlock();
@@ -321,10 +397,10 @@ bool MatchDriver::ApplyTimeOut(GotiColor seat) {
     timedOut_ = true;
     const int recorded = played_.SeatOf(static_cast<int>(seat));
     if (writer_) {
-      writer_->AddCommand(
-          {world().time().frameCount, static_cast<std::uint8_t>(std::max(recorded, 0)),
-           record::CommandKind::TimeOut, 0, std::nullopt, record::CommandSource::Clock});
-      writer_->Settle(played_, Clocks());
+      writer_->AddCommand({RecordFrame(), static_cast<std::uint8_t>(std::max(recorded, 0)),
+                           record::CommandKind::TimeOut, 0, std::nullopt,
+                           record::CommandSource::Clock});
+      writer_->Settle(played_, Clocks(), Scores());
     }
   }
   // Every other seat is placed in the order its first token was spawned; places already taken
@@ -339,7 +415,9 @@ bool MatchDriver::ApplyTimeOut(GotiColor seat) {
 // ---- decisions --------------------------------------------------------------------------------
 
 void MatchDriver::Settle() {
-  if (die_) Settle(die_->Roll());
+  if (!die_) return;
+  ++rollsDrawn_;
+  Settle(die_->Roll());
 }
 
 void MatchDriver::Settle(int number) {
@@ -353,8 +431,8 @@ void MatchDriver::Settle(int number) {
     const int seat = played_.current;
     outcome_ = played_.Roll(number);
     if (writer_) {
-      writer_->AddRoll(rollFrame_.value_or(world().time().frameCount), seat, number, rollSource_);
-      if (outcome_ != rules::RollOutcome::Choose) writer_->Settle(played_, Clocks());
+      writer_->AddRoll(rollFrame_.value_or(RecordFrame()), seat, number, rollSource_);
+      if (outcome_ != rules::RollOutcome::Choose) writer_->Settle(played_, Clocks(), Scores());
     }
   }
   rollFrame_.reset();

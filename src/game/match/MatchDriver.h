@@ -12,6 +12,7 @@
 #include "game/match/MatchEvent.h"
 #include "game/match/MatchTypes.h"
 #include "game/record/RecordWriter.h"
+#include "game/record/ResumeOffer.h"
 #include "game/rules/Board.h"
 #include "game/rules/Die.h"
 #include "game/rules/MatchState.h"
@@ -45,6 +46,9 @@ class MatchDriver : public engine::Component {
   // A world that replays a record takes the player's commands from the record alone: taps and
   // keys change nothing.
   static inline engine::WorldStatic<bool> replaying{false};
+  // The unfinished match the next match scene goes on with instead of starting a new one
+  // ("Continue match"); the driver that wakes takes it.
+  static inline engine::WorldStatic<std::shared_ptr<const record::ResumableMatch>> resume{nullptr};
   static MatchDriver* Instance() { return instance.Get().Get(); }
 
   void Awake() override;
@@ -90,6 +94,8 @@ class MatchDriver : public engine::Component {
   // the secret itself (hex), revealed once the match is over.
   const std::string& Seal() const { return seal_; }
   std::optional<std::string> RevealedSecret() const;
+  // How many numbers the sealed die has given in this match, a continued one's included.
+  std::size_t RollsDrawn() const { return rollsDrawn_; }
   // What the last settled roll leads to; Choose once it has been played or passed on.
   rules::RollOutcome SettledOutcome() const { return outcome_; }
   void OutcomeShown() { outcome_ = rules::RollOutcome::Choose; }
@@ -150,6 +156,7 @@ class MatchDriver : public engine::Component {
   crypto::DieSecret secret_{};
   std::string seal_;
   std::optional<rules::Die> die_;
+  std::size_t rollsDrawn_ = 0;
   Arrival arrival_;
   // The match in the rules model, in turn order, advanced by every roll and action: the
   // positions the record keeps.
@@ -175,8 +182,19 @@ class MatchDriver : public engine::Component {
   record::CommandSource rollSource_ = record::CommandSource::Player;
   std::optional<std::uint64_t> rollFrame_;
 
+  // A match resumed from its record: its die, the position it goes on from, the record written on.
+  std::shared_ptr<const record::ResumableMatch> resumed_;
+  // Added to the world's frame count for the record, so a resumed match's frames follow its last.
+  std::int64_t recordFrameShift_ = 0;
+
   void StartRecord(const GameManager& gm);
+  void GoOnWithRecord(GameManager& gm);
+  // Plays the record's last action again from the position before it, unrecorded, so that the
+  // scene shows it and times what follows as the uninterrupted match did.
+  void ReplayLastAction(GameManager& gm, const record::ResumePoint& point);
+  std::uint64_t RecordFrame() const;
   std::vector<float> Clocks() const;
+  std::vector<float> Scores() const;
   bool boardTried_ = false;
   rules::RollOutcome outcome_ = rules::RollOutcome::Choose;
   std::vector<MatchEvent> events_;

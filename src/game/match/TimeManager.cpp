@@ -10,6 +10,7 @@
 namespace game::match {
 
 void TimeManager::Start() {
+  StartCoroutine(ForgetTickAtFrameEnd());
   const GameManager* gm = GameManager::Instance();
   if (engine::TextMesh* label = timerText.Get()) {
     label->gameObject().SetActive(gm != nullptr && gm->blitZLudo);
@@ -19,7 +20,11 @@ void TimeManager::Start() {
 void TimeManager::Update(float deltaTime) {
   const GameManager* gm = GameManager::Instance();
   if (gm == nullptr || !gm->blitZLudo) return;
-  if (managerOf == gm->currentGotiColor) timeToFinish -= deltaTime;
+  if (managerOf == gm->currentGotiColor) {
+    leftAtFrameStart_ = timeToFinish;
+    ticked_ = true;
+    timeToFinish -= deltaTime;
+  }
   const int whole = static_cast<int>(timeToFinish);
   minutes = (whole % 3600) / 60;
   seconds = whole % 60;
@@ -34,6 +39,17 @@ void TimeManager::Update(float deltaTime) {
     return;
   }
   TimeUp();
+}
+
+float TimeManager::LeftAtFrameStart() const {
+  return ticked_ ? leftAtFrameStart_ : timeToFinish;
+}
+
+engine::Routine TimeManager::ForgetTickAtFrameEnd() {
+  for (;;) {
+    co_await engine::WaitForEndOfFrame();
+    ticked_ = false;
+  }
 }
 
 void TimeManager::TimeUp() {

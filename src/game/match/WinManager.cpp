@@ -141,19 +141,26 @@ void WinManager::Update(float deltaTime) {
   winTime.MinActionTime += deltaTime;
   if (!(winTime.MinActionTime > winTime.ActionTime)) return;
   const bool lost = gm->blitZLudo && ShowBlitzResult();
-  qv::QVPrefs::Transaction payout;  // the winnings and the counters are saved as one
-  if (!lost) {
-    if (economy::CurrencyManager* coins = goldCoinCurrency.Get()) {
-      coins->AddCurrency(winBettedAmount);
+  MatchDriver* driver = MatchDriver::Instance();
+  const record::RecordWriter* record = driver != nullptr ? driver->Record() : nullptr;
+  const std::string paid = record != nullptr ? record->path().filename().string() : std::string();
+  // A match continued from its record after its pay-out was saved is not paid again.
+  if (paid.empty() || qv::QVPrefs::GetString(keys::PaidMatch.text) != paid) {
+    qv::QVPrefs::Transaction payout;  // the winnings, the counters and the paid seal as one
+    if (!lost) {
+      if (economy::CurrencyManager* coins = goldCoinCurrency.Get()) {
+        coins->AddCurrency(winBettedAmount);
+      }
     }
+    economy::RecordFinishedMatch(StatisticsOf(*this));
+    if (!paid.empty()) qv::QVPrefs::SetString(keys::PaidMatch.text, paid);
+    payout.Commit();
   }
-  economy::RecordFinishedMatch(StatisticsOf(*this));
-  payout.Commit();
   if (engine::GameObject* panel = winMenu.Get()) panel->SetActive(true);
   gameState = GameState::Win;
   MatchDriver::Show(MatchEvent::Kind::MatchOver,
                     winners.empty() ? GotiColor::White : winners.front());
-  if (MatchDriver* driver = MatchDriver::Instance()) driver->Finish();
+  if (driver != nullptr) driver->Finish();
   completeTheGame = true;
   winTime.MinActionTime = 0.0f;
 }

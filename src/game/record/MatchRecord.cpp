@@ -20,7 +20,7 @@ bool SamePosition(const rules::MatchState& a, const rules::MatchState& b) {
 }
 
 bool Snapshot::operator==(const Snapshot& other) const {
-  return SamePosition(state, other.state) && clocks == other.clocks;
+  return SamePosition(state, other.state) && clocks == other.clocks && scores == other.scores;
 }
 
 rules::MatchState MatchRecord::StartState() const {

@@ -49,10 +49,14 @@ enum class CommandSource : std::uint8_t {
 };
 
 // The position after a settled action, with the Blitz clocks (seconds left, per seat in turn
-// order; empty outside Blitz).
+// order; empty outside Blitz) and the Easy computer's scores: a risk and an advantage per token,
+// seat by seat in turn order, as the computer last weighed them (it weighs a token only now and
+// then, so a continued match needs them to choose as the uninterrupted one; empty when no seat
+// plays Easy).
 struct Snapshot {
   rules::MatchState state;
   std::vector<float> clocks;
+  std::vector<float> scores;
   bool operator==(const Snapshot&) const;
 };
 

@@ -37,6 +37,7 @@ Json SnapshotJson(const Snapshot& snapshot) {
                {"sixes", state.sixStreak},    {"extra", state.extraChance},
                {"places", std::move(places)}, {"tokens", std::move(tokens)}};
   if (!snapshot.clocks.empty()) json["clocks"] = snapshot.clocks;
+  if (!snapshot.scores.empty()) json["scores"] = snapshot.scores;
   return json;
 }
 
@@ -131,7 +132,7 @@ RecordConfig ReadConfig(const Json& json) {
 }
 
 Snapshot ReadSnapshot(const Json& json, const std::string& where, const MatchRecord& record) {
-  Snapshot snapshot{record.StartState(), {}};
+  Snapshot snapshot{record.StartState(), {}, {}};
   rules::MatchState& state = snapshot.state;
   const int seats = state.seatCount;
   state.current = static_cast<std::uint8_t>(UnsignedMember(json, where, "current", seats - 1));
@@ -181,6 +182,18 @@ Snapshot ReadSnapshot(const Json& json, const std::string& where, const MatchRec
         Refuse(Path(where, "clocks"), "expected seconds");
       }
       snapshot.clocks.push_back(clock.get<float>());
+    }
+  }
+  if (const auto scores = json.find("scores"); scores != json.end()) {
+    if (!scores->is_array() ||
+        scores->size() != static_cast<std::size_t>(seats) * 2 * rules::kTokensPerSeat) {
+      Refuse(Path(where, "scores"), "expected a risk and an advantage per token");
+    }
+    for (const Json& score : *scores) {
+      if (!score.is_number() || !(std::abs(score.get<double>()) <= FLT_MAX)) {
+        Refuse(Path(where, "scores"), "expected a number");
+      }
+      snapshot.scores.push_back(score.get<float>());
     }
   }
   return snapshot;

@@ -130,10 +130,11 @@ void RecordWriter::AddCommand(RecordCommand command) {
   record_.commands.push_back(std::move(command));
 }
 
-bool RecordWriter::Settle(const rules::MatchState& state, std::span<const float> clocks) {
+bool RecordWriter::Settle(const rules::MatchState& state, std::span<const float> clocks,
+                          std::span<const float> scores) {
   if (record_.commands.empty()) return Write();
   RecordCommand& last = record_.commands.back();
-  last.settled = Snapshot{state, {clocks.begin(), clocks.end()}};
+  last.settled = Snapshot{state, {clocks.begin(), clocks.end()}, {scores.begin(), scores.end()}};
   commandTexts_.back() = CommandText(last);
   return Write();
 }

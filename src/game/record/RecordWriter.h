@@ -35,12 +35,13 @@ class RecordWriter {
   // One more frame of the match, `seconds` long; the first one names the match's start frame.
   // Kept in memory and written with the next settled action.
   void AddFrame(std::uint64_t frame, float seconds);
-  // The action settled: keeps the position (and the Blitz clocks, finite) with the last command and
-  // writes the record. False, with the reason logged, when the write failed; the record in
-  // memory is whole and the next write carries everything. A write the file layer defers (the
-  // browser between its save rounds) is false too and made when the layer allows, even if this
-  // writer is gone by then.
-  bool Settle(const rules::MatchState& state, std::span<const float> clocks = {});
+  // The action settled: keeps the position (and the Blitz clocks, finite, and the Easy computer's
+  // scores) with the last command and writes the record. False, with the reason logged, when the
+  // write failed; the record in memory is whole and the next write carries everything. A write
+  // the file layer defers (the browser between its save rounds) is false too and made when the
+  // layer allows, even if this writer is gone by then.
+  bool Settle(const rules::MatchState& state, std::span<const float> clocks = {},
+              std::span<const float> scores = {});
   // The match is over: reveals the secret, writes the record and removes the oldest finished
   // records beyond the kept number.
   bool Finish(const crypto::DieSecret& secret);
