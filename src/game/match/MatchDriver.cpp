@@ -49,6 +49,12 @@ void MatchDriver::Awake() {
   instance = engine::Ref<MatchDriver>(*this);
   events_.reserve(kEventsReserved);
   // A run replayed from its seed draws the same dice; in play the secret is the system's.
+  // An authority is made for one match scene: the next one decides for itself again.
+  if (const auto make = std::exchange(MatchAuthority::next.Get(), nullptr)) authority_ = make();
+  if (authority_) {
+    seal_ = authority_->Seal();
+    return;
+  }
   const engine::World& w = world();
   std::optional<crypto::DieSecret> secret;
   if (!w.SeedGiven()) secret = crypto::RandomDieSecret();
@@ -66,6 +72,7 @@ void MatchDriver::Awake() {
 }
 
 std::optional<std::string> MatchDriver::RevealedSecret() const {
+  if (authority_) return std::nullopt;  // the room keeps its secret and verifies the rolls
   const WinManager* results = WinManager::Instance();
   if (results == nullptr || results->gameState == GameState::Playing) return std::nullopt;
   return crypto::ToHex(secret_);
@@ -102,7 +109,8 @@ void MatchDriver::StartRecord(const GameManager& gm) {
   }
   played_ = rules::MatchState::Start(gm.gameMode, colours);
   const std::filesystem::path& saveFolder = engine::Application::persistentDataPath();
-  if (!recordMatches.Get() || saveFolder.empty()) return;
+  // An online match's record is the room's: the secret is never here.
+  if (authority_ || !recordMatches.Get() || saveFolder.empty()) return;
   const record::RecordFolder folder(record::RecordFolder::In(saveFolder),
                                     qv::QVPrefs::FileOpsInUse());
   writer_.emplace(record::RecordWriter::Start(folder, std::move(config), secret_,
@@ -192,8 +200,33 @@ bool MatchDriver::Roll() {
   // Nor does a seat whose last token has just finished roll: it is placed, not given a roll.
   const auto state = RulesSnapshotOf(*gm, *dice);
   if (!state || SeatIsHome(*state)) return false;
+  if (authority_ && !applying_) {
+    authority_->Ask(state->CurrentColour(), -1);
+    return false;
+  }
+  if (applying_ && state->CurrentColour() != static_cast<int>(applyingSeat_)) return false;
   dice->StartTumble();
   return true;
+}
+
+bool MatchDriver::ApplyRoll(GotiColor seat, int number) {
+  applying_ = true;
+  applyingSeat_ = seat;
+  const bool applied = Roll();
+  applying_ = false;
+  if (applied) decidedNumber_ = number;
+  return applied;
+}
+
+bool MatchDriver::ApplyMove(GotiColor seat, int token) {
+  const GameManager* gm = GameManager::Instance();
+  Goti* goti = gm != nullptr ? TokenOfSeat(*gm, seat, token) : nullptr;
+  if (goti == nullptr) return false;
+  const std::uint64_t before = actionsChosen_;
+  applying_ = true;
+  Choose(*goti);
+  applying_ = false;
+  return actionsChosen_ != before;
 }
 
 bool MatchDriver::Choose(Goti& token) {
@@ -217,6 +250,11 @@ bool MatchDriver::Choose(Goti& token) {
   if ((state->LegalActions() >> index & 1) == 0) return false;
   const rules::Board* board = Board();
   if (board == nullptr) return false;
+  if (authority_ && !applying_) {
+    authority_->Ask(static_cast<int>(token.gotiColor), index);
+    return false;
+  }
+  ++actionsChosen_;
   rules::MatchState after = *state;
   arrival_.due = true;
   arrival_.color = token.gotiColor;
@@ -265,7 +303,11 @@ void MatchDriver::TimeOut(GotiColor seat) {
 // ---- decisions --------------------------------------------------------------------------------
 
 void MatchDriver::Settle() {
-  if (die_) Settle(die_->Roll());
+  if (authority_) {
+    if (decidedNumber_) Settle(*std::exchange(decidedNumber_, std::nullopt));
+  } else if (die_) {
+    Settle(die_->Roll());
+  }
 }
 
 void MatchDriver::Settle(int number) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/WorldStatic.h"
+#include "game/match/MatchAuthority.h"
 #include "game/match/MatchEvent.h"
 #include "game/match/MatchTypes.h"
 #include "game/record/RecordWriter.h"
@@ -46,6 +47,14 @@ class MatchDriver : public engine::Component {
   // The token to play the settled roll with: a yard token leaves its yard on a six, a token on
   // its path walks the number. False when the rules or the scene do not allow it now.
   bool Choose(Goti& token);
+  // Under an authority (an online room) the roll and the choice go to it and return false; the
+  // actions it decides come back here, applied once the scene is ready for them (false: not
+  // yet, ask again next frame): a roll of the seat of the colour, which has the chance, with the
+  // room's number; the token of that seat (its place among the seat's tokens) playing the
+  // settled roll.
+  bool ApplyRoll(GotiColor seat, int number);
+  bool ApplyMove(GotiColor seat, int token);
+  const MatchAuthority* Authority() const { return authority_.get(); }
   // The Blitz clock of a seat has run out: every other seat still playing is placed ahead of it.
   void TimeOut(GotiColor seat);
   // The player leaves the match before its end: the record ends there and reveals the secret;
@@ -101,6 +110,11 @@ class MatchDriver : public engine::Component {
     rules::ActionResult result;
   };
 
+  std::unique_ptr<MatchAuthority> authority_;
+  bool applying_ = false;                      // an action of the authority is being applied
+  GotiColor applyingSeat_ = GotiColor::White;  // the seat whose action it is
+  std::uint64_t actionsChosen_ = 0;            // tokens chosen to play a settled roll so far
+  std::optional<int> decidedNumber_;           // the authority's number for the tumble under way
   std::unique_ptr<rules::Board> board_;
   crypto::DieSecret secret_{};
   std::string seal_;
