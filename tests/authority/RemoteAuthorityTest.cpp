@@ -38,8 +38,7 @@ class RecordingAuthority final : public MatchAuthority {
 struct RemoteMatch {
   std::vector<Asked> asked;
   MatchWorld match;
-  RemoteMatch()
-      : match(Seats({{GotiColor::Red, false}, {GotiColor::Yellow, false}})) {
+  RemoteMatch() : match(Seats({{GotiColor::Red, false}, {GotiColor::Yellow, false}})) {
     MatchAuthority::next = [this] { return std::make_unique<RecordingAuthority>(asked); };
     match.Load();
     match.Step(60);

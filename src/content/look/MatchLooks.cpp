@@ -4,6 +4,7 @@
 #include "content/look/BoardLook.h"
 #include "content/look/CaptureCue.h"
 #include "content/look/DiceSealCaption.h"
+#include "content/look/DiceVerdictCaption.h"
 #include "content/look/DieLook.h"
 #include "content/look/Effects.h"
 #include "content/look/IndicatorLook.h"
@@ -28,6 +29,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
 #include "game/keys/PreferenceKeys.h"
 #include "game/match/DicePhysics.h"
 #include "game/match/MatchDriver.h"
@@ -117,6 +121,22 @@ void PlayMatchSound(game::match::MatchSound sound, glm::vec3 /*at*/) {
 
 namespace {
 
+// Over the result buttons' bar, the verdict on the dice of a match an online room decided.
+void AddDiceVerdict(const content::panels::ResultButtons& buttons) {
+  engine::GameObject* root = buttons.root.Get();
+  if (root == nullptr) return;
+  engine::ui::Text& label =
+      engine::ui::CreateLabel(*root, "DiceVerdict", "", 38.0f, glm::vec4(1.0f));
+  label.GetComponent<engine::ui::RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -280.0f},
+                                                         {1000.0f, 70.0f});
+  label.gameObject().SetActive(false);
+  auto& verdict = root->AddComponent<DiceVerdictCaption>();
+  verdict.label = &label;
+  if (engine::ui::Button* again = buttons.playAgainButton.Get()) {
+    verdict.playAgain = &again->gameObject();
+  }
+}
+
 // Labels of the scene that have no look of their own (the Blitz clocks, the coin balance) get
 // the name-tag pill; the result panel gets its card; the pause and result buttons are added as
 // widgets. The texts inside the result panel are drawn by its card.
@@ -164,8 +184,9 @@ void DressLabelsAndPanels(engine::World& world) {
   if (winMenu != nullptr) {
     winMenu->AddComponent<ResultPanelLook>();
     if (pauseMenu != nullptr) {
-      content::panels::BuildResultButtons(world, *pauseMenu, kMenuSceneIndex,
-                                          &winMenu->transform());
+      const content::panels::ResultButtons buttons = content::panels::BuildResultButtons(
+          world, *pauseMenu, kMenuSceneIndex, &winMenu->transform());
+      AddDiceVerdict(buttons);
     }
   }
 }

@@ -10,6 +10,7 @@
 #include "content/panels/OrientationLayout.h"
 #include "content/theme/Theme.h"
 #include "engine/core/World.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Widgets.h"
@@ -22,6 +23,7 @@
 namespace content::menu {
 
 using namespace engine::ui;
+using engine::i18n::N_;
 using game::menu::MainMenuManager;
 
 engine::GameObject& CoinPill(MenuContext& context, engine::GameObject& parent, const char* name) {
@@ -226,10 +228,13 @@ void BuildStartPanel(MenuContext& context) {
   // Clear of the banner strip at the bottom of the screen.
   actionsPlace.portrait = {{0.5f, 1.0f}, {0.0f, -128.0f}, {960.0f, 760.0f}};
   actionsPlace.landscape = {{0.72f, 0.5f}, {0.0f, 60.0f}, {960.0f, 760.0f}};
+  // Where the platform plays online its card joins the column, which then packs closer.
+  engine::GameObject* online = BuildOnlinePanel(context);
   auto& column = actions.gameObject().AddComponent<VerticalLayoutGroup>();
-  column.spacing = 30.0f;
+  column.spacing = online != nullptr ? 22.0f : 30.0f;
   column.childForceExpandWidth = true;
-  const glm::vec2 card{960.0f, 170.0f};
+  const glm::vec2 card{960.0f, online != nullptr ? 140.0f : 170.0f};
+  const float rowHeight = online != nullptr ? 110.0f : 140.0f;
   CardButton(actions.gameObject(), "QuickGameButton", "Play with friends",
              "2 to 4 players on one phone", theme::kSuccess, art::FriendsIcon(), card, [menu] {
                if (MainMenuManager* m = menu.Get()) m->OpenQuickGameMenu(false);
@@ -242,18 +247,31 @@ void BuildStartPanel(MenuContext& context) {
              colors::kBlitz, art::BoltIcon(), card, [menu] {
                if (MainMenuManager* m = menu.Get()) m->OpenBlitZLudoMenu(false);
              });
+  if (online != nullptr) {
+    const engine::Ref<engine::GameObject> onlinePanel = online;
+    const engine::Ref<engine::GameObject> start = &panel.gameObject();
+    CardButton(actions.gameObject(), "OnlineButton", "Play online",
+               N_("Friends by a room code, or anyone"), {0.55f, 0.40f, 0.95f, 1.0f},
+               art::GlobeIcon(), card, [onlinePanel, start] {
+                 if (engine::GameObject* p = start.Get()) p->SetActive(false);
+                 if (engine::GameObject* p = onlinePanel.Get()) {
+                   p->transform().SetAsLastSibling();
+                   p->SetActive(true);
+                 }
+               });
+  }
   RectTransform& row = CreateRect(actions.gameObject(), "MoreRow");
-  row.gameObject().AddComponent<LayoutElement>().preferredHeight = 140.0f;
+  row.gameObject().AddComponent<LayoutElement>().preferredHeight = rowHeight;
   auto& rowLayout = row.gameObject().AddComponent<HorizontalLayoutGroup>();
   rowLayout.spacing = 30.0f;
   rowLayout.childForceExpandWidth = true;
   rowLayout.childForceExpandHeight = true;
   CardButton(row.gameObject(), "ShopButton", "Shop", "", colors::kCardLight, art::ShopIcon(),
-             {465.0f, 140.0f}, [menu] {
+             {465.0f, rowHeight}, [menu] {
                if (MainMenuManager* m = menu.Get()) m->OpenIAPShopMenu(false);
              });
   CardButton(row.gameObject(), "SettingsButton", "Settings", "", colors::kCardLight,
-             art::GearIcon(), {465.0f, 140.0f}, [menu] {
+             art::GearIcon(), {465.0f, rowHeight}, [menu] {
                if (MainMenuManager* m = menu.Get()) m->OpenSettingsMenu(false);
              });
 

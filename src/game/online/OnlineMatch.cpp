@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/match/MatchDriver.h"
 #include "game/online/DiceVerdict.h"
@@ -51,6 +52,13 @@ bool OnlineMatch::Reconnecting() const {
 
 void OnlineMatch::Update(float) {
   if (!session_) return;
+  // The match scene has gone (the player left it): so has the player's seat.
+  const bool inMatch = match::MatchDriver::Instance() != nullptr;
+  if (inMatchScene_ && !inMatch) {
+    world().Destroy(&gameObject());
+    return;
+  }
+  inMatchScene_ = inMatch;
   session_->Service(Now());
   for (const ::online::RoomMessageIn& message : session_->TakeMessages()) Take(message);
   if (started_ && !startShown_) {
@@ -81,20 +89,23 @@ void OnlineMatch::Take(const ::online::RoomMessageIn& message) {
   } else if (message.type == "refused") {
     // Asked again only after the room's next action: asking at once, frame after frame, would
     // flood the room. The room's computer plays the seat after its grace time if need be.
-    engine::Debug::LogWarning("the room refused a command: {}", body.value("reason", std::string()));
+    engine::Debug::LogWarning("the room refused a command: {}",
+                              body.value("reason", std::string()));
   } else if (message.type == "end") {
     std::vector<int> revealed;
     if (body.contains("rolls") && body["rolls"].is_array()) {
-      for (const auto& r : body["rolls"]) revealed.push_back(r.is_number_integer() ? r.get<int>() : 0);
+      for (const auto& r : body["rolls"])
+        revealed.push_back(r.is_number_integer() ? r.get<int>() : 0);
     }
     places_.clear();
     if (body.contains("places") && body["places"].is_array()) {
-      for (const auto& p : body["places"]) places_.push_back(p.is_number_integer() ? p.get<int>() : -1);
+      for (const auto& p : body["places"])
+        places_.push_back(p.is_number_integer() ? p.get<int>() : -1);
     }
     verdict_ = CheckDice(seal_, body.value("secret", std::string()), rolls_, revealed);
-    engine::Debug::Log("online match over: {} rolls {}", rolls_.size(),
-                       verdict_ == match::MatchAuthority::Verdict::Verified ? "verified"
-                                                                            : "NOT verified");
+    engine::Debug::Log(
+        "online match over: {} rolls {}", rolls_.size(),
+        verdict_ == match::MatchAuthority::Verdict::Verified ? "verified" : "NOT verified");
   }
 }
 

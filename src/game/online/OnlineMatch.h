@@ -43,6 +43,7 @@ class OnlineMatch : public engine::Component {
   // already asked).
   void Begin(std::unique_ptr<::online::OnlineSession> session);
   ::online::OnlineSession* Session() { return session_.get(); }
+  const ::online::OnlineSession* Session() const { return session_.get(); }
   // Called once when the room's match starts: the front end sets up and loads the match scene.
   std::function<void(OnlineMatch&)> onStart;
 
@@ -85,12 +86,13 @@ class OnlineMatch : public engine::Component {
   int variant_ = 0;
   bool started_ = false;
   bool startShown_ = false;
+  bool inMatchScene_ = false;
   std::string seal_;
   long long nextEvent_ = 0;
   std::deque<nlohmann::json> decided_;  // the room's actions not yet shown by the scene
   double waitingSince_ = 0.0;           // when the first action in decided_ became due
   bool slowLogged_ = false;
-  bool awaiting_ = false;               // a command of the local seat is with the room
+  bool awaiting_ = false;  // a command of the local seat is with the room
   std::vector<int> rolls_;
   std::vector<int> places_;
   match::MatchAuthority::Verdict verdict_ = match::MatchAuthority::Verdict::Pending;
