@@ -11,8 +11,7 @@ void DiceVerdictCaption::Update(float) {
   engine::ui::Text* text = label.Get();
   const game::match::MatchDriver* driver = game::match::MatchDriver::Instance();
   if (text == nullptr) return;
-  const game::match::MatchAuthority* authority =
-      driver != nullptr ? driver->Authority() : nullptr;
+  const game::match::MatchAuthority* authority = driver != nullptr ? driver->Authority() : nullptr;
   const bool shown = authority != nullptr;
   if (text->gameObject().ActiveSelf() != shown) text->gameObject().SetActive(shown);
   if (!shown) return;

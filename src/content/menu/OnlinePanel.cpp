@@ -41,8 +41,9 @@ std::vector<std::string> Servers() {
   std::stringstream in(
       qv::QVPrefs::GetString(keys::OnlineServers.text, keys::OnlineServers.readerDefault));
   for (std::string part; std::getline(in, part, ',');) {
-    part.erase(std::remove_if(part.begin(), part.end(), [](unsigned char c) { return std::isspace(c); }),
-               part.end());
+    part.erase(
+        std::remove_if(part.begin(), part.end(), [](unsigned char c) { return std::isspace(c); }),
+        part.end());
     if (!part.empty()) servers.push_back(part);
   }
   return servers;
@@ -126,7 +127,7 @@ class OnlinePanelView : public engine::Component {
         break;
       case SessionState::InRoom:
         line.text = match != nullptr && match->Started() ? N_("The match is starting...")
-                                                           : N_("Waiting for players...");
+                                                         : N_("Waiting for players...");
         break;
       case SessionState::Rejoining:
         line.text = "Reconnecting...";
@@ -184,8 +185,8 @@ class OnlinePanelView : public engine::Component {
 // join by code, or a quick match.
 void BuildChoices(engine::GameObject& body, const engine::Ref<OnlinePanelView>& view,
                   OnlinePanelView& shown) {
-  RectTransform& choices = PlaceRect(body, "OnlineChoices", {0.5f, 0.0f}, {-480.0f, 20.0f},
-                                     {960.0f, 1200.0f});
+  RectTransform& choices =
+      PlaceRect(body, "OnlineChoices", {0.5f, 0.0f}, {-480.0f, 20.0f}, {960.0f, 1200.0f});
   shown.choices = &choices.gameObject();
   engine::GameObject& column = choices.gameObject();
 
@@ -194,7 +195,8 @@ void BuildChoices(engine::GameObject& body, const engine::Ref<OnlinePanelView>& 
       ->Place({0.0f, 0.0f}, {0.0f, 0.0f}, {960.0f, 70.0f});
   Button& variant = CreateButton(column, "OnlineVariantButton", "", Style(colors::kCardLight));
   variant.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {0.0f, 80.0f}, {960.0f, 110.0f});
-  shown.variantLabel = variant.gameObject().transform().Find("Label")->gameObject().GetComponent<Text>();
+  shown.variantLabel =
+      variant.gameObject().transform().Find("Label")->gameObject().GetComponent<Text>();
   variant.onClick.AddListener([view] {
     if (OnlinePanelView* v = view.Get()) {
       v->variant = (v->variant + 1) % static_cast<int>(game::rules::Variants().size());
@@ -205,8 +207,8 @@ void BuildChoices(engine::GameObject& body, const engine::Ref<OnlinePanelView>& 
       .GetComponent<RectTransform>()
       ->Place({0.0f, 0.0f}, {0.0f, 210.0f}, {960.0f, 70.0f});
   for (int count = 2; count <= kMaxSeats; ++count) {
-    Button& chip = CreateButton(column, "OnlineSeats" + std::to_string(count), std::to_string(count),
-                                Style(colors::kCardLight));
+    Button& chip = CreateButton(column, "OnlineSeats" + std::to_string(count),
+                                std::to_string(count), Style(colors::kCardLight));
     chip.GetComponent<RectTransform>()->Place(
         {0.0f, 0.0f}, {static_cast<float>(count - 2) * 330.0f, 290.0f}, {300.0f, 110.0f});
     shown.seatChoices[static_cast<std::size_t>(count - 2)] = chip.GetComponent<Image>();
@@ -215,27 +217,26 @@ void BuildChoices(engine::GameObject& body, const engine::Ref<OnlinePanelView>& 
     });
   }
 
-  Button& create = CardButton(column, "CreateRoomButton", "Create a room",
-                              N_("Friends join with its code"), theme::kSuccess, art::FriendsIcon(),
-                              {960.0f, 150.0f}, [view] {
-                                OnlinePanelView* v = view.Get();
-                                if (v == nullptr) return;
-                                auto session = NewSession();
-                                session->CreateRoom(v->variant, v->seats);
-                                content::online::OpenOnlineMatch(engine::World::Current(),
-                                                                 std::move(session));
-                              });
+  Button& create =
+      CardButton(column, "CreateRoomButton", "Create a room", N_("Friends join with its code"),
+                 theme::kSuccess, art::FriendsIcon(), {960.0f, 150.0f}, [view] {
+                   OnlinePanelView* v = view.Get();
+                   if (v == nullptr) return;
+                   auto session = NewSession();
+                   session->CreateRoom(v->variant, v->seats);
+                   content::online::OpenOnlineMatch(engine::World::Current(), std::move(session));
+                 });
   create.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {0.0f, 440.0f}, {960.0f, 150.0f});
 
-  Button& quick = CardButton(column, "QuickMatchButton", "Quick match", N_("Play people from anywhere"),
-                             theme::kPrimary, art::GlobeIcon(), {960.0f, 150.0f}, [view] {
-                               OnlinePanelView* v = view.Get();
-                               if (v == nullptr) return;
-                               auto session = NewSession();
-                               session->QuickMatch(v->variant, v->seats);
-                               content::online::OpenOnlineMatch(engine::World::Current(),
-                                                                std::move(session));
-                             });
+  Button& quick =
+      CardButton(column, "QuickMatchButton", "Quick match", N_("Play people from anywhere"),
+                 theme::kPrimary, art::GlobeIcon(), {960.0f, 150.0f}, [view] {
+                   OnlinePanelView* v = view.Get();
+                   if (v == nullptr) return;
+                   auto session = NewSession();
+                   session->QuickMatch(v->variant, v->seats);
+                   content::online::OpenOnlineMatch(engine::World::Current(), std::move(session));
+                 });
   quick.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {0.0f, 620.0f}, {960.0f, 150.0f});
 
   SectionLabel(column, "JoinCaption", "Join a friend's room", 70.0f)
@@ -271,8 +272,8 @@ void BuildLobby(engine::GameObject& body, OnlinePanelView& shown) {
   engine::GameObject& column = lobby.gameObject();
   Image& card = CreatePanel(column, "CodeCard", colors::kCard, 40.0f);
   card.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {0.0f, 0.0f}, {960.0f, 170.0f});
-  Text& code = CreateLabel(card.gameObject(), "RoomCode", "", 56.0f, colors::kGold,
-                           TextAnchor::MiddleLeft);
+  Text& code =
+      CreateLabel(card.gameObject(), "RoomCode", "", 56.0f, colors::kGold, TextAnchor::MiddleLeft);
   code.bold = true;
   code.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {40.0f, 0.0f}, {600.0f, 110.0f});
   shown.code = &code;
@@ -289,8 +290,9 @@ void BuildLobby(engine::GameObject& body, OnlinePanelView& shown) {
   });
 
   for (int i = 0; i < kMaxSeats; ++i) {
-    RectTransform& row = PlaceRect(column, "SeatLine" + std::to_string(i), {0.0f, 0.0f},
-                                   {0.0f, 200.0f + static_cast<float>(i) * 150.0f}, {960.0f, 130.0f});
+    RectTransform& row =
+        PlaceRect(column, "SeatLine" + std::to_string(i), {0.0f, 0.0f},
+                  {0.0f, 200.0f + static_cast<float>(i) * 150.0f}, {960.0f, 130.0f});
     Image& face = row.gameObject().AddComponent<Image>();
     face.color = colors::kCard;
     face.cornerRadius = 32.0f;
@@ -299,7 +301,8 @@ void BuildLobby(engine::GameObject& body, OnlinePanelView& shown) {
     Text& initial = CreateLabel(badge.gameObject(), "Initial", "", 48.0f, glm::vec4(1.0f));
     initial.bold = true;
     initial.GetComponent<RectTransform>()->Stretch();
-    Text& name = CreateLabel(row.gameObject(), "Name", "", 46.0f, theme::kText, TextAnchor::MiddleLeft);
+    Text& name =
+        CreateLabel(row.gameObject(), "Name", "", 46.0f, theme::kText, TextAnchor::MiddleLeft);
     name.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {140.0f, 0.0f}, {340.0f, 100.0f});
     Text& state = CreateLabel(row.gameObject(), "State", "", 38.0f, theme::kMutedText,
                               TextAnchor::MiddleRight);
