@@ -168,6 +168,8 @@ void PlayerPlates::Start() {
                              content::theme::kText, TextAnchor::MiddleLeft);
     name.bold = true;
     name.raycastTarget = false;
+    // A person's name is shown as typed (an online player's too); a computer's title is ours.
+    name.translate = IsComputerSeat(seat.gotiColor);
     name.horizontalOverflow = Text::HorizontalOverflow::Overflow;
     name.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {134.0f, 14.0f}, {240.0f, 64.0f});
     Text& turn = CreateLabel(face.gameObject(), "TurnMark",

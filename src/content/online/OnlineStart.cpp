@@ -34,7 +34,7 @@ game::online::OnlineMatch& OpenOnlineMatch(engine::World& world,
   engine::ui::Image& pill =
       engine::ui::CreatePanel(object, "Reconnecting", glm::vec4(0.05f, 0.07f, 0.14f, 0.85f), 40.0f);
   pill.GetComponent<engine::ui::RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 40.0f},
-                                                        {640.0f, 96.0f});
+                                                        {520.0f, 96.0f});
   pill.raycastTarget = false;
   engine::ui::Text& words = engine::ui::CreateLabel(pill.gameObject(), "Label", "Reconnecting...",
                                                     44.0f, glm::vec4(1.0f, 0.80f, 0.22f, 1.0f));

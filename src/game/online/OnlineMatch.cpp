@@ -60,6 +60,10 @@ void OnlineMatch::Update(float) {
   }
   inMatchScene_ = inMatch;
   session_->Service(Now());
+  if (session_->State() != shownState_) {
+    shownState_ = session_->State();
+    engine::Debug::Log("online session: {}", ::online::StateName(shownState_));
+  }
   for (const ::online::RoomMessageIn& message : session_->TakeMessages()) Take(message);
   if (started_ && !startShown_) {
     startShown_ = true;

@@ -82,6 +82,7 @@ class OnlineMatch : public engine::Component {
   double Now() const;
 
   std::unique_ptr<::online::OnlineSession> session_;
+  ::online::SessionState shownState_ = ::online::SessionState::Idle;  // the last state logged
   std::vector<LobbySeat> seats_;
   int variant_ = 0;
   bool started_ = false;
