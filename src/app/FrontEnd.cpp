@@ -99,15 +99,17 @@ bool FrontEnd::SaveScreenshot(const std::filesystem::path& path) {
   return true;
 }
 
+engine::GameObject* FrontEnd::ShownObject(const std::string& name) const {
+  for (const auto& o : world_->Objects()) {
+    if (o->Name() == name && o->ActiveInHierarchy() && !o->IsDestroyPending()) return o.get();
+  }
+  return nullptr;
+}
+
 std::optional<glm::vec2> FrontEnd::TapPoint(const std::string& name) {
   // The shown one of several objects of that name (panels reuse names), else the first.
-  engine::GameObject* object = world_->Find(name);
-  for (const auto& o : world_->Objects()) {
-    if (o->Name() == name && o->ActiveInHierarchy() && !o->IsDestroyPending()) {
-      object = o.get();
-      break;
-    }
-  }
+  engine::GameObject* object = ShownObject(name);
+  if (object == nullptr) object = world_->Find(name);
   // A widget is tapped at the centre of its rectangle as last laid out.
   if (object != nullptr && object->ActiveInHierarchy()) {
     if (const auto* widget = object->GetComponent<engine::ui::RectTransform>()) {
@@ -139,6 +141,7 @@ ScriptTarget FrontEnd::MakeScriptTarget() {
     backend_->script().QueueTap(*point);
     return true;
   };
+  target.shown = [this](const std::string& name) { return ShownObject(name) != nullptr; };
   target.key = [this](engine::Key key) { backend_->script().QueueKey(key); };
   target.type = [this](const std::string& text) { backend_->script().QueueText(text); };
   target.screenshot = [this](const std::filesystem::path& path) { return SaveScreenshot(path); };

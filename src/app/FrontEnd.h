@@ -62,6 +62,8 @@ class FrontEnd {
 
  private:
   void Pace();
+  // An active object of that name not about to be removed (panels reuse names), if any.
+  engine::GameObject* ShownObject(const std::string& name) const;
 
   engine::sdl::SdlBackend* backend_ = nullptr;  // owned by the world
   std::unique_ptr<engine::World> world_;

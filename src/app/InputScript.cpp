@@ -65,6 +65,35 @@ ParsedScript ParseInputScript(const std::string& source) {
       if (!ParseNumber(rest, step.seconds) || step.seconds < 0.0) {
         return fail("wait needs a number of seconds");
       }
+    } else if (verb == "wait-for") {
+      step.kind = ScriptStep::Kind::WaitFor;
+      const auto last = rest.find_last_of(" \t");
+      if (last == std::string::npos || !ParseNumber(rest.substr(last + 1), step.seconds) ||
+          step.seconds < 0.0) {
+        return fail("wait-for needs an object name and a number of seconds");
+      }
+      step.text = Trim(rest.substr(0, last));
+    } else if (verb == "press") {
+      // press KEY every SECONDS until NAME within SECONDS
+      step.kind = ScriptStep::Kind::PressUntil;
+      std::istringstream in(rest);
+      std::string keyName;
+      std::string every;
+      std::string seconds;
+      std::string until;
+      in >> keyName >> every >> seconds >> until;
+      const auto within = rest.rfind(" within ");
+      const auto named = rest.find(" until ");
+      const auto key = KeyFromName(keyName);
+      if (!key || every != "every" || until != "until" || within == std::string::npos ||
+          named == std::string::npos || within <= named + 7 || !ParseNumber(seconds, step.every) ||
+          step.every < 0.0 || !ParseNumber(Trim(rest.substr(within + 8)), step.seconds) ||
+          step.seconds < 0.0) {
+        return fail("press needs: KEY every SECONDS until NAME within SECONDS");
+      }
+      step.key = *key;
+      step.text = Trim(rest.substr(named + 7, within - named - 7));
+      if (step.text.empty()) return fail("press needs an object name after until");
     } else if (verb == "tap") {
       step.kind = ScriptStep::Kind::Tap;
       std::istringstream in(rest);
@@ -128,6 +157,28 @@ bool ScriptPlayer::Advance(double now, const ScriptTarget& target) {
       ++next_;
       continue;
     }
+    if (step.kind == ScriptStep::Kind::WaitFor || step.kind == ScriptStep::Kind::PressUntil) {
+      if (!waitUntil_) {
+        waitUntil_ = now + step.seconds;
+        nextPress_ = now;
+      }
+      if (target.shown(step.text)) {
+        waitUntil_.reset();
+        ++next_;
+        continue;
+      }
+      if (now >= *waitUntil_) {
+        engine::Debug::LogError("Script line {}: no '{}' shown within {} s", step.line, step.text,
+                                step.seconds);
+        failed_ = true;
+        return false;
+      }
+      if (step.kind == ScriptStep::Kind::PressUntil && now >= nextPress_) {
+        target.key(step.key);
+        nextPress_ = now + step.every;
+      }
+      return true;
+    }
     ++next_;
     bool ok = true;
     switch (step.kind) {
@@ -149,6 +200,8 @@ bool ScriptPlayer::Advance(double now, const ScriptTarget& target) {
       case ScriptStep::Kind::Quit:
         return false;
       case ScriptStep::Kind::Wait:
+      case ScriptStep::Kind::WaitFor:
+      case ScriptStep::Kind::PressUntil:
         break;
     }
     if (!ok) {

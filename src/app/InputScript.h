@@ -16,14 +16,29 @@ namespace app {
 //   wait SECONDS          let that much game-independent (real) time pass
 //   tap X Y               tap the screen at pixel (X, Y), origin top-left
 //   tap-object NAME       tap the centre of the named widget, or of the object's collider
-//   key NAME              press a key (Space, Escape, Return, A..Z, ...)
+//   key NAME              press a key (Space, Escape, Return, Tab, the arrows, A..Z, ...)
+//   wait-for NAME SECONDS wait until an object of that name is shown; fail after SECONDS
+//   press KEY every SECONDS until NAME within SECONDS
+//                         press the key again and again until an object of that name is
+//                         shown (a whole match by the keyboard); fail after the last SECONDS
 //   type TEXT             type the rest of the line
 //   screenshot FILE       write the last drawn frame as a PNG
 //   quit                  end the run
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptStep {
-  enum class Kind { Wait, Tap, TapObject, Key, Type, Screenshot, Quit } kind = Kind::Quit;
-  double seconds = 0.0;
+  enum class Kind {
+    Wait,
+    WaitFor,
+    PressUntil,
+    Tap,
+    TapObject,
+    Key,
+    Type,
+    Screenshot,
+    Quit
+  } kind = Kind::Quit;
+  double seconds = 0.0;  // a wait, or the longest a wait-for or a press-until waits
+  double every = 0.0;    // between the presses of a press-until
   glm::vec2 point{0.0f};
   engine::Key key = engine::Key::Space;
   std::string text;  // object name, typed text or file
@@ -43,6 +58,7 @@ std::optional<engine::Key> KeyFromName(const std::string& name);
 struct ScriptTarget {
   std::function<bool(glm::vec2)> tap;
   std::function<bool(const std::string&)> tapObject;
+  std::function<bool(const std::string&)> shown;  // an active object of that name exists
   std::function<void(engine::Key)> key;
   std::function<void(const std::string&)> type;
   std::function<bool(const std::filesystem::path&)> screenshot;
@@ -65,6 +81,7 @@ class ScriptPlayer {
   std::vector<ScriptStep> steps_;
   std::size_t next_ = 0;
   std::optional<double> waitUntil_;
+  double nextPress_ = 0.0;
   bool failed_ = false;
 };
 

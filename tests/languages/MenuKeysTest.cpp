@@ -22,7 +22,7 @@ std::string Focused(MenuWorld& m) {
 // Presses the key until the named widget has the focus; the names it passed, in order.
 std::vector<std::string> TabTo(MenuWorld& m, const std::string& name, engine::Key key) {
   std::vector<std::string> passed;
-  for (int i = 0; i < 30 && Focused(m) != name; ++i) {
+  for (int i = 0; i < 60 && Focused(m) != name; ++i) {
     m.runner().PressKey(key);
     m.Step(2);
     passed.push_back(Focused(m));
@@ -58,6 +58,42 @@ TEST(MenuKeys, TabReachesAButtonWithAVisibleFocusAndEnterPressesIt) {
   // The panel's own buttons are reached next; the start panel's are gone with it.
   TabTo(m, "StartButton", engine::Key::Tab);
   EXPECT_EQ(Focused(m), "StartButton");
+}
+
+// A panel or pop-up that opens over the focused button takes the focus to its first widget;
+// when it closes, the focus returns to the button that opened it.
+TEST(MenuKeys, TheFocusReturnsToTheButtonThatOpenedAPopUpOrAPanel) {
+  MenuWorld m;
+  m.Load();
+  TabTo(m, "SettingsButton", engine::Key::Tab);
+  ASSERT_EQ(Focused(m), "SettingsButton");
+  m.runner().PressKey(engine::Key::Return);
+  m.Step(3);
+  ASSERT_NE(m.Find("SettingsMenu"), nullptr) << "Enter opened the settings";
+  EXPECT_NE(Focused(m), "") << "the settings panel has the focus";
+  EXPECT_NE(Focused(m), "SettingsButton");
+  TabTo(m, "OpenFeedback", engine::Key::Tab);
+  ASSERT_EQ(Focused(m), "OpenFeedback");
+  m.runner().PressKey(engine::Key::Return);
+  m.Step(3);
+  ASSERT_NE(m.Find("FeedbackMenu"), nullptr) << "Enter opened the pop-up";
+  const engine::ui::Selectable* inPopUp = Navigation(m).focused().Get();
+  ASSERT_NE(inPopUp, nullptr);
+  bool insideFeedback = false;
+  for (const engine::Transform* t = &inPopUp->transform(); t != nullptr; t = t->Parent()) {
+    insideFeedback = insideFeedback || t->gameObject().Name() == "FeedbackMenu";
+  }
+  EXPECT_TRUE(insideFeedback) << Focused(m) << " is not in the pop-up";
+  TabTo(m, "CloseButton", engine::Key::Tab);
+  ASSERT_EQ(Focused(m), "CloseButton");
+  m.runner().PressKey(engine::Key::Return);
+  m.Step(3);
+  EXPECT_EQ(m.Find("FeedbackMenu"), nullptr) << "Enter closed the pop-up";
+  EXPECT_EQ(Focused(m), "OpenFeedback") << "back on the pop-up's opener";
+  m.runner().PressKey(engine::Key::Escape);  // the back key closes the settings panel
+  m.Step(3);
+  EXPECT_EQ(m.Find("SettingsMenu"), nullptr);
+  EXPECT_EQ(Focused(m), "SettingsButton") << "back on the panel's opener";
 }
 
 TEST(MenuKeys, ARightToLeftMenuIsReadFromTheRight) {

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Painter.h"
 #include "engine/render/WorldView.h"
+#include "game/presentation/Motion.h"
 
 namespace look {
 
@@ -20,8 +21,11 @@ void IndicatorLook::Draw(engine::Painter& painter, const engine::Camera& camera)
   const engine::WorldView view(camera);
   const glm::vec2 c = view.ToScreen(transform().Position());
   const float r = view.ToPixels(radius * std::abs(transform().LossyScale().x));
+  // The glow pulses, except with less motion, where it stays at its brightest.
   const float pulse =
-      0.5f + 0.5f * std::sin(static_cast<float>(world().time().unscaledTime) * 6.0f);
+      presentation::lessMotion.Get()
+          ? 1.0f
+          : 0.5f + 0.5f * std::sin(static_cast<float>(world().time().unscaledTime) * 6.0f);
   painter.FillCircle(c, r * (1.08f + 0.12f * pulse), WithAlpha(color, 0.30f + 0.20f * pulse));
   const float turn = glm::roll(transform().Rotation());
   constexpr int kDashes = 10;

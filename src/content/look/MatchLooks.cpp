@@ -195,8 +195,7 @@ void DressLabelsAndPanels(engine::World& world) {
 
 void DressMatchScene(engine::World& world) {
   seatMarksShown = qv::QVPrefs::GetBool(keys::SeatShapes.text, keys::SeatShapes.readerDefault);
-  presentation::lessMotion =
-      qv::QVPrefs::GetBool(keys::LessMotion.text, keys::LessMotion.readerDefault);
+  presentation::ApplyStoredMotion();
   game::match::MatchSounds::player = game::match::MatchSounds::Player(PlayMatchSound);
   auto& palette = world.CreateGameObject("TokaviColor").AddComponent<presentation::TokaviColor>();
   if (qv::QVPrefs::GetBool(keys::HighContrast.text, keys::HighContrast.readerDefault)) {

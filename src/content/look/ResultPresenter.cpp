@@ -11,6 +11,7 @@
 #include "game/keys/PreferenceKeys.h"
 #include "game/match/GameManager.h"
 #include "game/match/WinManager.h"
+#include "game/presentation/Motion.h"
 #include "qv/save/QVPrefs.h"
 
 namespace look {
@@ -28,9 +29,10 @@ void ResultPresenter::Update(float) {
   auto* results = game::match::WinManager::Instance();
   const auto* gm = game::match::GameManager::Instance();
   if (results == nullptr || gm == nullptr || results->Winners().empty()) return;
-  if (!quietened_ && !PlayedByPerson(results->Winners().front())) {
-    // The computer won: nothing to celebrate. What the results may have started this frame
-    // stops, and nothing more is started.
+  if (!quietened_ &&
+      (presentation::lessMotion.Get() || !PlayedByPerson(results->Winners().front()))) {
+    // The computer won (nothing to celebrate) or less motion is asked for (no fireworks, no
+    // confetti): what the results may have started this frame stops, and nothing more starts.
     quietened_ = true;
     results->WinningConfetti = {};
     for (const auto& ref : results->gameWinFireworks) {

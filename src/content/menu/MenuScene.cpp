@@ -25,6 +25,7 @@
 #include "game/menu/AvatarSelectionSystem.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/SettingMenu.h"
+#include "game/presentation/Motion.h"
 #include "game/services/FeedbackSystem.h"
 #include "game/services/InAppReviewSystem.h"
 #include "game/services/StoreAccess.h"
@@ -39,6 +40,7 @@ namespace {}  // namespace
 
 void BuildMenuScene(engine::World& world, bool debug) {
   game::language::ApplyStoredLanguage();
+  presentation::ApplyStoredMotion();
   engine::GameObject& cameraObject = world.CreateGameObject("Main Camera");
   cameraObject.AddComponent<engine::Camera>().backgroundColor = {0.05f, 0.06f, 0.14f};
 

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/presentation/Motion.h"
 
 namespace content::panels {
 
@@ -26,7 +27,8 @@ void PanelIntro::Apply() {
   const float eased = 1.0f - (1.0f - k) * (1.0f - k) * (1.0f - k);
   if (engine::ui::CanvasGroup* g = group.Get()) g->alpha = eased;
   if (engine::ui::RectTransform* c = card.Get()) {
-    c->anchoredPosition.y = restY_ + rise * (1.0f - eased);
+    const float travel = presentation::lessMotion.Get() ? 0.0f : rise;
+    c->anchoredPosition.y = restY_ + travel * (1.0f - eased);
   }
 }
 

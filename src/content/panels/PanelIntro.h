@@ -10,8 +10,9 @@ class RectTransform;
 
 namespace content::panels {
 
-// Each time its panel is shown it fades in and its card rises into place, easing out. It runs on
-// real time, so it also plays while the game is paused.
+// Each time its panel is shown it fades in and its card rises into place, easing out; with less
+// motion the card stands in its place and only the short fade plays. It runs on real time, so it
+// also plays while the game is paused.
 class PanelIntro : public engine::Component {
  public:
   engine::Ref<engine::ui::CanvasGroup> group;

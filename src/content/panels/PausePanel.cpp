@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyboardNavigation.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -140,6 +141,9 @@ PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIn
   PanelIntro& intro = panel.AddComponent<PanelIntro>();
   intro.group = &panel.AddComponent<CanvasGroup>();
   intro.card = &cardRect;
+
+  // The panel's buttons by the keyboard; the pause button beside it is the back key's.
+  canvas.gameObject().AddComponent<engine::ui::KeyboardNavigation>().scope = &panel;
 
   pauseMenu.pauseMenu = &panel;
   panel.SetActive(false);

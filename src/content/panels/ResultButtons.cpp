@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyboardNavigation.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -47,7 +48,8 @@ ResultButtons BuildResultButtons(engine::World& world, PauseMenu& pauseMenu, int
   Canvas& canvas = CreateCanvas(world, "ResultButtons", kResultCanvasOrder);
   engine::GameObject& root = canvas.gameObject();
   if (parent != nullptr) root.transform().SetParent(parent, false);
-  root.AddComponent<engine::audio::AudioListener>();  // the clicks are heard in any scene
+  root.AddComponent<engine::audio::AudioListener>();    // the clicks are heard in any scene
+  root.AddComponent<engine::ui::KeyboardNavigation>();  // shown with the results only
   result.root = &root;
 
   // A bar across the bottom: a soft fade of the panel colour behind two buttons side by side,

@@ -55,7 +55,8 @@ std::vector<Selectable*> KeyboardNavigation::Reachable() const {
   if (canvas == nullptr) return found;
   canvas->LayoutNow();  // what a tap would reach now, panels opened this frame included
   std::vector<Selectable*> all;
-  CollectSelectables(gameObject(), all);
+  const GameObject* within = scope.Get();
+  CollectSelectables(within != nullptr ? *within : gameObject(), all);
   for (Selectable* s : all) {
     if (!s->gameObject().ActiveInHierarchy() || !s->IsInteractable()) continue;
     const auto* rt = s->GetComponent<RectTransform>();
@@ -87,6 +88,30 @@ void KeyboardNavigation::Move(int step) {
   focused_ = StepInRing(Reachable(), focused_.Get(), step);
 }
 
+void KeyboardNavigation::KeepFocusReachable() {
+  if (focused_.Get() == nullptr && hidden_.empty()) return;  // the keyboard is not in use
+  const std::vector<Selectable*> reachable = Reachable();
+  const auto canReach = [&reachable](const Selectable* s) {
+    return s != nullptr && std::find(reachable.begin(), reachable.end(), s) != reachable.end();
+  };
+  if (canReach(focused_.Get())) return;
+  // The newest hidden widget shown again takes the focus back; those hidden after it went with
+  // their panels.
+  for (std::size_t i = hidden_.size(); i-- > 0;) {
+    if (Selectable* back = hidden_[i].Get(); canReach(back)) {
+      focused_ = back;
+      hidden_.resize(i);
+      return;
+    }
+  }
+  if (focused_.Get() != nullptr) {
+    hidden_.push_back(focused_);
+    if (hidden_.size() > kRememberedMax) hidden_.erase(hidden_.begin());
+  }
+  std::erase_if(hidden_, [](const Ref<Selectable>& s) { return s.Get() == nullptr; });
+  focused_ = reachable.empty() ? nullptr : reachable.front();
+}
+
 void KeyboardNavigation::PlaceRing() {
   RectTransform* ring = ring_.Get();
   if (ring == nullptr) return;
@@ -102,6 +127,12 @@ void KeyboardNavigation::PlaceRing() {
 }
 
 void KeyboardNavigation::Update(float /*deltaTime*/) {
+  if (const GameObject* within = scope.Get(); within != nullptr && !within->ActiveInHierarchy()) {
+    focused_ = {};
+    hidden_.clear();
+    PlaceRing();
+    return;
+  }
   if (Input::GetKeyDown(Key::Tab) || Input::GetKeyDown(Key::Down) ||
       Input::GetKeyDown(Key::Right)) {
     Move(1);
@@ -116,11 +147,7 @@ void KeyboardNavigation::Update(float /*deltaTime*/) {
       }
     }
   }
-  // A focused widget that went away (its panel closed) gives the focus up.
-  if (const Selectable* target = focused_.Get();
-      target != nullptr && !target->gameObject().ActiveInHierarchy()) {
-    focused_ = {};
-  }
+  KeepFocusReachable();
   PlaceRing();
 }
 

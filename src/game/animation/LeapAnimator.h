@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/presentation/Motion.h"
 
 namespace game::animation {
 
@@ -16,7 +17,8 @@ enum class LeapingType { Loop = 0, PingPong = 1 };
 
 // Moves one property (of type Value) of its object's transform between a starting and an
 // ending value once started. Subclasses name the property, how a step is taken and when two
-// values count as equal.
+// values count as equal. The leaps are decoration: with less motion a loop rests on its starting
+// value and a single leap ends on its ending value at once.
 template <typename Value>
 class LeapAnimator : public engine::Component {
  public:
@@ -40,6 +42,13 @@ class LeapAnimator : public engine::Component {
     const std::optional<Value> end = EndValue(true);
     if (!start || !end) return;
     engine::Transform& t = transform();
+    if (presentation::lessMotion.Get()) {
+      const bool loops = leapingType == LeapingType::Loop;
+      Write(t, loops ? *start : *end);
+      if (!loops) isLeap = false;
+      isLeapStarting = !loops;
+      return;
+    }
     Write(t, Step(Read(t), isLeapStarting ? *end : *start, deltaTime));
     // The starting value is tested first, so equal end values never finish a leap.
     const Value now = Read(t);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/presentation/Motion.h"
 
 namespace game::animation {
 
@@ -31,7 +32,11 @@ void TrigonometricTransformation::Awake() {
 
 void TrigonometricTransformation::Update(float /*deltaTime*/) {
   if (!isLeap) return;
-  transform().SetLocalPosition(initPosition + Offset(static_cast<float>(engine::Time::time())));
+  // The path is decoration: with less motion the object rests at its place.
+  const glm::vec3 offset = presentation::lessMotion.Get()
+                               ? glm::vec3(0.0f)
+                               : Offset(static_cast<float>(engine::Time::time()));
+  transform().SetLocalPosition(initPosition + offset);
 }
 
 }  // namespace game::animation

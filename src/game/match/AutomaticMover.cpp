@@ -1,7 +1,6 @@
 #include "game/match/AutomaticMover.h"
 
 #include "engine/log/Log.h"
-#include "game/match/ComputerAI.h"
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
@@ -10,10 +9,6 @@
 namespace game::match {
 
 namespace {
-bool IsComputers(const Goti& goti) {
-  const ComputerAI* ai = goti.computerAI.Get();
-  return ai != nullptr && ai->isWorking;
-}
 
 int SettledNumber() {
   const Dice* dice = Dice::Instance();
@@ -95,15 +90,15 @@ void AutomaticMover::Update(float) {
   autoUnlocker = usable == 0;
   if (autoUnlocker) {
     Goti* yardToken = getRandomGotiFrom4(color);
-    if (yardToken != nullptr && !IsComputers(*yardToken) && dice->isRolled && dice->number == 6 &&
-        !yardToken->isUnlocked) {
+    if (yardToken != nullptr && !yardToken->PlayedByComputer() && dice->isRolled &&
+        dice->number == 6 && !yardToken->isUnlocked) {
       driver->Choose(*yardToken);
     }
   }
 
   if (!dice->isRolled) return;
   Goti* only = getValidGoti(color);
-  if (only == nullptr || IsComputers(*only)) return;
+  if (only == nullptr || only->PlayedByComputer()) return;
   engine::Debug::Log("{}", getUnlockedValidGotis(color));
   const bool nothingInYard = getUnlockedInValidGotis(color) == 3;
   if ((nothingInYard || dice->number != 6) && only->canMove && !only->isMoving) {

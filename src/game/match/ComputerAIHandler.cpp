@@ -14,11 +14,6 @@ namespace game::match {
 
 namespace {
 constexpr std::size_t kTokensPerSeat = 4;
-
-bool IsComputers(const Goti& goti) {
-  const ComputerAI* ai = goti.computerAI.Get();
-  return ai != nullptr && ai->isWorking;
-}
 }  // namespace
 
 void ComputerAIHandler::Awake() {
@@ -38,7 +33,7 @@ bool ComputerAIHandler::IsHardSeat(const GameManager& gm) const {
   if (colour >= levels.size() || levels[colour] != rules::Level::Hard) return false;
   for (const auto& ref : gm.gotis) {
     const Goti* goti = ref.Get();
-    if (goti != nullptr && goti->gotiColor == gm.currentGotiColor) return IsComputers(*goti);
+    if (goti != nullptr && goti->gotiColor == gm.currentGotiColor) return goti->PlayedByComputer();
   }
   return false;
 }
@@ -74,7 +69,7 @@ Goti* ComputerAIHandler::getUnlockedToken() const {
   if (gm == nullptr) return nullptr;
   for (const auto& ref : gm->gotis) {
     Goti* goti = ref.Get();
-    if (goti != nullptr && goti->gotiColor == gm->currentGotiColor && IsComputers(*goti) &&
+    if (goti != nullptr && goti->gotiColor == gm->currentGotiColor && goti->PlayedByComputer() &&
         !goti->isUnlocked) {
       return goti;
     }
@@ -88,7 +83,7 @@ bool ComputerAIHandler::isAllTokenUnlocked() const {
   std::size_t count = 0;
   for (const auto& ref : gm->gotis) {
     const Goti* goti = ref.Get();
-    if (goti != nullptr && goti->gotiColor == gm->currentGotiColor && IsComputers(*goti) &&
+    if (goti != nullptr && goti->gotiColor == gm->currentGotiColor && goti->PlayedByComputer() &&
         goti->isUnlocked) {
       ++count;
     }
@@ -101,7 +96,7 @@ bool ComputerAIHandler::hasTokenToPlay() const {
   if (gm == nullptr) return false;
   for (const auto& ref : gm->gotis) {
     const Goti* goti = ref.Get();
-    if (goti != nullptr && goti->gotiColor == gm->currentGotiColor && IsComputers(*goti) &&
+    if (goti != nullptr && goti->gotiColor == gm->currentGotiColor && goti->PlayedByComputer() &&
         !goti->isWinned) {
       return true;
     }
@@ -116,7 +111,7 @@ Goti* ComputerAIHandler::bestTokenToMove() {
   if (gm == nullptr || dice == nullptr) return nullptr;
   for (const auto& ref : gm->gotis) {
     Goti* goti = ref.Get();
-    if (goti == nullptr || goti->gotiColor != gm->currentGotiColor || !IsComputers(*goti) ||
+    if (goti == nullptr || goti->gotiColor != gm->currentGotiColor || !goti->PlayedByComputer() ||
         !goti->isUnlocked || goti->isWinned || !goti->CanUse(dice->number)) {
       continue;
     }
@@ -148,7 +143,7 @@ void ComputerAIHandler::Update(float deltaTime) {
     for (const auto& ref : gm->gotis) {
       const Goti* goti = ref.Get();
       if (goti == nullptr || goti->gotiColor != gm->currentGotiColor ||
-          goti->computerAI.Get() == nullptr || !IsComputers(*goti) || rollDice) {
+          goti->computerAI.Get() == nullptr || !goti->PlayedByComputer() || rollDice) {
         continue;
       }
       // The wait grows once per token of the seat each frame.

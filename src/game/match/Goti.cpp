@@ -394,6 +394,11 @@ void Goti::EndMove(GameManager& gm, Dice& dice) {
   resetMoves = true;
 }
 
+bool Goti::PlayedByComputer() const {
+  const ComputerAI* ai = computerAI.Get();
+  return ai != nullptr && ai->isWorking;
+}
+
 void Goti::OnMouseDown() {
   if (PauseMenu::IsPaused.Get()) return;
   const GameManager* gm = GameManager::Instance();

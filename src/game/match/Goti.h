@@ -69,6 +69,8 @@ class Goti : public engine::Component {
   static inline engine::WorldStatic<TokenMotionLog> motion{TokenMotionLog()};
 
   bool IsMoving() const { return isMoving; }
+  // Whether the computer plays this token's seat.
+  bool PlayedByComputer() const;
   bool CanMove() const { return canMove; }
   bool IsWinned() const { return isWinned; }
   int MoveTo() const { return moveTo; }

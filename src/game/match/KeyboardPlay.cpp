@@ -37,6 +37,15 @@ bool KeyboardPlay::ATokenMoves() {
   });
 }
 
+bool KeyboardPlay::APersonMayAct() {
+  const GameManager* gm = GameManager::Instance();
+  if (gm == nullptr || gm->changingChance || gm->currentGotiColor == GotiColor::White) return false;
+  return std::none_of(gm->gotis.begin(), gm->gotis.end(), [gm](const engine::Ref<Goti>& ref) {
+    const Goti* goti = ref.Get();
+    return goti != nullptr && goti->gotiColor == gm->currentGotiColor && goti->PlayedByComputer();
+  });
+}
+
 void KeyboardPlay::Pick(int step) {
   const std::vector<Goti*> tokens = MovableTokens();
   // A pick that is not among the movable tokens becomes the first of them, whatever the step.
@@ -49,9 +58,11 @@ void KeyboardPlay::Awake() {
 }
 
 void KeyboardPlay::Update(float /*deltaTime*/) {
-  if (pause::PauseMenu::IsPaused.Get()) return;
   Dice* dice = Dice::Instance();
-  if (dice == nullptr) return;
+  if (dice == nullptr || pause::PauseMenu::IsPaused.Get() || !APersonMayAct()) {
+    picked_ = {};
+    return;
+  }
   const bool enter = Input::GetKeyDown(Key::Return);
   if (!dice->isRolled || ATokenMoves()) {
     picked_ = {};

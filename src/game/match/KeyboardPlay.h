@@ -12,8 +12,9 @@ namespace game::match {
 // Plays the match from the keyboard through the same calls a tap makes: Space or Enter rolls
 // when the die is ready; once it has settled, Tab, the arrow keys or Enter pick among the
 // tokens of the seat with the chance that this roll can move (the first is picked at once),
-// and Enter moves the picked one. The pick clears while a token moves and when the turn
-// passes. Nothing here decides a rule: the die and the tokens do.
+// and Enter moves the picked one. The keys act, and a pick is shown, only while a person's seat
+// has the chance and is not passing it: never on the computer's turn. The pick clears while a
+// token moves and when the turn passes. Nothing here decides a rule: the die and the tokens do.
 class KeyboardPlay : public engine::Component {
  public:
   static inline engine::WorldStatic<engine::Ref<KeyboardPlay>> instance{
@@ -31,6 +32,8 @@ class KeyboardPlay : public engine::Component {
  private:
   // Whether a token of the match is on its way (a step, a hop out of the yard).
   static bool ATokenMoves();
+  // Whether the seat with the chance is a person's and the chance is not passing.
+  static bool APersonMayAct();
   void Pick(int step);
   engine::Ref<Goti> picked_;
 };

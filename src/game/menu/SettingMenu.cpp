@@ -5,6 +5,7 @@
 
 #include "game/keys/PreferenceKeys.h"
 #include "game/language/GameLanguage.h"
+#include "game/presentation/Motion.h"
 #include "qv/save/QVPrefs.h"
 
 namespace game::menu {
@@ -42,6 +43,9 @@ void SettingMenu::Awake() {
   BindSwitch(seatShapes, keys::SeatShapes);
   BindSwitch(highContrast, keys::HighContrast);
   BindSwitch(lessMotion, keys::LessMotion);
+  if (engine::ui::Toggle* calm = lessMotion.Get()) {
+    calm->onValueChanged.AddListener([](bool on) { presentation::lessMotion = on; });
+  }
   languageIndex = QVPrefs::GetInt(keys::Language.text, keys::Language.readerDefault);
   ApplyLanguage(languageIndex);
   if (musicToggle != nullptr) {
