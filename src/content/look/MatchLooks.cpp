@@ -121,20 +121,21 @@ void PlayMatchSound(game::match::MatchSound sound, glm::vec3 /*at*/) {
 
 namespace {
 
-// Over the result buttons' bar, the verdict on the dice of a match an online room decided.
+// The verdict on the dice of a match an online room decided, in the place of "Play again"
+// (which such a match does not offer): the right half of the results' bar.
 void AddDiceVerdict(const content::panels::ResultButtons& buttons) {
   engine::GameObject* root = buttons.root.Get();
-  if (root == nullptr) return;
+  engine::ui::Button* again = buttons.playAgainButton.Get();
+  if (root == nullptr || again == nullptr || again->transform().Parent() == nullptr) return;
+  engine::GameObject& half = again->transform().Parent()->gameObject();
   engine::ui::Text& label =
-      engine::ui::CreateLabel(*root, "DiceVerdict", "", 38.0f, glm::vec4(1.0f));
-  label.GetComponent<engine::ui::RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -280.0f},
-                                                         {1000.0f, 70.0f});
+      engine::ui::CreateLabel(half, "DiceVerdict", "", 36.0f, glm::vec4(1.0f));
+  label.GetComponent<engine::ui::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f},
+                                                         {480.0f, 200.0f});
   label.gameObject().SetActive(false);
   auto& verdict = root->AddComponent<DiceVerdictCaption>();
   verdict.label = &label;
-  if (engine::ui::Button* again = buttons.playAgainButton.Get()) {
-    verdict.playAgain = &again->gameObject();
-  }
+  verdict.playAgain = &again->gameObject();
 }
 
 // Labels of the scene that have no look of their own (the Blitz clocks, the coin balance) get
