@@ -78,6 +78,8 @@ class OnlinePanelView : public engine::Component {
   engine::Ref<engine::GameObject> copyButton;
   engine::Ref<Text> variantLabel;
   std::array<engine::Ref<Image>, 3> seatChoices;  // 2, 3, 4 seats
+  engine::Ref<Image> computerChoice;              // the computer takes a created room's other seats
+  bool computer = false;
   std::array<SeatLine, kMaxSeats> seatLines;
   int seats = 2;
   int variant = 0;
@@ -107,6 +109,9 @@ class OnlinePanelView : public engine::Component {
       if (Image* chip = seatChoices[static_cast<std::size_t>(i)].Get()) {
         chip->color = i + 2 == seats ? theme::kPrimary : colors::kCardLight;
       }
+    }
+    if (Image* chip = computerChoice.Get()) {
+      chip->color = computer ? theme::kPrimary : colors::kCardLight;
     }
     if (Text* label = variantLabel.Get()) {
       const auto& rule = game::rules::RuleOf(static_cast<game::rules::Variant>(variant));
@@ -210,12 +215,21 @@ void BuildChoices(engine::GameObject& body, const engine::Ref<OnlinePanelView>& 
     Button& chip = CreateButton(column, "OnlineSeats" + std::to_string(count),
                                 std::to_string(count), Style(colors::kCardLight));
     chip.GetComponent<RectTransform>()->Place(
-        {0.0f, 0.0f}, {static_cast<float>(count - 2) * 330.0f, 290.0f}, {300.0f, 110.0f});
+        {0.0f, 0.0f}, {static_cast<float>(count - 2) * 200.0f, 290.0f}, {180.0f, 110.0f});
     shown.seatChoices[static_cast<std::size_t>(count - 2)] = chip.GetComponent<Image>();
     chip.onClick.AddListener([view, count] {
       if (OnlinePanelView* v = view.Get()) v->seats = count;
     });
   }
+
+  // A created room's other seats played by the room's computer (a quick match seats people only).
+  Button& computer =
+      CreateButton(column, "OnlineComputerSeats", "Computer", Style(colors::kCardLight));
+  computer.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {600.0f, 290.0f}, {360.0f, 110.0f});
+  shown.computerChoice = computer.GetComponent<Image>();
+  computer.onClick.AddListener([view] {
+    if (OnlinePanelView* v = view.Get()) v->computer = !v->computer;
+  });
 
   Button& create =
       CardButton(column, "CreateRoomButton", "Create a room", N_("Friends join with its code"),
@@ -223,7 +237,12 @@ void BuildChoices(engine::GameObject& body, const engine::Ref<OnlinePanelView>& 
                    OnlinePanelView* v = view.Get();
                    if (v == nullptr) return;
                    auto session = NewSession();
-                   session->CreateRoom(v->variant, v->seats);
+                   std::vector<std::string> levels;
+                   if (v->computer) {
+                     levels.assign(static_cast<std::size_t>(v->seats), "easy");
+                     levels.front().clear();  // the creator's seat
+                   }
+                   session->CreateRoom(v->variant, v->seats, levels);
                    content::online::OpenOnlineMatch(engine::World::Current(), std::move(session));
                  });
   create.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {0.0f, 440.0f}, {960.0f, 150.0f});
