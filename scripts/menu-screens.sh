@@ -6,7 +6,7 @@ set -euo pipefail
 out=${1:?usage: menu-screens.sh OUT_DIR [LUDO_BINARY]}
 ludo=${2:-build/ci/src/app/ludo}
 panels=(start variant quick computer blitz names avatar settings shop quit feedback review update
-  stats howto)
+  stats howto online)
 scenes=(shop shop-dice shop-tokens rewards challenges prizes)
 mkdir -p "$out"
 # An empty data folder, so the pictures do not depend on the player's save.

@@ -5,9 +5,8 @@
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import { once } from "node:events";
 import { clusterForTests } from "./cluster.mjs";
+import { printed, spawnClient } from "./clients.mjs";
 
 const running = clusterForTests({
   LUDO_COMPUTER_DELAY_MS: "2",
@@ -16,29 +15,13 @@ const running = clusterForTests({
   LUDO_MESSAGES_PER_SECOND: "600",
 });
 
-function bot(args) {
-  const child = spawn(process.env.LUDO_ONLINE_BOT, args, { stdio: ["ignore", "pipe", "pipe"] });
-  const out = { stdout: "", stderr: "" };
-  child.stdout.on("data", (c) => (out.stdout += c));
-  child.stderr.on("data", (c) => (out.stderr += c));
-  const exited = once(child, "exit").then(([code]) => ({ code, ...out }));
-  return { child, out, exited };
-}
+const bot = (args) => spawnClient(process.env.LUDO_ONLINE_BOT, args);
 
 test("two C++ clients play a whole match through the server and verify every roll", async () => {
   const { cluster } = running;
   const servers = cluster.servers.map((s) => `127.0.0.1:${s.port}`);
   const host = bot([servers.join(","), "create", "0", "2"]);
-  const code = await new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`no code: ${host.out.stderr}`)), 10000);
-    host.child.stdout.on("data", () => {
-      const match = /code (\w{6})/.exec(host.out.stdout);
-      if (match) {
-        clearTimeout(timer);
-        resolve(match[1]);
-      }
-    });
-  });
+  const [, code] = await printed(host, /code (\w{6})/);
   const guest = bot([[...servers].reverse().join(","), "code", code]);
   const [a, b] = await Promise.all([host.exited, guest.exited]);
   assert.equal(a.code, 0, a.stderr);
@@ -52,17 +35,8 @@ test("two C++ clients take their seats back when the hosting process is killed m
   const { cluster } = running;
   const servers = cluster.servers.map((s) => `127.0.0.1:${s.port}`);
   const host = bot([servers.join(","), "create", "0", "2", "15"]);
-  const [code, roomId] = await new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`no code: ${host.out.stderr}`)), 10000);
-    host.child.stdout.on("data", () => {
-      const c = /code (\w{6})/.exec(host.out.stdout);
-      const r = /room (\S+)/.exec(host.out.stdout);
-      if (c && r) {
-        clearTimeout(timer);
-        resolve([c[1], r[1]]);
-      }
-    });
-  });
+  const [, roomId] = await printed(host, /room (\S+)/);
+  const [, code] = await printed(host, /code (\w{6})/);
   const guest = bot([[...servers].reverse().join(","), "code", code, "15"]);
   await new Promise((r) => setTimeout(r, 800));
   const hosting = cluster.servers.find((s) => s.log.includes(`room ${roomId} made`));

@@ -4,6 +4,7 @@
 #include "content/look/BoardLook.h"
 #include "content/look/CaptureCue.h"
 #include "content/look/DiceSealCaption.h"
+#include "content/look/DiceVerdictCaption.h"
 #include "content/look/DieLook.h"
 #include "content/look/Effects.h"
 #include "content/look/IndicatorLook.h"
@@ -29,6 +30,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
 #include "game/keys/PreferenceKeys.h"
 #include "game/match/DicePhysics.h"
 #include "game/match/MatchDriver.h"
@@ -121,6 +125,23 @@ void PlayMatchSound(game::match::MatchSound sound, glm::vec3 /*at*/) {
 
 namespace {
 
+// The verdict on the dice of a match an online room decided, in the place of "Play again"
+// (which such a match does not offer): the right half of the results' bar.
+void AddDiceVerdict(const content::panels::ResultButtons& buttons) {
+  engine::GameObject* root = buttons.root.Get();
+  engine::ui::Button* again = buttons.playAgainButton.Get();
+  if (root == nullptr || again == nullptr || again->transform().Parent() == nullptr) return;
+  engine::GameObject& half = again->transform().Parent()->gameObject();
+  engine::ui::Text& label =
+      engine::ui::CreateLabel(half, "DiceVerdict", "", 36.0f, glm::vec4(1.0f));
+  label.GetComponent<engine::ui::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f},
+                                                         {480.0f, 200.0f});
+  label.gameObject().SetActive(false);
+  auto& verdict = root->AddComponent<DiceVerdictCaption>();
+  verdict.label = &label;
+  verdict.playAgain = &again->gameObject();
+}
+
 // Labels of the scene that have no look of their own (the Blitz clocks, the coin balance) get
 // the name-tag pill; the result panel gets its card; the pause and result buttons are added as
 // widgets. The texts inside the result panel are drawn by its card.
@@ -168,8 +189,9 @@ void DressLabelsAndPanels(engine::World& world) {
   if (winMenu != nullptr) {
     winMenu->AddComponent<ResultPanelLook>();
     if (pauseMenu != nullptr) {
-      content::panels::BuildResultButtons(world, *pauseMenu, kMenuSceneIndex,
-                                          &winMenu->transform());
+      const content::panels::ResultButtons buttons = content::panels::BuildResultButtons(
+          world, *pauseMenu, kMenuSceneIndex, &winMenu->transform());
+      AddDiceVerdict(buttons);
     }
   }
 }

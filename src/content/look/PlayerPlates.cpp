@@ -158,6 +158,8 @@ void PlayerPlates::Start() {
     name.minimumScale = 0.8f;  // a long name is cut while it still reads like the others
     name.bold = true;
     name.raycastTarget = false;
+    // A person's name is shown as typed (an online player's too); a computer's title is ours.
+    name.translate = IsComputerSeat(seat.gotiColor);
     name.horizontalOverflow = Text::HorizontalOverflow::Overflow;
     // From the badge to the last roll's corner.
     name.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {134.0f, 14.0f}, {280.0f, 64.0f});

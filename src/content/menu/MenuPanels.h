@@ -47,6 +47,9 @@ void BuildShopPanel(MenuContext& context);
 // The player's statistics (matches, wins and places per variant, captures, best streak) over
 // the start panel, hidden until its button opens it.
 engine::GameObject& BuildStatisticsPanel(MenuContext& context);
+// The online panel (hidden): create a room, join one by its code or find a quick match, then
+// the room's lobby until its match starts. Nothing where the platform has no online client.
+engine::GameObject* BuildOnlinePanel(MenuContext& context);
 // "Leave the game?" with Yes and No, over everything.
 engine::GameObject& BuildQuitQuestion(MenuContext& context);
 

@@ -111,7 +111,7 @@ void RegisterMenuScene(engine::SceneRegistry& scenes, bool debug) {
 const std::vector<std::string>& MenuPanelNames() {
   static const std::vector<std::string> names{
       "start", "variant", "quick",    "computer", "blitz",  "names", "avatar", "settings",
-      "shop",  "quit",    "feedback", "review",   "update", "stats", "howto"};
+      "shop",  "quit",    "feedback", "review",   "update", "stats", "howto",  "online"};
   return names;
 }
 
@@ -182,6 +182,12 @@ bool OpenMenuPanel(engine::World& world, const std::string& name) {
     engine::GameObject* help = FindInMenu(world, "Classic LudoHelp");
     if (help == nullptr) return false;
     help->GetComponent<Button>()->Press();
+  } else if (name == "online") {
+    // Only where the platform plays online.
+    engine::GameObject* online = FindInMenu(world, "OnlineButton");
+    if (online == nullptr) return false;
+    manager->OpenMainMenu(false);
+    online->GetComponent<Button>()->Press();
   } else if (name == "update") {
     const auto& show = game::services::Store().presenter.showUpdatePanel;
     if (!show) return false;

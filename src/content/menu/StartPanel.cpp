@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 
 #include "content/economy/EconomyScenes.h"
@@ -11,6 +12,7 @@
 #include "content/panels/OrientationLayout.h"
 #include "content/theme/Theme.h"
 #include "engine/core/World.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Widgets.h"
@@ -23,6 +25,7 @@
 namespace content::menu {
 
 using namespace engine::ui;
+using engine::i18n::N_;
 using game::menu::MainMenuManager;
 
 engine::GameObject& CoinPill(MenuContext& context, engine::GameObject& parent, const char* name) {
@@ -253,13 +256,22 @@ void BuildStartPanel(MenuContext& context) {
   // Clear of the banner strip at the bottom of the screen.
   actionsPlace.portrait = {{0.5f, 1.0f}, {0.0f, -128.0f}, {960.0f, 760.0f}};
   actionsPlace.landscape = {{0.72f, 0.5f}, {0.0f, 60.0f}, {960.0f, 760.0f}};
+  engine::GameObject* online = BuildOnlinePanel(context);
   auto& column = actions.gameObject().AddComponent<VerticalLayoutGroup>();
-  // An unfinished match to continue takes the first card; the others close up to make room.
+  // An unfinished match to continue takes the first card, and where the platform plays online
+  // its card joins the column: the cards close up to make room for each.
   auto unfinished = content::match::FindMatchToContinue();
-  column.spacing = unfinished ? 22.0f : 30.0f;
+  struct ColumnFit {
+    float spacing, cardHeight, rowHeight;
+  };
+  constexpr std::array<ColumnFit, 3> kFits{{{30.0f, 170.0f, 140.0f},
+                                            {22.0f, 138.0f, 114.0f},
+                                            {14.0f, 118.0f, 100.0f}}};
+  const ColumnFit& fit = kFits[(unfinished ? 1U : 0U) + (online != nullptr ? 1U : 0U)];
+  column.spacing = fit.spacing;
   column.childForceExpandWidth = true;
-  const glm::vec2 card{960.0f, unfinished ? 136.0f : 170.0f};
-  const float rowHeight = unfinished ? 120.0f : 140.0f;
+  const glm::vec2 card{960.0f, fit.cardHeight};
+  const float rowHeight = fit.rowHeight;
   if (unfinished) ContinueCard(actions.gameObject(), card, std::move(unfinished));
   CardButton(actions.gameObject(), "QuickGameButton", "Play with friends",
              "2 to 4 players on one phone", theme::kSuccess, art::FriendsIcon(), card, [menu] {
@@ -273,6 +285,19 @@ void BuildStartPanel(MenuContext& context) {
              colors::kBlitz, art::BoltIcon(), card, [menu] {
                if (MainMenuManager* m = menu.Get()) m->OpenBlitZLudoMenu(false);
              });
+  if (online != nullptr) {
+    const engine::Ref<engine::GameObject> onlinePanel = online;
+    const engine::Ref<engine::GameObject> start = &panel.gameObject();
+    CardButton(actions.gameObject(), "OnlineButton", "Play online",
+               N_("Friends by a room code, or anyone"), {0.55f, 0.40f, 0.95f, 1.0f},
+               art::GlobeIcon(), card, [onlinePanel, start] {
+                 if (engine::GameObject* p = start.Get()) p->SetActive(false);
+                 if (engine::GameObject* p = onlinePanel.Get()) {
+                   p->transform().SetAsLastSibling();
+                   p->SetActive(true);
+                 }
+               });
+  }
   RectTransform& row = CreateRect(actions.gameObject(), "MoreRow");
   row.gameObject().AddComponent<LayoutElement>().preferredHeight = rowHeight;
   auto& rowLayout = row.gameObject().AddComponent<HorizontalLayoutGroup>();

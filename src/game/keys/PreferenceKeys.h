@@ -96,6 +96,9 @@ inline constexpr BoolKey HighContrast{"HighContrast", false};
 // No camera easing or shake and no decorative animation (off by default).
 inline constexpr BoolKey LessMotion{"LessMotion", false};
 
+// The online game servers, "host:port" each, comma-separated, tried in turn.
+inline constexpr StringKey OnlineServers{"OnlineServers", "127.0.0.1:2567"};
+
 // Economy keys with fixed names.
 inline constexpr IntKey CurrentDay{"CurrentDay", 0};
 inline constexpr IntKey Phase{"Phase", 0};

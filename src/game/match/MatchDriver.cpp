@@ -34,6 +34,12 @@ constexpr std::size_t kEventsReserved = 8192;
 void MatchDriver::Awake() {
   instance = engine::Ref<MatchDriver>(*this);
   events_.reserve(kEventsReserved);
+  // An authority is made for one match scene: the next one decides for itself again.
+  if (const auto make = std::exchange(MatchAuthority::next.Get(), nullptr)) authority_ = make();
+  if (authority_) {
+    seal_ = authority_->Seal();
+    return;
+  }
   resumed_ = std::exchange(resume.Get(), nullptr);
   if (resumed_) {
     // The die goes on where it was: the rolls the record used are drawn again first.
@@ -62,6 +68,7 @@ void MatchDriver::Awake() {
 }
 
 std::optional<std::string> MatchDriver::RevealedSecret() const {
+  if (authority_) return std::nullopt;  // the room keeps its secret and verifies the rolls
   const WinManager* results = WinManager::Instance();
   if (results == nullptr || results->gameState == GameState::Playing) return std::nullopt;
   return crypto::ToHex(secret_);
@@ -150,7 +157,8 @@ void MatchDriver::StartRecord(const GameManager& gm) {
   }
   played_ = rules::MatchState::Start(gm.gameMode, colours);
   const std::filesystem::path& saveFolder = engine::Application::persistentDataPath();
-  if (!recordMatches.Get() || saveFolder.empty()) return;
+  // An online match's record is the room's: the secret is never here.
+  if (authority_ || !recordMatches.Get() || saveFolder.empty()) return;
   const record::RecordFolder folder(record::RecordFolder::In(saveFolder),
                                     qv::QVPrefs::FileOpsInUse());
   // The match before this one is no longer offered to continue.
@@ -332,10 +340,35 @@ bool MatchDriver::ApplyRoll(record::CommandSource source) {
   // with another seat (one whose last token has just finished: it is placed, not given a roll),
   // or once the rules have given every place, there is none.
   if (!Live() || gm->currentGotiColor != SeatWithTheChance()) return false;
+  if (authority_ && !applying_) {
+    authority_->Ask(played_.CurrentColour(), -1);
+    return false;
+  }
+  if (applying_ && played_.CurrentColour() != static_cast<int>(applyingSeat_)) return false;
   rollSource_ = source;
   rollFrame_ = RecordFrame();
   dice->StartTumble();
   return true;
+}
+
+bool MatchDriver::ApplyRoomRoll(GotiColor seat, int number) {
+  applying_ = true;
+  applyingSeat_ = seat;
+  const bool applied = ApplyRoll(record::CommandSource::Player);
+  applying_ = false;
+  if (applied) decidedNumber_ = number;
+  return applied;
+}
+
+bool MatchDriver::ApplyRoomMove(GotiColor seat, int token) {
+  const GameManager* gm = GameManager::Instance();
+  Goti* goti = gm != nullptr ? TokenOfSeat(*gm, seat, token) : nullptr;
+  if (goti == nullptr) return false;
+  const std::uint64_t before = actionsChosen_;
+  applying_ = true;
+  ApplyMove(*goti, record::CommandSource::Player);
+  applying_ = false;
+  return actionsChosen_ != before;
 }
 
 bool MatchDriver::ApplyMove(Goti& token, record::CommandSource source) {
@@ -357,6 +390,11 @@ bool MatchDriver::ApplyMove(Goti& token, record::CommandSource source) {
   if ((played_.LegalActions() >> index & 1) == 0) return false;
   const rules::Board* board = Board();
   if (board == nullptr) return false;
+  if (authority_ && !applying_) {
+    authority_->Ask(static_cast<int>(token.gotiColor), index);
+    return false;
+  }
+  ++actionsChosen_;
   arrival_.due = true;
   arrival_.color = token.gotiColor;
   arrival_.seat = seat;
@@ -415,6 +453,10 @@ bool MatchDriver::ApplyTimeOut(GotiColor seat) {
 // ---- decisions --------------------------------------------------------------------------------
 
 void MatchDriver::Settle() {
+  if (authority_) {
+    if (decidedNumber_) Settle(*std::exchange(decidedNumber_, std::nullopt));
+    return;
+  }
   if (!die_) return;
   ++rollsDrawn_;
   Settle(die_->Roll());

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/WorldStatic.h"
+#include "game/match/MatchAuthority.h"
 #include "game/match/MatchEvent.h"
 #include "game/match/MatchTypes.h"
 #include "game/record/RecordWriter.h"
@@ -79,6 +80,14 @@ class MatchDriver : public engine::Component {
   bool Submit(const Command& command);
   // The player's commands waiting for the intake.
   std::size_t Queued() const { return queue_.size(); }
+  // Under an authority (an online room) a roll or a choice is handed to it instead of applied;
+  // the actions it decides come back here, applied once the scene is ready for them (false: not
+  // yet, ask again next frame): a roll of the seat of the colour, which has the chance, with the
+  // room's number; the token of that seat (its place among the seat's tokens) playing the
+  // settled roll.
+  bool ApplyRoomRoll(GotiColor seat, int number);
+  bool ApplyRoomMove(GotiColor seat, int token);
+  const MatchAuthority* Authority() const { return authority_.get(); }
   // The result is shown: the record reveals the die's secret.
   void Finish();
 
@@ -152,6 +161,11 @@ class MatchDriver : public engine::Component {
   // The rules model still decides: no clock has run out and places are left to give.
   bool Live() const { return !timedOut_ && !played_.Over(); }
 
+  std::unique_ptr<MatchAuthority> authority_;
+  bool applying_ = false;                      // an action of the authority is being applied
+  GotiColor applyingSeat_ = GotiColor::White;  // the seat whose action it is
+  std::uint64_t actionsChosen_ = 0;            // tokens chosen to play a settled roll so far
+  std::optional<int> decidedNumber_;           // the authority's number for the tumble under way
   std::unique_ptr<rules::Board> board_;
   crypto::DieSecret secret_{};
   std::string seal_;

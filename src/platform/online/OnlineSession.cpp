@@ -186,6 +186,10 @@ void OnlineSession::OnClosed(const std::string& why, double now) {
   impl_->nextTry = now + settings_.retrySeconds;
 }
 
+void OnlineSession::DropConnection(double now) {
+  if (impl_->socket) OnClosed("dropped", now);
+}
+
 void OnlineSession::Service(double now) {
   impl_->web.Step();
   if (impl_->request && impl_->request->IsDone()) {

@@ -57,6 +57,8 @@ class OnlineSession {
   // "roll", "move" with { "token": k }, or "back".
   void Send(std::string_view type, const std::optional<nlohmann::json>& body = std::nullopt);
   void Leave();
+  // Loses the room's connection as a failing network would; the seat is then taken back.
+  void DropConnection(double now);
 
   // Once a frame, with the time in seconds; never waits for the network.
   void Service(double now);
