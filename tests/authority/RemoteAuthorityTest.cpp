@@ -55,7 +55,8 @@ TEST(RemoteAuthority, TheScenesCommandsAreAskedForAndAppliedOnlyWhenDecided) {
   EXPECT_EQ(remote.driver().Seal(), std::string(64, 'a'));
   EXPECT_FALSE(MatchAuthority::next.Get()) << "an authority serves one match scene";
   // A tap on the die asks; the die stays still.
-  EXPECT_FALSE(remote.driver().Submit(MatchDriver::Command::Roll(game::record::CommandSource::Player)));
+  EXPECT_FALSE(
+      remote.driver().Submit(MatchDriver::Command::Roll(game::record::CommandSource::Player)));
   remote.match.Step(30);
   EXPECT_FALSE(remote.match.dice().isRolling || remote.match.dice().isRolled);
   ASSERT_FALSE(remote.asked.empty());
@@ -70,7 +71,8 @@ TEST(RemoteAuthority, TheScenesCommandsAreAskedForAndAppliedOnlyWhenDecided) {
   // A token chosen by the scene is asked for and stays in its yard until the room decides.
   remote.asked.clear();
   Goti& token = *remote.match.Tokens(GotiColor::Red)[2];
-  EXPECT_FALSE(remote.driver().Submit(MatchDriver::Command::Move(token, game::record::CommandSource::Player)));
+  EXPECT_FALSE(remote.driver().Submit(
+      MatchDriver::Command::Move(token, game::record::CommandSource::Player)));
   remote.match.Step();
   EXPECT_TRUE(token.IsInYard());
   EXPECT_NE(std::find(remote.asked.begin(), remote.asked.end(),

@@ -264,9 +264,8 @@ void BuildStartPanel(MenuContext& context) {
   struct ColumnFit {
     float spacing, cardHeight, rowHeight;
   };
-  constexpr std::array<ColumnFit, 3> kFits{{{30.0f, 170.0f, 140.0f},
-                                            {22.0f, 138.0f, 114.0f},
-                                            {14.0f, 118.0f, 100.0f}}};
+  constexpr std::array<ColumnFit, 3> kFits{
+      {{30.0f, 170.0f, 140.0f}, {22.0f, 138.0f, 114.0f}, {14.0f, 118.0f, 100.0f}}};
   const ColumnFit& fit = kFits[(unfinished ? 1U : 0U) + (online != nullptr ? 1U : 0U)];
   column.spacing = fit.spacing;
   column.childForceExpandWidth = true;

@@ -10,8 +10,8 @@ namespace game::match {
 
 // Where a match is decided when it is not decided here: an online room. The driver hands it the
 // commands the scene is ready for (a seat's roll, the token chosen for a settled roll) instead
-// of applying them; the decided actions come back through MatchDriver::ApplyRoomRoll and ApplyRoomMove,
-// with the room's numbers. Without one the driver decides with its own sealed die.
+// of applying them; the decided actions come back through MatchDriver::ApplyRoomRoll and
+// ApplyRoomMove, with the room's numbers. Without one the driver decides with its own sealed die.
 class MatchAuthority {
  public:
   enum class Verdict { Pending, Verified, Failed };
