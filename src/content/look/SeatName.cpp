@@ -19,6 +19,15 @@ int SeatNumber(game::match::GotiColor seat) {
   return 1;
 }
 
+std::string ComputerName(bool hard) {
+  return engine::i18n::Translate(hard ? engine::i18n::N_("Computer (Hard)")
+                                      : engine::i18n::N_("Computer (Easy)"));
+}
+
+std::string PlayerName(int number) {
+  return engine::i18n::Format("Player {0}", {std::to_string(number)});
+}
+
 }  // namespace
 
 std::string ShownSeatName(game::match::GotiColor seat) {
@@ -26,14 +35,19 @@ std::string ShownSeatName(game::match::GotiColor seat) {
   const auto computer = keys::TokenKey(colour);
   if (qv::QVPrefs::GetInt(computer.text, computer.readerDefault) == 1) {
     const auto level = keys::TokenLevelKey(colour);
-    return engine::i18n::Translate(qv::QVPrefs::GetInt(level.text, level.readerDefault) == 1
-                                       ? engine::i18n::N_("Computer (Hard)")
-                                       : engine::i18n::N_("Computer (Easy)"));
+    return ComputerName(qv::QVPrefs::GetInt(level.text, level.readerDefault) == 1);
   }
   const auto typed = keys::TokenNameKey(colour);
   const std::string name = qv::QVPrefs::GetString(typed.text, typed.readerDefault);
   if (!name.empty()) return name;
-  return engine::i18n::Format("Player {0}", {std::to_string(SeatNumber(seat))});
+  return PlayerName(SeatNumber(seat));
+}
+
+std::string ShownSeatName(const game::record::RecordSeat& seat, int number) {
+  if (seat.computer && seat.name == "AI")
+    return ComputerName(*seat.computer == game::rules::Level::Hard);
+  if (seat.name == "Player" + std::to_string(number)) return PlayerName(number);
+  return seat.name;
 }
 
 }  // namespace look

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/economy/EconomyScenes.h"
+#include "content/look/SeatName.h"
 #include "content/match/ContinueMatch.h"
 #include "content/match/MatchScene.h"
 #include "content/menu/CoinText.h"
@@ -219,9 +220,10 @@ void ContinueCard(engine::GameObject& parent, glm::vec2 size,
                   std::shared_ptr<const game::record::ResumableMatch> match) {
   const game::record::RecordConfig& config = match->record.config;
   std::string names;
+  int number = 0;
   for (const game::record::RecordSeat& seat : config.seats) {
     if (!names.empty()) names += ", ";
-    names += seat.name;
+    names += look::ShownSeatName(seat, ++number);
   }
   const std::string variant(game::rules::RuleOf(config.variant).menuName);
   Button& button = CardButton(parent, "ContinueButton", "Continue match", "{0} with {1}",
