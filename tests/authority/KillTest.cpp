@@ -46,6 +46,7 @@ struct Machine {
     const auto records = Records();
     return records.empty() || !records.back().record ? 0 : records.back().record->commands.size();
   }
+  bool RecordOnDisk() const { return !Records().empty(); }
   LudoProcess game_;
 };
 
@@ -115,6 +116,40 @@ TEST(KilledGame, AMatchKilledAtARandomMomentGoesOnAsTheUninterruptedOne) {
         << " or after it: " << FirstDifference(PlayOf(played), resumed);
     EXPECT_EQ(killed.Coins(), whole.Coins());
   }
+}
+
+// The record is on disk from the match's start: a Blitz match killed before its first action
+// settles goes on from its first position, and the stake taken for it is not lost.
+TEST(KilledGame, ABlitzMatchKilledBeforeItsFirstActionGoesOnWithItsStake) {
+  const std::vector<std::string> setUp = {
+      "--variant", "normal", "--seats", "2",  "--computer",   "all", "--blitz",
+      "--stake",   "40",     "--seed",  "77", "--frame-time", "1/15"};
+  const Machine whole;
+  ASSERT_EQ(whole.game_.Run(whole.Simulate(setUp)).exitCode, 0);
+
+  const Machine killed;
+  std::vector<std::string> paced = killed.Simulate(setUp);
+  paced.insert(paced.end(), {"--speed", "1"});
+  const pid_t pid = killed.game_.Start(paced);
+  ASSERT_GT(pid, 0);
+  const auto started = testsupport::StepUntilAnswered([] {}, [&] { return killed.RecordOnDisk(); });
+  ::kill(pid, SIGKILL);
+  killed.game_.Finish(pid);
+  ASSERT_TRUE(started) << "the record never reached the disk";
+  ASSERT_EQ(killed.CommandsOnDisk(), 0u) << "killed after the first action: the case is not tested";
+
+  std::vector<std::string> again = setUp;
+  again.push_back("--continue");
+  const LudoRun continued = killed.game_.Run(killed.Simulate(again));
+  ASSERT_EQ(continued.exitCode, 0) << continued.err;
+  const auto records = killed.Records();
+  ASSERT_EQ(records.size(), 1u);
+  ASSERT_TRUE(records.front().record) << records.front().error;
+  const auto wholeRecords = whole.Records();
+  ASSERT_EQ(wholeRecords.size(), 1u);
+  EXPECT_TRUE(PlayOf(*records.front().record) == PlayOf(*wholeRecords.front().record))
+      << FirstDifference(PlayOf(*wholeRecords.front().record), PlayOf(*records.front().record));
+  EXPECT_EQ(killed.Coins(), whole.Coins());
 }
 
 }  // namespace

@@ -67,8 +67,10 @@ TEST_F(RecordFile, EverySettledActionIsOnDiskAndSurvivesAPowerCut) {
     EXPECT_TRUE(read.record) << read.error;
     return read.record.value_or(MatchRecord{});
   };
+  EXPECT_EQ(durable(), writer.record()) << "the record is on disk from the start";
+  EXPECT_TRUE(durable().commands.empty());
   writer.AddRoll(10, 0, 6);
-  EXPECT_FALSE(disk->Exists(writer.path())) << "nothing is written before an action settles";
+  EXPECT_TRUE(durable().commands.empty()) << "nothing more is written before an action settles";
   state.Roll(6);
   writer.AddCommand({50, 0, game::record::CommandKind::Move, 0, std::nullopt});
   state.Apply(content::match::RulesBoard(), 0);

@@ -86,7 +86,11 @@ RecordWriter RecordWriter::Start(const RecordFolder& folder, RecordConfig config
   record.seal = crypto::DieSeal(secret);
   record.kept = KeepSecret(secret, cipher);
   auto path = folder.NewRecordPath(record.seal, std::chrono::system_clock::now());
-  return RecordWriter(folder, std::move(path), std::move(record), {});
+  RecordWriter writer(folder, std::move(path), std::move(record), {});
+  // On disk from the start, so a match stopped before its first action settles goes on from its
+  // first position (a Blitz stake taken for it is not lost).
+  writer.Write();
+  return writer;
 }
 
 RecordWriter::RecordWriter(const RecordFolder& folder, std::filesystem::path path,

@@ -20,7 +20,7 @@ namespace game::record {
 class RecordWriter {
  public:
   // A new match: its configuration and the secret its die draws from. The record shows the
-  // seal and keeps the secret enciphered until Finish. Nothing is written before Settle.
+  // seal and keeps the secret enciphered until Finish; it is written at once.
   static RecordWriter Start(const RecordFolder& folder, RecordConfig config,
                             const crypto::DieSecret& secret, const qv::SaveCipher& cipher);
   // Goes on writing a record read back (a resumed match) at its path.
