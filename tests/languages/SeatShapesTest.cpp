@@ -133,8 +133,8 @@ struct FourSeatMatch {
       if (die == nullptr || !object->ActiveInHierarchy()) continue;
       const float half =
           view.ToPixels(die->edge * 0.5f * std::abs(object->transform().LossyScale().x));
-      const glm::vec2 at = view.ToScreen(object->transform().Position()) -
-                           glm::vec2(half) * look::DieLook::kMarkReach;
+      const glm::vec2 at =
+          look::DieLook::BadgeCentre(view.ToScreen(object->transform().Position()), half);
       return MarkMask(picture, at, half * look::DieLook::kMarkSize * 2.0f, kNormalVision);
     }
     ADD_FAILURE() << "no die";
