@@ -144,22 +144,25 @@ struct FourSeatMatch {
 };
 
 TEST(SeatShapes, RedGreenColourBlindEyesTellTheFourSeatsApartByShape) {
-  FourSeatMatch match({1280, 720});
-  const engine::Image picture = match.front.backend().ReadPixels();
-  for (const Simulation& eye : {kDeuteranopia, kProtanopia}) {
-    const auto marks = match.TokenMarks(picture, eye);
-    ASSERT_EQ(marks.size(), 4u);
-    for (const auto& [seat, own] : marks) {
-      ASSERT_EQ(own.size(), 4u);
-      // Each token looks like its own seat's first token more, by a margin, than like any other
-      // seat's.
-      for (const auto& mask : own) {
-        EXPECT_GT(std::count(mask.begin(), mask.end(), true), 4) << "a mark is visible";
-        const float same = Overlap(mask, own.front());
-        for (const auto& [other, theirs] : marks) {
-          if (other == seat) continue;
-          EXPECT_GT(same - Overlap(mask, theirs.front()), 0.1f)
-              << static_cast<int>(seat) << " looks like " << static_cast<int>(other);
+  for (const glm::ivec2 size : {glm::ivec2(450, 800), glm::ivec2(1280, 720)}) {
+    FourSeatMatch match(size);
+    const engine::Image picture = match.front.backend().ReadPixels();
+    for (const Simulation& eye : {kDeuteranopia, kProtanopia}) {
+      const auto marks = match.TokenMarks(picture, eye);
+      ASSERT_EQ(marks.size(), 4u);
+      for (const auto& [seat, own] : marks) {
+        ASSERT_EQ(own.size(), 4u);
+        // Each token looks like its own seat's first token more, by a margin, than like any other
+        // seat's.
+        for (const auto& mask : own) {
+          EXPECT_GT(std::count(mask.begin(), mask.end(), true), 4) << "a mark is visible";
+          const float same = Overlap(mask, own.front());
+          for (const auto& [other, theirs] : marks) {
+            if (other == seat) continue;
+            EXPECT_GT(same - Overlap(mask, theirs.front()), 0.1f)
+                << size.x << "x" << size.y << ": " << static_cast<int>(seat) << " looks like "
+                << static_cast<int>(other);
+          }
         }
       }
     }
