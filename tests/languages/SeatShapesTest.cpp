@@ -120,12 +120,14 @@ struct FourSeatMatch {
         continue;
       }
       const float r = view.ToPixels(look->radius * std::abs(object->transform().LossyScale().x));
+      markShare = look::TokenLook::MarkSize(r) / r;
       marks[look->seat].push_back(
           MarkMask(picture, view.ToScreen(object->transform().Position()), r, eye));
     }
     return marks;
   }
-  // The die's mark, sampled as a token's is (a token's mark is half its radius).
+  // The die's mark, sampled as a token's is (over the mark's size in the tokens' share of the
+  // sampled radius; TokenMarks first).
   std::vector<bool> DieMark(const engine::Image& picture) {
     const engine::WorldView view(*engine::Camera::main());
     for (const auto& object : front.world().Objects()) {
@@ -135,12 +137,13 @@ struct FourSeatMatch {
           view.ToPixels(die->edge * 0.5f * std::abs(object->transform().LossyScale().x));
       const glm::vec2 at =
           look::DieLook::BadgeCentre(view.ToScreen(object->transform().Position()), half);
-      return MarkMask(picture, at, half * look::DieLook::kMarkSize * 2.0f, kNormalVision);
+      return MarkMask(picture, at, look::DieLook::MarkSize(half) / markShare, kNormalVision);
     }
     ADD_FAILURE() << "no die";
     return {};
   }
   app::FrontEnd front;
+  float markShare = 0.5f;  // of a token's radius, its mark's size
 };
 
 TEST(SeatShapes, RedGreenColourBlindEyesTellTheFourSeatsApartByShape) {

@@ -63,8 +63,8 @@ void DieLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
     styles::PaintDie(p, at, half, rotation, color, style);
     if (!seatMarksShown.Get() || seat == game::match::GotiColor::White) return;
     const glm::vec2 badge = BadgeCentre(at, half);
-    p.FillCircle(badge, half * kMarkSize * 1.6f, glm::vec4(0.08f, 0.08f, 0.12f, 0.9f));
-    PaintSeatMark(p, badge, half * kMarkSize, seat);
+    p.FillCircle(badge, MarkSize(half) * 1.6f, glm::vec4(0.08f, 0.08f, 0.12f, 0.9f));
+    PaintSeatMark(p, badge, MarkSize(half), seat);
   };
   if (painter.DrawPicture(key, frame, [&](engine::Painter& p) { paint(p, c - origin); })) {
     return;

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "content/look/SeatMarks.h"
 #include "content/styles/DiePainting.h"
 #include "content/styles/StyleCarrier.h"
 #include "engine/render/Drawable.h"
@@ -30,6 +31,8 @@ class DieLook : public engine::Drawable {
   static glm::vec2 BadgeCentre(glm::vec2 centre, float half) {
     return centre - glm::vec2(0.0f, half * kMarkReach);
   }
+  // The badge's shape's size for that half edge (pixels), legible on a phone's small die.
+  static float MarkSize(float half) { return LegibleMarkSize(half * kMarkSize, half * 0.62f); }
 
   float edge = 0.9f;  // world units at scale 1
   glm::vec4 color{1.0f};

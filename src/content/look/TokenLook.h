@@ -1,8 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <glm/vec4.hpp>
 
+#include "content/look/SeatMarks.h"
 #include "content/styles/StyleCarrier.h"
 #include "content/styles/TokenPainting.h"
 #include "engine/render/Drawable.h"
@@ -26,9 +26,8 @@ class TokenLook : public engine::Drawable {
   game::match::GotiColor seat = game::match::GotiColor::White;
 
   // The seat mark's size for a token of radius r (pixels): half the radius, and larger on a small
-  // token (a phone's board), up to what the token's face holds, so its shape still reads.
-  static float MarkSize(float r) { return std::clamp(kMinMarkPixels, r * 0.5f, r * 0.66f); }
-  static constexpr float kMinMarkPixels = 8.0f;
+  // token (a phone's board), up to what the token's face holds.
+  static float MarkSize(float r) { return LegibleMarkSize(r * 0.5f, r * 0.66f); }
   // How far the keyboard's focus ring reaches, of the radius.
   static constexpr float kFocusReach = 1.55f;
 
