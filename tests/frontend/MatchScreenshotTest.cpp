@@ -188,6 +188,8 @@ TEST_F(MatchShot, ABoughtAndSelectedStyleRepaintsTheDieOrTheTokens) {
   };
   auto shot = [this](const std::string& item) {
     EXPECT_NO_FATAL_FAILURE(Open("Red,Blue", "", 5, false, [&item] {
+      // The finish and the cut alone: the seat marks over the pieces' middles are another look.
+      qv::QVPrefs::SetBool("SeatShapes", false);
       if (item.empty()) return;
       qv::QVPrefs::SetInt(item, 1);
       qv::QVPrefs::SetInt(item + "Select", 1);

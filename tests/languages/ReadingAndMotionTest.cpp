@@ -8,12 +8,15 @@
 #include "content/match/MatchObserver.h"
 #include "content/panels/PanelIntro.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/animation/TransformationScalizer.h"
 #include "game/language/GameLanguage.h"
 #include "game/presentation/Motion.h"
 #include "game/presentation/Rotator.h"
+#include "qv/popups/PopUps.h"
 
 namespace {
 
@@ -58,11 +61,41 @@ TEST(LessMotion, TheSwitchIsStoredAppliedAtOnceAndReadWhenTheMenuIsBuilt) {
     m.Tap("SettingsMenu/MotionToggle");
     EXPECT_TRUE(qv::QVPrefs::GetBool("LessMotion", false));
     EXPECT_TRUE(presentation::lessMotion.Get()) << "the switch applies at once";
+    EXPECT_TRUE(VELKO::PopupSystem::floatingTextsStill.Get()) << "to the library's pop-ups too";
+    m.Tap("SettingsMenu/MotionToggle");
+    EXPECT_FALSE(VELKO::PopupSystem::floatingTextsStill.Get());
   }
   MenuWorld again;
   qv::QVPrefs::SetBool("LessMotion", true);
   again.Load();
   EXPECT_TRUE(presentation::lessMotion.Get()) << "the menu reads the stored setting";
+  EXPECT_TRUE(VELKO::PopupSystem::floatingTextsStill.Get());
+}
+
+// The in-house library's floating text ("+250" and its coin) rises as it fades, and with less
+// motion fades where it appeared.
+TEST(LessMotion, AFloatingTextFadesInPlace) {
+  MenuWorld m;
+  m.Load();
+  for (const bool calm : {false, true}) {
+    SCOPED_TRACE(calm ? "less motion" : "full motion");
+    presentation::SetLessMotion(calm);
+    engine::GameObject& popUp = m.world().CreateGameObject("FloatingText");
+    engine::ui::RectTransform& rect = popUp.AddComponent<engine::ui::RectTransform>();
+    auto& floating = popUp.AddComponent<VELKO::PopupSystem::PopUps>();
+    floating.floatingPopUps.floatingSpeed = 120.0f;
+    floating.floatingPopUps.floatingTransparencySpeed = 0.5f;
+    floating.floatingPopUps.IconImg =
+        &engine::ui::CreatePanel(popUp, "Icon", glm::vec4(1.0f), 0.0f);
+    floating.floatingPopUps.AmountText =
+        &engine::ui::CreateLabel(popUp, "Amount", "+250", 32.0f, glm::vec4(1.0f));
+    m.Step(10);
+    EXPECT_EQ(rect.anchoredPosition.y == 0.0f, calm);
+    EXPECT_LT(floating.floatingPopUps.IconImg->color.a, 1.0f) << "it fades either way";
+    m.world().Destroy(&popUp);
+    m.Step();
+  }
+  presentation::SetLessMotion(false);
 }
 
 // Each kind of decoration, with and without less motion: a spin, a looping pulse, a single

@@ -120,12 +120,14 @@ struct FourSeatMatch {
         continue;
       }
       const float r = view.ToPixels(look->radius * std::abs(object->transform().LossyScale().x));
+      markShare = look::TokenLook::MarkSize(r) / r;
       marks[look->seat].push_back(
           MarkMask(picture, view.ToScreen(object->transform().Position()), r, eye));
     }
     return marks;
   }
-  // The die's mark, sampled as a token's is (a token's mark is half its radius).
+  // The die's mark, sampled as a token's is (over the mark's size in the tokens' share of the
+  // sampled radius; TokenMarks first).
   std::vector<bool> DieMark(const engine::Image& picture) {
     const engine::WorldView view(*engine::Camera::main());
     for (const auto& object : front.world().Objects()) {
@@ -133,33 +135,37 @@ struct FourSeatMatch {
       if (die == nullptr || !object->ActiveInHierarchy()) continue;
       const float half =
           view.ToPixels(die->edge * 0.5f * std::abs(object->transform().LossyScale().x));
-      const glm::vec2 at = view.ToScreen(object->transform().Position()) -
-                           glm::vec2(half) * look::DieLook::kMarkReach;
-      return MarkMask(picture, at, half * look::DieLook::kMarkSize * 2.0f, kNormalVision);
+      const glm::vec2 at =
+          look::DieLook::BadgeCentre(view.ToScreen(object->transform().Position()), half);
+      return MarkMask(picture, at, look::DieLook::MarkSize(half) / markShare, kNormalVision);
     }
     ADD_FAILURE() << "no die";
     return {};
   }
   app::FrontEnd front;
+  float markShare = 0.5f;  // of a token's radius, its mark's size
 };
 
 TEST(SeatShapes, RedGreenColourBlindEyesTellTheFourSeatsApartByShape) {
-  FourSeatMatch match({1280, 720});
-  const engine::Image picture = match.front.backend().ReadPixels();
-  for (const Simulation& eye : {kDeuteranopia, kProtanopia}) {
-    const auto marks = match.TokenMarks(picture, eye);
-    ASSERT_EQ(marks.size(), 4u);
-    for (const auto& [seat, own] : marks) {
-      ASSERT_EQ(own.size(), 4u);
-      // Each token looks like its own seat's first token more, by a margin, than like any other
-      // seat's.
-      for (const auto& mask : own) {
-        EXPECT_GT(std::count(mask.begin(), mask.end(), true), 4) << "a mark is visible";
-        const float same = Overlap(mask, own.front());
-        for (const auto& [other, theirs] : marks) {
-          if (other == seat) continue;
-          EXPECT_GT(same - Overlap(mask, theirs.front()), 0.1f)
-              << static_cast<int>(seat) << " looks like " << static_cast<int>(other);
+  for (const glm::ivec2 size : {glm::ivec2(450, 800), glm::ivec2(1280, 720)}) {
+    FourSeatMatch match(size);
+    const engine::Image picture = match.front.backend().ReadPixels();
+    for (const Simulation& eye : {kDeuteranopia, kProtanopia}) {
+      const auto marks = match.TokenMarks(picture, eye);
+      ASSERT_EQ(marks.size(), 4u);
+      for (const auto& [seat, own] : marks) {
+        ASSERT_EQ(own.size(), 4u);
+        // Each token looks like its own seat's first token more, by a margin, than like any other
+        // seat's.
+        for (const auto& mask : own) {
+          EXPECT_GT(std::count(mask.begin(), mask.end(), true), 4) << "a mark is visible";
+          const float same = Overlap(mask, own.front());
+          for (const auto& [other, theirs] : marks) {
+            if (other == seat) continue;
+            EXPECT_GT(same - Overlap(mask, theirs.front()), 0.1f)
+                << size.x << "x" << size.y << ": " << static_cast<int>(seat) << " looks like "
+                << static_cast<int>(other);
+          }
         }
       }
     }

@@ -116,8 +116,8 @@ TEST(SeatLayout, ChoosingAnOptionWritesEverySeatAndTheColoursComputerFlags) {
   EXPECT_EQ(t.Types(), (std::vector<bool>{true, false})) << "the only computer seat hands over";
   EXPECT_EQ(Int("BlueToken"), 1);
   EXPECT_EQ(Int("GreenToken"), 0);
-  EXPECT_EQ(t.seats[0]->PlayerText->text, "AI");
-  EXPECT_EQ(t.seats[1]->PlayerText->text, "P2");
+  EXPECT_EQ(t.seats[0]->PlayerText->shownText(), "AI");
+  EXPECT_EQ(t.seats[1]->PlayerText->shownText(), "P2");
 }
 
 TEST(SeatLayout, AShownAgainLayoutAppliesItsFirstOptionButKeepsTheChosenIndex) {

@@ -57,14 +57,14 @@ void DieLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
                                 .Add(static_cast<int>(seat))
                                 .Add(seatMarksShown.Get())
                                 .Value();
-  // The seat's shape sits on a dark badge over the die's upper left corner, clear of the pips,
-  // so it reads on every finish and on every cell under the die.
+  // The seat's shape sits on a dark badge over the die's upper edge, clear of the pips and of the
+  // yard's tokens, so it reads on every finish and on every cell under the die.
   const auto paint = [&](engine::Painter& p, glm::vec2 at) {
     styles::PaintDie(p, at, half, rotation, color, style);
     if (!seatMarksShown.Get() || seat == game::match::GotiColor::White) return;
-    const glm::vec2 badge = at - glm::vec2(half) * kMarkReach;
-    p.FillCircle(badge, half * kMarkSize * 1.6f, glm::vec4(0.08f, 0.08f, 0.12f, 0.9f));
-    PaintSeatMark(p, badge, half * kMarkSize, seat);
+    const glm::vec2 badge = BadgeCentre(at, half);
+    p.FillCircle(badge, MarkSize(half) * 1.6f, glm::vec4(0.08f, 0.08f, 0.12f, 0.9f));
+    PaintSeatMark(p, badge, MarkSize(half), seat);
   };
   if (painter.DrawPicture(key, frame, [&](engine::Painter& p) { paint(p, c - origin); })) {
     return;

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "content/look/SeatMarks.h"
 #include "content/styles/DiePainting.h"
 #include "content/styles/StyleCarrier.h"
 #include "engine/render/Drawable.h"
@@ -18,13 +20,19 @@ using DieStyleCarrier = styles::StyleCarrier<styles::DieStyle>;
 // the roll gives it, the faces turned toward the viewer are painted, shaded by a light from the
 // upper left, in the finish of the active DieStyleCarrier. It serves the seat whose colour the
 // object's MeshRenderer material holds (a seat's plain colour becomes the palette's), and
-// carries that seat's shape on a badge at its upper left corner.
+// carries that seat's shape on a badge over the middle of its upper edge.
 class DieLook : public engine::Drawable {
  public:
-  // Where the seat's badge sits, from the centre along each axis, and its shape's size: of the
-  // half edge.
+  // How far above the centre the seat's badge sits, and its shape's size: of the half edge.
   static constexpr float kMarkReach = 1.05f;
   static constexpr float kMarkSize = 0.38f;
+  // The badge's centre on screen for a die drawn at `centre` with that half edge (pixels): over
+  // the upper edge's middle, which points between two yard spots, so it covers no resting token.
+  static glm::vec2 BadgeCentre(glm::vec2 centre, float half) {
+    return centre - glm::vec2(0.0f, half * kMarkReach);
+  }
+  // The badge's shape's size for that half edge (pixels), legible on a phone's small die.
+  static float MarkSize(float half) { return LegibleMarkSize(half * kMarkSize, half * 0.62f); }
 
   float edge = 0.9f;  // world units at scale 1
   glm::vec4 color{1.0f};

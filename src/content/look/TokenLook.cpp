@@ -58,7 +58,7 @@ void TokenLook::Draw(engine::Painter& painter, const engine::Camera& camera) {
                                 .Value();
   const auto paint = [&](engine::Painter& p, glm::vec2 at) {
     styles::PaintToken(p, at, r, color, style);
-    PaintSeatMark(p, at, r * 0.5f, seat);
+    PaintSeatMark(p, at, MarkSize(r), seat);
   };
   if (painter.DrawPicture(key, frame, [&](engine::Painter& p) { paint(p, c - origin); })) {
     return;

@@ -2,6 +2,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "content/look/SeatMarks.h"
 #include "content/styles/StyleCarrier.h"
 #include "content/styles/TokenPainting.h"
 #include "engine/render/Drawable.h"
@@ -24,6 +25,9 @@ class TokenLook : public engine::Drawable {
   glm::vec4 color{1.0f};
   game::match::GotiColor seat = game::match::GotiColor::White;
 
+  // The seat mark's size for a token of radius r (pixels): half the radius, and larger on a small
+  // token (a phone's board), up to what the token's face holds.
+  static float MarkSize(float r) { return LegibleMarkSize(r * 0.5f, r * 0.66f); }
   // How far the keyboard's focus ring reaches, of the radius.
   static constexpr float kFocusReach = 1.55f;
 

@@ -132,10 +132,10 @@ PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIn
           leave();
         }
       });
-  // The die's seal, small under the card: which die the match is sealed with.
-  Text& seal = CreateLabel(panel, "SealLabel", "", 30.0f, theme::kMutedText);
+  // The die's seal, small at the card's foot (clear of the first match's hint at the screen's
+  // foot): which die the match is sealed with.
+  Text& seal = CardLabel(card, "SealLabel", "", 30.0f, theme::kMutedText, false, 48.0f);
   seal.raycastTarget = false;
-  seal.GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -96.0f}, {900.0f, 48.0f});
   ui.sealLabel = &seal;
 
   PanelIntro& intro = panel.AddComponent<PanelIntro>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/i18n/Localization.h"
 #include "game/menu/Property_TokenCollector.h"
 
 namespace game::menu {
@@ -18,7 +19,8 @@ void Property_PlayerSwitcher::Awake() {
 
 void Property_PlayerSwitcher::RefreshLabel() {
   if (engine::ui::Text* label = PlayerText.Get()) {
-    label->text = isAI ? "AI" : "P" + std::to_string(id);
+    label->text = isAI ? engine::i18n::N_("AI") : engine::i18n::N_("P{0}");
+    label->args = {std::to_string(id)};
   }
 }
 

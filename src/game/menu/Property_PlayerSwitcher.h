@@ -9,7 +9,7 @@ namespace game::menu {
 class Property_TokenCollector;
 
 // One seat of a seat layout: played by a person or the computer, with the switch between the
-// two and the label that shows "AI" or "P" and the seat number.
+// two and the label that shows "AI" or "P" and the seat number, in the player's language.
 class Property_PlayerSwitcher : public engine::Component {
  public:
   bool isAI = false;

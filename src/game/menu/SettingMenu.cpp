@@ -44,7 +44,7 @@ void SettingMenu::Awake() {
   BindSwitch(highContrast, keys::HighContrast);
   BindSwitch(lessMotion, keys::LessMotion);
   if (engine::ui::Toggle* calm = lessMotion.Get()) {
-    calm->onValueChanged.AddListener([](bool on) { presentation::lessMotion = on; });
+    calm->onValueChanged.AddListener([](bool on) { presentation::SetLessMotion(on); });
   }
   languageIndex = QVPrefs::GetInt(keys::Language.text, keys::Language.readerDefault);
   ApplyLanguage(languageIndex);

@@ -59,7 +59,7 @@ void PopUps::Update(float deltaTime) {
   const float fade = deltaTime * floatingPopUps.floatingTransparencySpeed;
   icon->color.a -= fade;
   text->color.a -= fade * 0.5f;
-  const float rise = deltaTime * floatingPopUps.floatingSpeed;
+  const float rise = floatingTextsStill.Get() ? 0.0f : deltaTime * floatingPopUps.floatingSpeed;
   if (auto* rect = GetComponent<ui::RectTransform>()) {
     rect->anchoredPosition.y -= rise;  // canvas y points down
   } else {

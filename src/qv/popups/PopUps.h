@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/WorldStatic.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine::ui {
@@ -15,6 +16,10 @@ namespace VELKO::PopupSystem {
 
 using engine::Ref;
 namespace ui = engine::ui;
+
+// Whether a floating text fades where it appears instead of drifting up; the program that uses
+// the library sets it (from its own motion setting) when it starts and whenever that changes.
+inline engine::WorldStatic<bool> floatingTextsStill{false};
 
 // The widgets of each pop-up kind inside a pop-up's own template. A template fills in only
 // the record of its own kind; what a PopUps does depends on which references are present.
@@ -48,7 +53,8 @@ struct RewardedDialogueBoxPopUps {
 };
 
 // The controller on every pop-up template: closes its panel when one of its buttons is
-// pressed, and drifts and fades a floating text until it has vanished.
+// pressed, and drifts (unless floatingTextsStill) and fades a floating text until it has
+// vanished.
 class PopUps : public engine::Component {
  public:
   FloatingPopUps floatingPopUps;
