@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "engine/i18n/Localization.h"
 #include "engine/i18n/PoCatalogue.h"
 #include "engine/runner/HeadlessRunner.h"
@@ -75,7 +76,6 @@ TEST(PoCatalogue, DamagedLinesAreNamedAndTheEntriesAroundThemKept) {
 class Languages : public ::testing::Test {
  protected:
   Languages() {
-    std::filesystem::create_directories(folder);
     std::ofstream(folder / "fr.po") << "msgid \"Play\"\nmsgstr \"Jouer\"\n"
                                        "msgid \"Level {0}\"\nmsgstr \"Niveau {0}\"\n"
                                        "msgid \"Gold\"\nmsgstr \"Or\"\n";
@@ -85,12 +85,10 @@ class Languages : public ::testing::Test {
   ~Languages() override {
     engine::i18n::SetCatalogueFolder(gameFolder);
     engine::i18n::SetScriptCheck(nullptr);
-    std::filesystem::remove_all(folder);
   }
   const std::filesystem::path gameFolder = engine::i18n::CatalogueFolder();
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      ("ludo-locale-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const testsupport::TempFolder temp{"ludo-locale"};
+  const std::filesystem::path& folder = temp.path();
   engine::HeadlessRunner runner{1.0f / 60.0f, 1u};
 };
 

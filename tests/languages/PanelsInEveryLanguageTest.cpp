@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "GameOnScreen.h"
+#include "TempFolder.h"
 #include "app/FrontEnd.h"
 #include "app/Scenes.h"
 #include "content/menu/MenuScene.h"
@@ -173,7 +174,8 @@ class EveryLanguage : public ::testing::TestWithParam<int> {};
 TEST_P(EveryLanguage, EveryScreenHasEveryGlyphAndEveryTextFitsAtBothSizes) {
   const int language = GetParam();
   const auto code = game::language::kGameLanguages[static_cast<std::size_t>(language)].code;
-  const auto folder = std::filesystem::temp_directory_path() / "ludo-language-screens";
+  const testsupport::TempFolder temp{"ludo-language-screens"};
+  const std::filesystem::path& folder = temp.path();
   for (const glm::ivec2 size : {glm::ivec2(450, 800), glm::ivec2(1280, 720)}) {
     for (const int textSize : {100, 125, 150}) {
       for (const Screen& screen : kScreens) {

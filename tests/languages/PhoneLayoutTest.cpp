@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "GameOnScreen.h"
+#include "TempFolder.h"
 #include "app/Scenes.h"
 #include "content/look/TokenLook.h"
 #include "content/match/MatchConfig.h"
@@ -35,11 +36,11 @@ engine::Rect ShownRect(engine::World& world, const char* name) {
   return object->GetComponent<engine::ui::RectTransform>()->ScreenRect();
 }
 
-const std::filesystem::path kFolder = std::filesystem::temp_directory_path() / "ludo-phone-layout";
+const testsupport::TempFolder kFolder{"ludo-phone-layout"};
 
 TEST(PhoneLayout, ThePausesDiceSealStaysClearOfTheFirstMatchsHint) {
   for (const glm::ivec2 size : {glm::ivec2(450, 800), glm::ivec2(1280, 720)}) {
-    const auto game = languagetest::GameOnScreen(size, kFolder, 0);
+    const auto game = languagetest::GameOnScreen(size, kFolder.path(), 0);
     ASSERT_NO_FATAL_FAILURE(languagetest::WriteFourSeatMatch());
     ASSERT_TRUE(game->world().LoadSceneNow(app::kMatchScene));
     for (int frame = 0; frame < 30; ++frame) game->Step();
@@ -81,7 +82,7 @@ int TokenPixelsChanged(engine::World& world, GotiColor seat, const engine::Image
 
 TEST(PhoneLayout, TheDieCoversNoRestingTokenOfTheSeatItServes) {
   for (const glm::ivec2 size : {glm::ivec2(450, 800), glm::ivec2(1280, 720)}) {
-    const auto game = languagetest::GameOnScreen(size, kFolder, 0);
+    const auto game = languagetest::GameOnScreen(size, kFolder.path(), 0);
     qv::QVPrefs::SetBool("LessMotion", true);  // nothing but the die changes between pictures
     content::match::MatchConfig config;
     for (GotiColor c : {GotiColor::Red, GotiColor::Green, GotiColor::Yellow, GotiColor::Blue}) {

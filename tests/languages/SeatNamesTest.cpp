@@ -11,6 +11,7 @@
 #include "../menu/MenuFixture.h"
 #include "../ui/RecordingPainter.h"
 #include "GameOnScreen.h"
+#include "TempFolder.h"
 #include "app/FrontEnd.h"
 #include "app/Scenes.h"
 #include "content/look/NameTagLook.h"
@@ -72,7 +73,8 @@ class SeatNames : public ::testing::Test {
   app::FrontEnd& front() { return *front_; }
 
  private:
-  std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "ludo-seat-names";
+  testsupport::TempFolder temp_{"ludo-seat-names"};
+  std::filesystem::path folder_ = temp_.path();
   std::unique_ptr<app::FrontEnd> front_;
 };
 

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "../menu/MenuFixture.h"
+#include "TempFolder.h"
 #include "app/FrontEnd.h"
 #include "app/Scenes.h"
 #include "content/look/DieLook.h"
@@ -105,8 +106,8 @@ struct FourSeatMatch {
   }
   static engine::ApplicationSettings Settings() {
     engine::ApplicationSettings settings;
-    settings.persistentDataPath = settings.temporaryCachePath =
-        std::filesystem::temp_directory_path() / "ludo-seat-shapes";
+    static const testsupport::TempFolder folder{"ludo-seat-shapes"};
+    settings.persistentDataPath = settings.temporaryCachePath = folder.path();
     return settings;
   }
   // Each seat's token marks as `eye` sees them in `picture`.

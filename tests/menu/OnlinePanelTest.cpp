@@ -42,6 +42,7 @@ TEST(OnlinePanel, OpensFromTheStartPanelRefusesAShortCodeAndShowsAnUnreachableSe
   EXPECT_FALSE(menu.Shown("OnlineLobby"));
   const auto* status = menu.Find("OnlineStatus")->GetComponent<engine::ui::Text>();
   EXPECT_NE(status->text.find("cannot be reached"), std::string::npos) << status->text;
+  EXPECT_TRUE(status->translate) << "a known problem is shown in the player's language";
 
   menu.Tap("OnlineMenu/BackButton");
   menu.Step(2);

@@ -138,8 +138,8 @@ class OnlinePanelView : public engine::Component {
         line.text = "Reconnecting...";
         break;
       case SessionState::Failed:
-        // The session's and the server's own words.
-        line.translate = false;
+        // The session's and the server's own words, in the player's language where the
+        // catalogue has them (a text with a changing detail stays as it came).
         line.text = match != nullptr ? match->Session()->Problem() : std::string();
         break;
     }
