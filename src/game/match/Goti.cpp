@@ -86,6 +86,7 @@ void Goti::Unlock() {
   if (dice == nullptr || !dice->isRolled || dice->number != 6) return;
   isUnlocking = true;
   isMoving = true;
+  WakeCells();
   m_AnimateCall = true;
   dice->SetRolled(false);
 }
@@ -97,6 +98,7 @@ void Goti::Move(int moveIndex) {
   moveTo += moveIndex;
   Show(*this, Of(MatchEvent::Kind::Moved, initMove - 1, moveTo - 1));
   isMoving = true;
+  WakeCells();
   PlayMovingEffect();
   m_AnimateCall = true;
   dice->SetRolled(false);
@@ -112,6 +114,7 @@ void Goti::Killed() {
   isUnlocking = false;
   isUnlocked = false;
   NoteMoved();  // cells stop seeing the token now, not only once it has moved
+  WakeCells();
 }
 
 void Goti::Explode() {
@@ -219,6 +222,10 @@ void Goti::NoteMoved() {
   const float scale = std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
   motion.Get().Record(GetHandle(), {p.x, p.y}, colliderBound_ * scale);
   SetUpdateAsleep(false);  // moved by someone else, it looks again
+}
+
+void Goti::WakeCells() {
+  if (GameManager* gm = GameManager::Instance()) gm->WakeCellsHoldingTokens();
 }
 
 bool Goti::StandsOn(glm::vec3 target) const {
@@ -355,7 +362,11 @@ void Goti::StepUnlocking(float deltaTime) {
 }
 
 void Goti::StepOnPath(float deltaTime, GameManager& gm, Dice& dice, engine::GameObject* marker) {
-  canMove = dice.isRolled && CanUse(dice.number);
+  const bool movable = dice.isRolled && CanUse(dice.number);
+  if (movable != canMove) {
+    canMove = movable;
+    WakeCells();
+  }
   const Node* path = node.Get();
   if (moveTo != initMove && isMoving && path != nullptr) {
     resetMoves = false;

@@ -119,6 +119,8 @@ class Goti : public engine::Component {
                         normalize == 0.0f);
   }
   void StepFrame(float deltaTime, GameManager& gm, Dice& dice);
+  // The token's moving, movable or captured state changed: the cells holding tokens look again.
+  void WakeCells();
 
   engine::Routine SetMovingIndex();
   void ReturnToYard(float deltaTime);
