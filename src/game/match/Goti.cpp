@@ -24,6 +24,8 @@ namespace game::match {
 using game::pause::PauseMenu;
 
 namespace {
+// A resting token is listed by one cell; one passing may be listed by two for a frame.
+constexpr std::size_t kCellsListingAToken = 4;
 constexpr float kArrived = 1e-10f;  // squared distance at which a token stands on a point
 constexpr float kMovingEffectSeconds = 1.5f;
 constexpr float kWinningEffectSeconds = 5.0f;
@@ -62,6 +64,7 @@ MatchEvent Of(MatchEvent::Kind kind, int from = 0, int to = 0, int number = 0) {
 }  // namespace
 
 void Goti::Awake() {
+  listedBy_.reserve(kCellsListingAToken);
   computerAI = engine::Ref<ComputerAI>(GetComponent<ComputerAI>());
   boxCollider = engine::Ref<engine::BoxCollider2D>(GetComponent<engine::BoxCollider2D>());
   if (engine::GameObject* mesh = gotiMesh.Get()) {
@@ -225,7 +228,17 @@ void Goti::NoteMoved() {
 }
 
 void Goti::WakeCells() {
-  if (GameManager* gm = GameManager::Instance()) gm->WakeCellsHoldingTokens();
+  for (const engine::Ref<StackingSystem>& ref : listedBy_) {
+    if (StackingSystem* cell = ref.Get()) cell->SetUpdateAsleep(false);
+  }
+}
+
+void Goti::NoteListedBy(StackingSystem& cell, bool listed) {
+  const auto it =
+      std::find_if(listedBy_.begin(), listedBy_.end(),
+                   [&](const engine::Ref<StackingSystem>& ref) { return ref.Get() == &cell; });
+  if (listed && it == listedBy_.end()) listedBy_.emplace_back(cell);
+  if (!listed && it != listedBy_.end()) listedBy_.erase(it);
 }
 
 bool Goti::StandsOn(glm::vec3 target) const {

@@ -134,6 +134,9 @@ void StackingSystem::FindTokens() {
   queriedStamp_ = motion_->Observe();
   queriedVersion_ = transform_->WorldVersion();
   layoutStale_ = true;
+  for (const engine::Ref<Goti>& ref : gotis) {
+    if (Goti* goti = ref.Get()) goti->NoteListedBy(*this, false);
+  }
   gotis.clear();
   const glm::vec3 here = transform_->Position();
   const auto& found =
@@ -142,6 +145,7 @@ void StackingSystem::FindTokens() {
     Goti* goti = collider->gameObject().GetComponentInParent<Goti>();
     if (goti == nullptr || goti->isKilled) continue;
     gotis.emplace_back(*goti);
+    goti->NoteListedBy(*this, true);
     goti->currentNodeIndex = currentNodeIndex;
   }
   // Found between its frames (a capture check): it lays its tokens out from the next frame on.
