@@ -74,6 +74,37 @@ TEST(Physics2D, DisabledOrInactiveCollidersAreNotFound) {
   EXPECT_EQ(engine::Physics2D::OverlapCircle({0.2f, 0.1f}, 0.1f, 1u << 9), nullptr);
 }
 
+// A masked query walks the colliders it keeps for its layers: they follow a collider switched
+// off and on (found after the others, in the order of registration, as by the full walk) and a
+// layer change, and another mask finds its own.
+TEST(Physics2D, MaskedQueryFollowsRegistrationAndLayerChanges) {
+  Field f;
+  auto& w = f.runner.world();
+  const engine::LayerMask cells = 1u << 8;
+  auto inOrder = [](const std::vector<engine::Collider2D*>& hits) {
+    std::vector<std::string> out;
+    for (const auto* c : hits) out.push_back(c->gameObject().Name());
+    return out;
+  };
+  const glm::vec2 centre{0.5f, 0.0f};
+  EXPECT_EQ(inOrder(engine::Physics2D::OverlapCircleAll(centre, 0.1f, cells)),
+            (std::vector<std::string>{"cellA", "cellB"}));
+  auto* cellA = w.Find("cellA")->GetComponent<engine::Collider2D>();
+  cellA->SetEnabled(false);
+  EXPECT_EQ(inOrder(engine::Physics2D::OverlapCircleAll(centre, 0.1f, cells)),
+            (std::vector<std::string>{"cellB"}));
+  cellA->SetEnabled(true);
+  EXPECT_EQ(inOrder(engine::Physics2D::OverlapCircleAll(centre, 0.1f, cells)),
+            (std::vector<std::string>{"cellB", "cellA"}));
+  w.Find("cellB")->SetLayer(9);
+  EXPECT_EQ(inOrder(engine::Physics2D::OverlapCircleAll(centre, 0.1f, cells)),
+            (std::vector<std::string>{"cellA"}));
+  EXPECT_EQ(Names(engine::Physics2D::OverlapCircleAll({0, 0}, 1.5f, 1u << 9)),
+            (std::vector<std::string>{"cellB", "token"}));
+  EXPECT_EQ(inOrder(engine::Physics2D::OverlapCircleAll(centre, 0.1f, cells)),
+            (std::vector<std::string>{"cellA"}));
+}
+
 TEST(Physics2D, CollidersFollowTheirTransformAndParentScale) {
   Field f;
   GameObject* token = f.runner.world().Find("token");

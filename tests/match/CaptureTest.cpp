@@ -127,6 +127,12 @@ TEST(CellLayout, ThreeTokensFillTheGridColumnByColumn) {
   EXPECT_NE(slots[0].y, slots[1].y);
   EXPECT_GT(slots[2].x, slots[0].x);
   for (const glm::vec3& s : slots) EXPECT_LE(std::abs(s.x) + 0.25f, 0.5f) << "inside the square";
+  const auto& cells = match.gm().StackingSystems();
+  const auto cell = std::find_if(cells.begin(), cells.end(), [](const auto& ref) {
+    return ref.Get() != nullptr && ref.Get()->gotis.size() == 3;
+  });
+  ASSERT_NE(cell, cells.end());
+  EXPECT_TRUE(cell->Get()->UpdateAsleep()) << "its tokens rest and are laid out: the cell sleeps";
 }
 
 // Red's and Blue's first tokens on the star nine points after Red's start, which they share

@@ -10,6 +10,12 @@ GameObject::GameObject(World& world, std::string name) : world_(world), transfor
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetLayer(int layer) {
+  if (layer_ == layer) return;
+  layer_ = layer;
+  world_.physics().LayerChanged();
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

@@ -24,7 +24,7 @@ class GameObject : public Object {
   const Transform& transform() const { return transform_; }
 
   int Layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer);
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
 

@@ -89,6 +89,7 @@ void PhysicsWorld2D::ColliderCreated() {
   ++existing_;
   if (colliders_.capacity() < existing_) colliders_.reserve(existing_ * 2);
   if (results_.capacity() < existing_) results_.reserve(existing_ * 2);
+  if (masked_.capacity() < existing_) masked_.reserve(existing_ * 2);
 }
 
 void PhysicsWorld2D::ColliderRemoved() {
@@ -98,27 +99,44 @@ void PhysicsWorld2D::ColliderRemoved() {
 void PhysicsWorld2D::Register(Collider2D* collider) {
   if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end()) {
     colliders_.push_back(collider);
+    if (maskedValid_ && InMask(collider, maskedLayers_)) masked_.push_back(collider);
   }
 }
 
 void PhysicsWorld2D::Unregister(Collider2D* collider) {
   // Keeps the order of registration, so query results come out in a stable order.
   const auto it = std::find(colliders_.begin(), colliders_.end(), collider);
-  if (it != colliders_.end()) colliders_.erase(it);
+  if (it == colliders_.end()) return;
+  colliders_.erase(it);
+  if (!maskedValid_) return;
+  const auto masked = std::find(masked_.begin(), masked_.end(), collider);
+  if (masked != masked_.end()) masked_.erase(masked);
+}
+
+const std::vector<Collider2D*>& PhysicsWorld2D::InMaskedLayers(LayerMask mask) {
+  if (!maskedValid_ || maskedLayers_ != mask) {
+    masked_.clear();
+    for (Collider2D* c : colliders_) {
+      if (InMask(c, mask)) masked_.push_back(c);
+    }
+    maskedLayers_ = mask;
+    maskedValid_ = true;
+  }
+  return masked_;
 }
 
 const std::vector<Collider2D*>& PhysicsWorld2D::OverlapCircleAll(glm::vec2 center, float radius,
                                                                  LayerMask mask) {
   results_.clear();
-  for (Collider2D* c : colliders_) {
-    if (InMask(c, mask) && c->OverlapsCircle(center, radius)) results_.push_back(c);
+  for (Collider2D* c : InMaskedLayers(mask)) {
+    if (c->OverlapsCircle(center, radius)) results_.push_back(c);
   }
   return results_;
 }
 
 Collider2D* PhysicsWorld2D::OverlapCircle(glm::vec2 center, float radius, LayerMask mask) {
-  for (Collider2D* c : colliders_) {
-    if (InMask(c, mask) && c->OverlapsCircle(center, radius)) return c;
+  for (Collider2D* c : InMaskedLayers(mask)) {
+    if (c->OverlapsCircle(center, radius)) return c;
   }
   return nullptr;
 }

@@ -23,6 +23,8 @@ class PhysicsWorld2D {
   // of them: a collider switched on or a query made in a frame allocates nothing.
   void ColliderCreated();
   void ColliderRemoved();
+  // A game object's layer changed: the colliders kept for a masked query are found again.
+  void LayerChanged() { maskedValid_ = false; }
 
   const std::vector<Collider2D*>& OverlapCircleAll(glm::vec2 center, float radius,
                                                    LayerMask mask = kAllLayers);
@@ -32,8 +34,17 @@ class PhysicsWorld2D {
   std::size_t Count() const { return colliders_.size(); }
 
  private:
+  // The colliders on the layers of `mask`, in registration order (found again first if the
+  // mask differs from the last query's or a layer changed).
+  const std::vector<Collider2D*>& InMaskedLayers(LayerMask mask);
+
   std::vector<Collider2D*> colliders_;  // not owning: unregistered on disable, before removal
   std::vector<Collider2D*> results_;
+  // The registered colliders on the last query's layers, kept in step with registration: a
+  // query over the few colliders of one layer (the token detectors) walks those alone.
+  std::vector<Collider2D*> masked_;
+  LayerMask maskedLayers_ = kAllLayers;
+  bool maskedValid_ = false;
   std::size_t existing_ = 0;
 };
 

@@ -182,6 +182,7 @@ void GameManager::ApplyDueChanceChange(float deltaTime) {
     if (currentGotiColor != entry.GotiColor) {
       currentGotiColor = entry.GotiColor;
       MatchDriver::Show(MatchEvent::Kind::Chance, currentGotiColor);
+      WakeCellsHoldingTokens();
     }
     WakeTokensAndComputerPlayers();
   }
@@ -245,6 +246,14 @@ void GameManager::UpdateChance() {
 void GameManager::RefreshCellsAfterMove() {
   for (const auto& ref : stackingSystem) {
     if (StackingSystem* cell = ref.Get()) cell->RefreshAfterMove();
+  }
+}
+
+void GameManager::WakeCellsHoldingTokens() {
+  for (const auto& ref : stackingSystem) {
+    if (StackingSystem* cell = ref.Get(); cell != nullptr && !cell->gotis.empty()) {
+      cell->SetUpdateAsleep(false);
+    }
   }
 }
 

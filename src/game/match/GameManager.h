@@ -66,6 +66,8 @@ class GameManager : public engine::Component {
   void UpdateChance();
   // The cells find the tokens on them at once after a move, for their layout and cell numbers.
   void RefreshCellsAfterMove();
+  // The chance changed: the cells that hold tokens lay them out again.
+  void WakeCellsHoldingTokens();
   // Tokens at rest sleep; whatever changes what they read (the roll, the chance, the seats, a
   // finished seat's place) wakes them to look.
   void WakeTokens();

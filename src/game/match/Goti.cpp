@@ -24,6 +24,8 @@ namespace game::match {
 using game::pause::PauseMenu;
 
 namespace {
+// A resting token is listed by one cell; one passing may be listed by two for a frame.
+constexpr std::size_t kCellsListingAToken = 4;
 constexpr float kArrived = 1e-10f;  // squared distance at which a token stands on a point
 constexpr float kMovingEffectSeconds = 1.5f;
 constexpr float kWinningEffectSeconds = 5.0f;
@@ -62,6 +64,7 @@ MatchEvent Of(MatchEvent::Kind kind, int from = 0, int to = 0, int number = 0) {
 }  // namespace
 
 void Goti::Awake() {
+  listedBy_.reserve(kCellsListingAToken);
   computerAI = engine::Ref<ComputerAI>(GetComponent<ComputerAI>());
   boxCollider = engine::Ref<engine::BoxCollider2D>(GetComponent<engine::BoxCollider2D>());
   if (engine::GameObject* mesh = gotiMesh.Get()) {
@@ -86,6 +89,7 @@ void Goti::Unlock() {
   if (dice == nullptr || !dice->isRolled || dice->number != 6) return;
   isUnlocking = true;
   isMoving = true;
+  WakeCells();
   m_AnimateCall = true;
   dice->SetRolled(false);
 }
@@ -97,6 +101,7 @@ void Goti::Move(int moveIndex) {
   moveTo += moveIndex;
   Show(*this, Of(MatchEvent::Kind::Moved, initMove - 1, moveTo - 1));
   isMoving = true;
+  WakeCells();
   PlayMovingEffect();
   m_AnimateCall = true;
   dice->SetRolled(false);
@@ -112,6 +117,7 @@ void Goti::Killed() {
   isUnlocking = false;
   isUnlocked = false;
   NoteMoved();  // cells stop seeing the token now, not only once it has moved
+  WakeCells();
 }
 
 void Goti::Explode() {
@@ -219,6 +225,20 @@ void Goti::NoteMoved() {
   const float scale = std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
   motion.Get().Record(GetHandle(), {p.x, p.y}, colliderBound_ * scale);
   SetUpdateAsleep(false);  // moved by someone else, it looks again
+}
+
+void Goti::WakeCells() {
+  for (const engine::Ref<StackingSystem>& ref : listedBy_) {
+    if (StackingSystem* cell = ref.Get()) cell->SetUpdateAsleep(false);
+  }
+}
+
+void Goti::NoteListedBy(StackingSystem& cell, bool listed) {
+  const auto it =
+      std::find_if(listedBy_.begin(), listedBy_.end(),
+                   [&](const engine::Ref<StackingSystem>& ref) { return ref.Get() == &cell; });
+  if (listed && it == listedBy_.end()) listedBy_.emplace_back(cell);
+  if (!listed && it != listedBy_.end()) listedBy_.erase(it);
 }
 
 bool Goti::StandsOn(glm::vec3 target) const {
@@ -355,7 +375,11 @@ void Goti::StepUnlocking(float deltaTime) {
 }
 
 void Goti::StepOnPath(float deltaTime, GameManager& gm, Dice& dice, engine::GameObject* marker) {
-  canMove = dice.isRolled && CanUse(dice.number);
+  const bool movable = dice.isRolled && CanUse(dice.number);
+  if (movable != canMove) {
+    canMove = movable;
+    WakeCells();
+  }
   const Node* path = node.Get();
   if (moveTo != initMove && isMoving && path != nullptr) {
     resetMoves = false;

@@ -104,6 +104,9 @@ class Goti : public engine::Component {
   // Records a change of the token's transform in `motion`; whoever moves a token other than
   // the token itself (set-up code, tests) calls it afterwards.
   void NoteMoved();
+  // The cells whose token list holds this token (kept by the cells' queries): a change of the
+  // token's state wakes them.
+  void NoteListedBy(StackingSystem& cell, bool listed);
 
   void Awake() override;
   void Update(float deltaTime) override;
@@ -119,6 +122,8 @@ class Goti : public engine::Component {
                         normalize == 0.0f);
   }
   void StepFrame(float deltaTime, GameManager& gm, Dice& dice);
+  // The token's moving, movable or captured state changed: the cells that list it look again.
+  void WakeCells();
 
   engine::Routine SetMovingIndex();
   void ReturnToYard(float deltaTime);
@@ -135,6 +140,7 @@ class Goti : public engine::Component {
   glm::vec3 initialScale_{1.0f};
   glm::vec3 thisInitScale_{1.0f};
   float colliderBound_ = 0.0f;  // reach of the token's colliders at scale 1
+  std::vector<engine::Ref<StackingSystem>> listedBy_;
 };
 
 }  // namespace game::match

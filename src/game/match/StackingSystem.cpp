@@ -116,6 +116,14 @@ void StackingSystem::RefreshTokens() {
   }
 }
 
+bool StackingSystem::AllTokensRest() const {
+  for (const engine::Ref<Goti>& ref : gotis) {
+    const Goti* goti = OnTheBoard(ref);
+    if (goti == nullptr || goti->isMoving) return false;
+  }
+  return true;
+}
+
 void StackingSystem::SleepWhileNothingMoves() {
   const glm::vec3 here = transform_->Position();
   watch_ = motion_->SleepUntilMotion(*this, watch_, {here.x, here.y}, detectingRange);
@@ -126,6 +134,9 @@ void StackingSystem::FindTokens() {
   queriedStamp_ = motion_->Observe();
   queriedVersion_ = transform_->WorldVersion();
   layoutStale_ = true;
+  for (const engine::Ref<Goti>& ref : gotis) {
+    if (Goti* goti = ref.Get()) goti->NoteListedBy(*this, false);
+  }
   gotis.clear();
   const glm::vec3 here = transform_->Position();
   const auto& found =
@@ -134,6 +145,7 @@ void StackingSystem::FindTokens() {
     Goti* goti = collider->gameObject().GetComponentInParent<Goti>();
     if (goti == nullptr || goti->isKilled) continue;
     gotis.emplace_back(*goti);
+    goti->NoteListedBy(*this, true);
     goti->currentNodeIndex = currentNodeIndex;
   }
   // Found between its frames (a capture check): it lays its tokens out from the next frame on.
@@ -146,9 +158,9 @@ void StackingSystem::RefreshAfterMove() {
   // Where the variant resolves nothing the cell waits for its own update, as it always has: the
   // layouts and the cell numbers the tokens read change in the frames they always did.
   if (rules::RuleOf(gm->gameMode).LandingOn(IsSafePoint) == rules::Landing::Nothing) return;
-  // Asleep, the cell was empty and no token has moved within its reach since: it still holds
-  // no token, and the query below would only say so. It notes that it has seen the motion so
-  // far, as that query would.
+  // Asleep, the cell was empty or held resting tokens, and no token has moved within its reach
+  // since: it still holds what it held, and the query below would only say so. It notes that it has
+  // seen the motion so far, as that query would.
   if (UpdateAsleep() && queried_ && queriedVersion_ == transform_->WorldVersion()) {
     queriedStamp_ = motion_->Observe();
     return;

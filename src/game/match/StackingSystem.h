@@ -45,7 +45,9 @@ class StackingSystem : public engine::Component {
   // Lays out the tokens found last frame if the list or anything the layout reads has changed
   // since the last layout, then finds the tokens on the cell again. Most cells are empty and
   // see no token move: they only check that here.
-  // An empty cell then sleeps until a token moves within its reach.
+  // An empty cell, or one whose tokens all rest on the board and are laid out, then sleeps
+  // until a token moves within its reach; a change of its tokens' state or of the chance wakes it
+  // too (GameManager::WakeCellsHoldingTokens).
   void UpdateStacking() {
     const std::uint64_t key = LayoutKey();
     if (layoutStale_ || key != laidOutKey_) {
@@ -58,7 +60,7 @@ class StackingSystem : public engine::Component {
         queriedVersion_ != transform_->WorldVersion()) {
       RefreshTokens();
     }
-    if (gotis.empty()) SleepWhileNothingMoves();
+    if (gotis.empty() || (!layoutStale_ && AllTokensRest())) SleepWhileNothingMoves();
   }
   // Finds the tokens on the cell at once after a move has ended.
   void RefreshAfterMove();
@@ -82,6 +84,8 @@ class StackingSystem : public engine::Component {
 
   // Re-runs the query unless the tokens' motion since the last one cannot have changed it.
   void RefreshTokens();
+  // No token in the list moves or walks home after a capture (true of an empty list).
+  bool AllTokensRest() const;
   void SleepWhileNothingMoves();
 
   // The world's token motion log (world storage: it outlives every object of the world).
