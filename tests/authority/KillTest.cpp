@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,6 +48,20 @@ struct Machine {
     return records.empty() || !records.back().record ? 0 : records.back().record->commands.size();
   }
   bool RecordOnDisk() const { return !Records().empty(); }
+  // Goes on with the folder's unfinished match, given the same words (the set-up is the
+  // record's, the seed and frame time are the run's), and reads its one record back.
+  std::optional<MatchRecord> Continue(std::vector<std::string> setUp) const {
+    setUp.push_back("--continue");
+    const LudoRun continued = game_.Run(Simulate(setUp));
+    EXPECT_EQ(continued.exitCode, 0) << continued.err;
+    auto records = Records();
+    if (records.size() != 1 || !records.front().record) {
+      ADD_FAILURE() << records.size() << " records; "
+                    << (records.empty() ? std::string() : records.front().error);
+      return std::nullopt;
+    }
+    return std::move(*records.front().record);
+  }
   LudoProcess game_;
 };
 
@@ -102,15 +117,9 @@ TEST(KilledGame, AMatchKilledAtARandomMomentGoesOnAsTheUninterruptedOne) {
     ASSERT_TRUE(reached) << "command " << moment << " never reached the disk";
     ASSERT_EQ(stopped.exitCode, 128 + SIGKILL) << "the match ended before the kill";
 
-    // The same words: the set-up is the record's, the seed and frame time are the run's.
-    std::vector<std::string> again = setUp;
-    again.push_back("--continue");
-    const LudoRun continued = killed.game_.Run(killed.Simulate(again));
-    ASSERT_EQ(continued.exitCode, 0) << continued.err;
-    const auto records = killed.Records();
-    ASSERT_EQ(records.size(), 1u);
-    ASSERT_TRUE(records.front().record) << records.front().error;
-    const Play resumed = PlayOf(*records.front().record);
+    const auto continued = killed.Continue(setUp);
+    ASSERT_TRUE(continued);
+    const Play resumed = PlayOf(*continued);
     EXPECT_TRUE(resumed == PlayOf(played))
         << "killed at command " << moment
         << " or after it: " << FirstDifference(PlayOf(played), resumed);
@@ -138,17 +147,12 @@ TEST(KilledGame, ABlitzMatchKilledBeforeItsFirstActionGoesOnWithItsStake) {
   ASSERT_TRUE(started) << "the record never reached the disk";
   ASSERT_EQ(killed.CommandsOnDisk(), 0u) << "killed after the first action: the case is not tested";
 
-  std::vector<std::string> again = setUp;
-  again.push_back("--continue");
-  const LudoRun continued = killed.game_.Run(killed.Simulate(again));
-  ASSERT_EQ(continued.exitCode, 0) << continued.err;
-  const auto records = killed.Records();
-  ASSERT_EQ(records.size(), 1u);
-  ASSERT_TRUE(records.front().record) << records.front().error;
+  const auto continued = killed.Continue(setUp);
+  ASSERT_TRUE(continued);
   const auto wholeRecords = whole.Records();
   ASSERT_EQ(wholeRecords.size(), 1u);
-  EXPECT_TRUE(PlayOf(*records.front().record) == PlayOf(*wholeRecords.front().record))
-      << FirstDifference(PlayOf(*wholeRecords.front().record), PlayOf(*records.front().record));
+  const Play played = PlayOf(*wholeRecords.front().record);
+  EXPECT_TRUE(PlayOf(*continued) == played) << FirstDifference(played, PlayOf(*continued));
   EXPECT_EQ(killed.Coins(), whole.Coins());
 }
 
