@@ -28,6 +28,7 @@ class RecordingAuthority final : public MatchAuthority {
  public:
   explicit RecordingAuthority(std::vector<Asked>& asked) : asked_(asked) {}
   void Ask(int colour, int token) override { asked_.push_back({colour, token}); }
+  int LocalColour() const override { return static_cast<int>(GotiColor::Red); }
   std::string Seal() const override { return std::string(64, 'a'); }
   Verdict Dice() const override { return Verdict::Pending; }
 

@@ -12,6 +12,7 @@
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
+#include "game/match/MatchAuthority.h"
 #include "game/match/WinManager.h"
 
 namespace newcomer {
@@ -69,6 +70,50 @@ TEST(MatchLook, ThePlatesMarkTheSeatWithTheChanceInEverySeatCount) {
     }
     EXPECT_EQ(marked.size(), static_cast<std::size_t>(seats)) << "every seat had its turn";
   }
+}
+
+// A match decided elsewhere (an online room) with its second seat played on this device.
+class SecondSeatHere final : public game::match::MatchAuthority {
+ public:
+  explicit SecondSeatHere(GotiColor here) : here_(here) {}
+  void Ask(int, int) override {}
+  int LocalColour() const override { return static_cast<int>(here_); }
+  std::string Seal() const override { return std::string(64, '0'); }
+  Verdict Dice() const override { return Verdict::Pending; }
+
+ private:
+  GotiColor here_;
+};
+
+// In a match decided elsewhere only the seat played on this device wears the player's avatar
+// and "Your turn"; the others' plates say they are thinking, as the computer's do.
+TEST(MatchLook, OnlyTheSeatPlayedHereWearsTheAvatarAndYourTurn) {
+  MenuWorld m;
+  look::RegisterDressedMatchScene(m.world().scenes());
+  QVPrefs::SetInt(keys::TapTheDieHintShown.text, 1);
+  m.Load();
+  m.Tap("QuickGameButton");
+  m.Step();
+  game::match::MatchAuthority::next = [] {
+    return std::make_unique<SecondSeatHere>(GotiColor::Yellow);
+  };
+  m.Tap("QuickGameMenu/StartButton");
+  m.Step(3);
+  ASSERT_EQ(ActiveScene(m), content::match::kMatchSceneIndex);
+  auto* plates = m.world().FindObjectOfType<look::PlayerPlates>();
+  ASSERT_NE(plates, nullptr);
+  int here = 0;
+  for (const look::SeatPlate& plate : plates->plates) {
+    SCOPED_TRACE(static_cast<int>(plate.seat));
+    const bool mine = plate.seat == GotiColor::Yellow;
+    here += mine ? 1 : 0;
+    ASSERT_NE(plate.turnMark, nullptr);
+    EXPECT_EQ(plate.turnMark->GetComponent<engine::ui::Text>()->text,
+              mine ? "Your turn" : "Thinking...");
+    EXPECT_EQ(plate.plate->transform().Find("Face")->Find("Badge")->Find("Avatar") != nullptr,
+              mine);
+  }
+  EXPECT_EQ(here, 1) << "the seat played here is one of the match's";
 }
 
 // Computer seats are named by level on their plates and in the results; the computer's win

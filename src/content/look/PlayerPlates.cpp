@@ -19,6 +19,8 @@
 #include "game/match/Dice.h"
 #include "game/match/GameManager.h"
 #include "game/match/Goti.h"
+#include "game/match/MatchAuthority.h"
+#include "game/match/MatchDriver.h"
 #include "game/match/WinManager.h"
 #include "qv/save/QVPrefs.h"
 
@@ -106,6 +108,17 @@ SpriteRef DieFace(int number) {
   return faces[index];
 }
 
+// Whether a person plays the seat on this device: in an online match only the local seat, the
+// others being played in the room; otherwise every seat the computer does not play.
+bool PlayedHere(GotiColor seat) {
+  const game::match::MatchDriver* driver = game::match::MatchDriver::Instance();
+  if (const game::match::MatchAuthority* authority =
+          driver != nullptr ? driver->Authority() : nullptr) {
+    return static_cast<int>(seat) == authority->LocalColour();
+  }
+  return !IsComputerSeat(seat);
+}
+
 bool IsLandscape() {
   const glm::ivec2 screen = engine::Input::ScreenSize();
   return screen.x > screen.y;
@@ -141,7 +154,7 @@ void PlayerPlates::Start() {
     badge.GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {18.0f, 0.0f}, {104.0f, 104.0f});
     Image& figure = CreatePanel(badge.gameObject(), "Figure", glm::vec4(1.0f), 0.0f);
     figure.sprite = BadgePicture(IsComputerSeat(seat.gotiColor));
-    if (!IsComputerSeat(seat.gotiColor) && !avatarShown) {
+    if (PlayedHere(seat.gotiColor) && !avatarShown) {
       avatarShown = true;
       const auto& avatars = content::panels::Avatars();
       const int index = qv::QVPrefs::GetInt(keys::AvatarIconIndex.text, 0);
@@ -158,13 +171,11 @@ void PlayerPlates::Start() {
     name.minimumScale = 0.8f;  // a long name is cut while it still reads like the others
     name.bold = true;
     name.raycastTarget = false;
-    // A person's name is shown as typed (an online player's too); a computer's title is ours.
-    name.translate = IsComputerSeat(seat.gotiColor);
     name.horizontalOverflow = Text::HorizontalOverflow::Overflow;
     // From the badge to the last roll's corner.
     name.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {134.0f, 14.0f}, {280.0f, 64.0f});
     Text& turn = CreateLabel(face.gameObject(), "TurnMark",
-                             IsComputerSeat(seat.gotiColor) ? "Thinking..." : "Your turn", 34.0f,
+                             PlayedHere(seat.gotiColor) ? "Your turn" : "Thinking...", 34.0f,
                              SeatColor(seat.gotiColor), TextAnchor::MiddleLeft);
     turn.bold = true;
     turn.raycastTarget = false;

@@ -20,6 +20,9 @@ class MatchAuthority {
   // A roll (token < 0) or a move of the token (its place among the seat's tokens) for the seat
   // of the colour (a GotiColor value) that has the chance.
   virtual void Ask(int colour, int token) = 0;
+  // The seat this device plays (a GotiColor value; 0, White, when it plays none): the others are
+  // played elsewhere, by people or the room's computer.
+  virtual int LocalColour() const = 0;
   // The SHA-256 of the room's die secret (64 hex characters), shown before the first roll.
   virtual std::string Seal() const = 0;
   // Whether every roll of the match was drawn from the secret the room revealed at the end.

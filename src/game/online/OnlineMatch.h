@@ -55,6 +55,8 @@ class OnlineMatch : public engine::Component {
   const std::vector<LobbySeat>& Seats() const { return seats_; }
   int Variant() const { return variant_; }
   int LocalSeat() const;
+  // The colour of the local seat in the match scene; White before the lobby names it.
+  match::GotiColor LocalColour() const { return ColourOf(LocalSeat()); }
   bool Started() const { return started_; }
   // The connection is lost and the seat is being taken back; the board goes on presenting.
   bool Reconnecting() const;

@@ -8,6 +8,11 @@ void RemoteAuthority::Ask(int colour, int token) {
   if (OnlineMatch* match = match_.Get()) match->Ask(colour, token);
 }
 
+int RemoteAuthority::LocalColour() const {
+  const OnlineMatch* match = match_.Get();
+  return static_cast<int>(match != nullptr ? match->LocalColour() : match::GotiColor::White);
+}
+
 std::string RemoteAuthority::Seal() const {
   const OnlineMatch* match = match_.Get();
   return match != nullptr ? match->Seal() : std::string();

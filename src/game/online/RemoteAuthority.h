@@ -14,6 +14,7 @@ class RemoteAuthority final : public match::MatchAuthority {
  public:
   explicit RemoteAuthority(engine::Ref<OnlineMatch> match) : match_(match) {}
   void Ask(int colour, int token) override;
+  int LocalColour() const override;
   std::string Seal() const override;
   Verdict Dice() const override;
 
