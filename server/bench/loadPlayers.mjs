@@ -4,8 +4,9 @@
 
 import { Player } from "../test/player.mjs";
 
-// The SDK reports its reconnection tries on the console: keep them off the figures.
-console.log = () => {};
+// The SDK reports its reconnection tries on the console (console.info, standard output): keep
+// them off the figures.
+console.log = console.info = () => {};
 
 const endpoints = process.argv[2].split(",");
 const thinkMs = Number(process.env.THINK_MS ?? 400);
