@@ -1,7 +1,7 @@
 #pragma once
 
 // A settled position of the rules model put onto a match scene whose tokens have just been
-// spawned: the other way from RulesSnapshotOf, for a match that goes on from its record.
+// spawned, for a match that goes on from its record.
 
 #include "game/match/MatchTypes.h"
 #include "game/record/MatchRecord.h"
