@@ -53,7 +53,7 @@ differ=0
 while IFS=$'\t' read -r n options; do
   if ! cmp -s "$out/$n.before" "$out/$n.after"; then
     echo "differs: $options" >&2
-    diff "$out/$n.before" "$out/$n.after" | head -5 >&2
+    diff "$out/$n.before" "$out/$n.after" | head -5 >&2 || true
     differ=$((differ + 1))
   fi
 done <"$out/list"
