@@ -157,14 +157,25 @@ void HardPlayer::MarkTokenReach(int colourValue, int seat, int moveTo, int step)
 
 HardPlayer::Values HardPlayer::Standing(const MatchState& state,
                                         const std::array<float, kMaxSeats>& strength) {
+  // The strongest other seat of every seat is the strongest of all, or for that one the second
+  // (strengths are finite and never -0, so the largest value is the same however it is found).
+  constexpr float kNone = -std::numeric_limits<float>::infinity();
+  float first = kNone;
+  float second = kNone;
+  int firstSeat = -1;
+  for (int s = 0; s < state.seatCount; ++s) {
+    if (strength[s] > first) {
+      second = first;
+      first = strength[s];
+      firstSeat = s;
+    } else if (strength[s] > second) {
+      second = strength[s];
+    }
+  }
   Values values{};
   for (int s = 0; s < state.seatCount; ++s) {
-    float strongest = -std::numeric_limits<float>::infinity();
-    for (int o = 0; o < state.seatCount; ++o) {
-      if (o != s) strongest = std::max(strongest, strength[o]);
-    }
-    values[s] = strongest == -std::numeric_limits<float>::infinity() ? strength[s]
-                                                                     : strength[s] - strongest;
+    const float strongest = s == firstSeat ? second : first;
+    values[s] = strongest == kNone ? strength[s] : strength[s] - strongest;
   }
   return values;
 }
