@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstddef>
-#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -39,21 +37,6 @@ constexpr Weights WeightsOf(Variant variant) {
       break;
   }
   return {8.0f, 1.0f, 6.0f, 8.0f, 0.8f, 0.0f, 0.0f};
-}
-
-// Whether two seats' tokens stand on the same points, comparing the moveTo bytes of all four
-// tokens in two words.
-bool SameMoves(const std::array<TokenState, kTokensPerSeat>& a,
-               const std::array<TokenState, kTokensPerSeat>& b) {
-  static_assert(sizeof(TokenState) == 4 && offsetof(TokenState, moveTo) == 0);
-  static_assert(sizeof(a) == 2 * sizeof(std::uint64_t));
-  constexpr std::uint64_t kMoveToBytes =
-      std::endian::native == std::endian::little ? 0x000000FF000000FFu : 0xFF000000FF000000u;
-  std::array<std::uint64_t, 2> x{};
-  std::array<std::uint64_t, 2> y{};
-  std::memcpy(x.data(), a.data(), sizeof(a));
-  std::memcpy(y.data(), b.data(), sizeof(b));
-  return (((x[0] ^ y[0]) | (x[1] ^ y[1])) & kMoveToBytes) == 0;
 }
 
 }  // namespace
@@ -201,7 +184,7 @@ void HardPlayer::SetLeafBase(const MatchState& state) {
   leafBase_.state = &state;
 }
 
-HardPlayer::Values HardPlayer::EvaluateFromBase(const MatchState& state) {
+HardPlayer::Values HardPlayer::EvaluateFromBase(const MatchState& state, std::uint16_t moved) {
   const MatchState& base = *leafBase_.state;
   // A token's reach counts while its seat is not placed, as in MarkReach.
   struct Change {
@@ -212,21 +195,20 @@ HardPlayer::Values HardPlayer::EvaluateFromBase(const MatchState& state) {
   std::array<Change, kMaxSeats * kTokensPerSeat> changes;
   int changeCount = 0;
   std::uint8_t changedSeats = 0;  // bit per seat whose tokens or place differ from the base's
-  for (int s = 0; s < state.seatCount; ++s) {
-    const bool wasIn = !base.Placed(s);
-    const bool isIn = !state.Placed(s);
-    if (wasIn == isIn && SameMoves(base.tokens[s], state.tokens[s])) continue;
+  for (std::uint16_t left = moved; left != 0;
+       left = static_cast<std::uint16_t>(left & (left - 1))) {
+    const int b = std::countr_zero(left);
+    const int s = b / kTokensPerSeat;
+    const int t = b % kTokensPerSeat;
     changedSeats = static_cast<std::uint8_t>(changedSeats | 1 << s);
-    for (int t = 0; t < kTokensPerSeat; ++t) {
-      const int from = wasIn ? base.tokens[s][t].moveTo : 0;
-      const int to = isIn ? state.tokens[s][t].moveTo : 0;
-      if (from == to) continue;
-      MarkTokenReach(state.colour[s], s, from, -1);
-      MarkTokenReach(state.colour[s], s, to, 1);
-      changes[static_cast<std::size_t>(changeCount++)] = {static_cast<std::uint8_t>(s),
-                                                          static_cast<std::uint8_t>(from),
-                                                          static_cast<std::uint8_t>(to)};
-    }
+    const int from = base.Placed(s) ? 0 : base.tokens[s][t].moveTo;
+    const int to = state.Placed(s) ? 0 : state.tokens[s][t].moveTo;
+    if (from == to) continue;
+    MarkTokenReach(state.colour[s], s, from, -1);
+    MarkTokenReach(state.colour[s], s, to, 1);
+    changes[static_cast<std::size_t>(changeCount++)] = {static_cast<std::uint8_t>(s),
+                                                        static_cast<std::uint8_t>(from),
+                                                        static_cast<std::uint8_t>(to)};
   }
   if (changedSeats == 0) return Standing(state, leafBase_.strength);
   const bool countsCaptures = WeightsOf(state.variant).kickChance > 0.0f;
@@ -254,9 +236,9 @@ HardPlayer::Values HardPlayer::EvaluateFromBase(const MatchState& state) {
   return Standing(state, strength);
 }
 
-HardPlayer::Values HardPlayer::AfterRoll(const MatchState& state, int depth) {
+HardPlayer::Values HardPlayer::AfterRoll(const MatchState& state, int depth, std::uint16_t moved) {
   if (state.Over() || depth == 0) {
-    return leafBase_.state != nullptr ? EvaluateFromBase(state) : Evaluate(state);
+    return leafBase_.state != nullptr ? EvaluateFromBase(state, moved) : Evaluate(state);
   }
   // One roll from the end every position below is a leaf: they start from this one's tables.
   const bool leavesBelow = depth == 1;
@@ -283,7 +265,7 @@ HardPlayer::Values HardPlayer::AfterRoll(const MatchState& state, int depth) {
                unplayed->extraChance == next.extraChance) {
       v = unplayed->value;
     } else {
-      v = AfterRoll(next, depth - 1);
+      v = AfterRoll(next, depth - 1, 0);
       unplayed = Unplayed{next.current, next.sixStreak, next.pending, next.extraChance, v};
     }
     for (int s = 0; s < kMaxSeats; ++s) sum[s] += v[s];
@@ -311,9 +293,15 @@ HardPlayer::Values HardPlayer::BestAction(const MatchState& state, int depth, in
     }
     if (repeat) continue;
     MatchState next = state;
-    next.Apply(*board_, k);
+    const ActionResult result = next.Apply(*board_, k);
     ++nodes_;
-    const Values v = AfterRoll(next, depth);
+    // The tokens the action can have changed: the one it moved, those it sent home and every
+    // token of a seat it placed (a placed seat reaches nothing).
+    auto moved = static_cast<std::uint16_t>(1 << (mover * kTokensPerSeat + k) | result.captured);
+    for (unsigned placed = result.placed; placed != 0; placed &= placed - 1) {
+      moved |= static_cast<std::uint16_t>(0xF << (std::countr_zero(placed) * kTokensPerSeat));
+    }
+    const Values v = AfterRoll(next, depth, moved);
     if (v[mover] > bestValue) {
       bestValue = v[mover];
       best = v;

@@ -62,7 +62,9 @@ class HardPlayer {
   };
 
   void UseVariant(Variant variant);
-  Values AfterRoll(const MatchState& state, int depth);
+  // The position after a roll or an action; moved has a bit (seat * 4 + token) for every token
+  // the action can have changed.
+  Values AfterRoll(const MatchState& state, int depth, std::uint16_t moved);
   Values BestAction(const MatchState& state, int depth, int* chosen);
   // Counts every seat's reach into reach_ and reachOfAll_ (on), or clears exactly those entries
   // again (off), so the tables are never cleared whole on the search's leaves.
@@ -70,9 +72,10 @@ class HardPlayer {
   // Adds (step 1) or takes away (step -1) the reach of a seat's token standing at moveTo.
   void MarkTokenReach(int colourValue, int seat, int moveTo, int step);
   void SetLeafBase(const MatchState& state);
-  // A leaf's values from leafBase_: only the tokens that differ from its position move in the
-  // reach tables, and only the seats whose strength they can change are scored again.
-  Values EvaluateFromBase(const MatchState& state);
+  // A leaf's values from leafBase_: only the moved tokens (bits as above; the leaf is the base's
+  // position with them changed) move in the reach tables, and only the seats whose strength
+  // they can change are scored again.
+  Values EvaluateFromBase(const MatchState& state, std::uint16_t moved);
   float Strength(const MatchState& state, int seat) const;
   // Each seat's standing from the seats' strengths.
   static Values Standing(const MatchState& state, const std::array<float, kMaxSeats>& strength);
