@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 
 #include "game/rules/Die.h"
+#include "game/rules/Mt19937.h"
 
 namespace {
 
@@ -36,6 +38,18 @@ TEST(RulesDie, ASeedRepeatsItsRolls) {
     differs = differs || n != c.Roll();
   }
   EXPECT_TRUE(differs);
+}
+
+// The die's generator twists each word as it is drawn; the words are still the standard
+// generator's, through the first twist and the second (words 624 and 1248 on).
+TEST(RulesDie, TheGeneratorGivesTheStandardTwistersWords) {
+  for (const std::uint32_t seed : {0u, 1u, 5489u, 0x9E3779B9u, 0xFFFFFFFFu}) {
+    game::rules::Mt19937 ours(seed);
+    std::mt19937 standard(seed);
+    for (int i = 0; i < 2000; ++i) {
+      ASSERT_EQ(ours(), standard()) << "seed " << seed << ", word " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <random>
 
 #include "game/rules/DieBytes.h"
+#include "game/rules/Mt19937.h"
 
 namespace game::rules {
 
@@ -18,7 +18,7 @@ class Generator {
   int Below(int bound);
 
  private:
-  std::mt19937 engine_;
+  Mt19937 engine_;
 };
 
 // The match's die, drawing from its own byte stream by this rule:

@@ -6,7 +6,8 @@
 // check every roll.
 
 #include <cstdint>
-#include <random>
+
+#include "game/rules/Mt19937.h"
 
 namespace game::rules {
 
@@ -23,7 +24,7 @@ class SeededDieBytes final : public DieBytes {
   std::uint8_t Next() override;
 
  private:
-  std::mt19937 engine_;
+  Mt19937 engine_;
   std::uint32_t word_ = 0;
   int left_ = 0;  // bytes of word_ not handed out yet
 };
