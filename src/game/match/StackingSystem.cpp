@@ -153,11 +153,6 @@ void StackingSystem::FindTokens() {
 }
 
 void StackingSystem::RefreshAfterMove() {
-  const GameManager* gm = GameManager::Instance();
-  if (gm == nullptr) return;
-  // Where the variant resolves nothing the cell waits for its own update, as it always has: the
-  // layouts and the cell numbers the tokens read change in the frames they always did.
-  if (rules::RuleOf(gm->gameMode).LandingOn(IsSafePoint) == rules::Landing::Nothing) return;
   // Asleep, the cell was empty or held resting tokens, and no token has moved within its reach
   // since: it still holds what it held, and the query below would only say so. It notes that it has
   // seen the motion so far, as that query would.

@@ -62,7 +62,8 @@ class StackingSystem : public engine::Component {
     }
     if (gotis.empty() || (!layoutStale_ && AllTokensRest())) SleepWhileNothingMoves();
   }
-  // Finds the tokens on the cell at once after a move has ended.
+  // Finds the tokens on the cell at once after a move has ended (GameManager::RefreshCellsAfterMove
+  // asks only the cells where the variant resolves a landing).
   void RefreshAfterMove();
 
  private:
