@@ -9,10 +9,10 @@
 namespace engine {
 
 namespace {
-// Room reserved at once, so that components started later (timed effects, in frames that make
-// no object) do not make the lists grow.
-constexpr std::size_t kOrdersAtFirst = 16;
-constexpr std::size_t kPlacesAtFirst = 128;
+// Room reserved with the first component, so that components started later (timed effects, in
+// frames that make no object) do not make the lists grow.
+constexpr std::size_t kOrdersAtFirst = 8;
+constexpr std::size_t kPlacesAtFirst = 256;
 
 constexpr std::uint64_t BitOf(std::uint32_t place) {
   return std::uint64_t{1} << (place % 64);
@@ -21,14 +21,25 @@ constexpr std::uint64_t BitOf(std::uint32_t place) {
 
 void UpdateSchedule::Add(Component& c) {
   assert(!running_ && "components start outside the update pass");
-  if (groups_.capacity() == 0) groups_.reserve(kOrdersAtFirst);
+  if (groups_.capacity() == 0) {
+    groups_.reserve(kOrdersAtFirst);
+    ready_.resize(kOrdersAtFirst);
+    for (Group& group : ready_) {
+      group.members.reserve(kPlacesAtFirst);
+      group.awake.reserve(kPlacesAtFirst / 64);
+    }
+  }
   auto at = std::lower_bound(groups_.begin(), groups_.end(), c.executionOrder_,
                              [](const Group& g, int order) { return g.order < order; });
   if (at == groups_.end() || at->order != c.executionOrder_) {
     // A new execution order: the groups after it move up one.
-    at = groups_.insert(at, Group{c.executionOrder_, {}, {}, 0});
-    at->members.reserve(kPlacesAtFirst);
-    at->awake.reserve(kPlacesAtFirst / 64);
+    Group group;
+    if (!ready_.empty()) {
+      group = std::move(ready_.back());
+      ready_.pop_back();
+    }
+    group.order = c.executionOrder_;
+    at = groups_.insert(at, std::move(group));
     for (auto g = at + 1; g != groups_.end(); ++g) {
       for (Component* member : g->members) {
         if (member != nullptr) ++member->updateGroup_;

@@ -29,7 +29,7 @@ class UpdateSchedule {
   // until the group is compacted.
   struct Group {
     int order = 0;
-    std::vector<Component*> members;  // not owning: a component is removed here before it is freed
+    std::vector<Component*> members;   // not owning: a component is removed here before it is freed
     std::vector<std::uint64_t> awake;  // bit i: members[i] is awake
     std::size_t removed = 0;
   };
@@ -41,6 +41,10 @@ class UpdateSchedule {
   static void Compact(Group& group);
 
   std::vector<Group> groups_;  // ascending execution order
+  // Groups made ready with the first one (a scene being built), taken by the execution orders
+  // that first appear later, so that a component starting in a frame that makes no object does
+  // not allocate.
+  std::vector<Group> ready_;
   bool running_ = false;
 };
 
