@@ -44,6 +44,7 @@ void StackingSystem::Awake() {
   CalculateNodeIndex();
   gotis.clear();
   gotis.reserve(kTokensOnABoard);  // the per-frame query never allocates
+  detectorOwners_.reserve(kTokensOnABoard);
 }
 
 void StackingSystem::CalculateNodeIndex() {
@@ -142,7 +143,7 @@ void StackingSystem::FindTokens() {
   const auto& found =
       world().physics().OverlapCircleAll({here.x, here.y}, detectingRange, detectingLayer);
   for (engine::Collider2D* collider : found) {
-    Goti* goti = collider->gameObject().GetComponentInParent<Goti>();
+    Goti* goti = TokenOf(*collider);
     if (goti == nullptr || goti->isKilled) continue;
     gotis.emplace_back(*goti);
     goti->NoteListedBy(*this, true);
@@ -150,6 +151,18 @@ void StackingSystem::FindTokens() {
   }
   // Found between its frames (a capture check): it lays its tokens out from the next frame on.
   if (!gotis.empty()) SetUpdateAsleep(false);
+}
+
+Goti* StackingSystem::TokenOf(engine::Collider2D& detector) {
+  const engine::Handle handle = detector.GetHandle();
+  for (const DetectorOwner& known : detectorOwners_) {
+    if (known.detector != handle) continue;
+    Goti* goti = known.token.Get();
+    return goti != nullptr && !goti->IsDestroyPending() ? goti : nullptr;
+  }
+  Goti* goti = detector.gameObject().GetComponentInParent<Goti>();
+  if (goti != nullptr) detectorOwners_.push_back({handle, engine::Ref<Goti>(*goti)});
+  return goti;
 }
 
 void StackingSystem::RefreshAfterMove() {
