@@ -149,3 +149,50 @@ TEST(ExecutionOrder, AComponentRemovedDuringThePassIsSkipped) {
 }
 
 }  // namespace
+
+namespace {
+std::vector<std::string> Labels(const std::string& prefix, int from, int to, int step = 1) {
+  std::vector<std::string> labels;
+  for (int i = from; i < to; i += step) labels.push_back(prefix + std::to_string(i));
+  return labels;
+}
+}  // namespace
+
+// Many components of one order (more than one word of the schedule's awake bits), some asleep,
+// many removed (the schedule packs its places again), and a new execution order started between
+// two known ones: order, sleep and wake stay right throughout.
+TEST(ExecutionOrder, OrderAndSleepSurviveManyComponentsRemovalsAndANewOrder) {
+  Order().clear();
+  engine::HeadlessRunner runner;
+  engine::World& world = runner.world();
+  std::vector<engine::GameObject*> objects;
+  std::vector<Unordered*> plain;
+  for (int i = 0; i < 150; ++i) {
+    objects.push_back(&world.CreateGameObject("p"));
+    plain.push_back(&objects.back()->AddComponent<Unordered>("p" + std::to_string(i)));
+  }
+  auto& late = world.CreateGameObject("late").AddComponent<Ordered<50>>("late");
+  runner.Step();
+  for (int i = 1; i < 150; i += 2) plain[static_cast<std::size_t>(i)]->SetUpdateAsleep(true);
+  for (int i = 0; i < 100; i += 2) engine::Destroy(objects[static_cast<std::size_t>(i)]);
+  runner.Step();  // the removals are flushed at the end of this frame
+  Order().clear();
+  runner.Step();
+  std::vector<std::string> expected = Labels("p", 100, 150, 2);
+  expected.push_back("late");
+  EXPECT_EQ(Order(), expected);
+
+  // The sleepers woken come back at their places; a new order between 0 and 50 goes between.
+  for (int i = 1; i < 150; i += 2) plain[static_cast<std::size_t>(i)]->SetUpdateAsleep(false);
+  world.CreateGameObject("middle").AddComponent<Ordered<10>>("middle");
+  late.SetUpdateAsleep(true);
+  runner.Step();
+  late.SetUpdateAsleep(false);
+  Order().clear();
+  runner.Step();
+  expected = Labels("p", 1, 100, 2);
+  for (const std::string& label : Labels("p", 100, 150)) expected.push_back(label);
+  expected.push_back("middle");
+  expected.push_back("late");
+  EXPECT_EQ(Order(), expected);
+}

@@ -23,6 +23,7 @@
 #include "game/match/KeyboardPlay.h"
 #include "game/match/LudoBoard.h"
 #include "game/match/MatchDriver.h"
+#include "game/match/MatchSounds.h"
 #include "game/match/Node.h"
 #include "game/match/StackingSystem.h"
 #include "game/match/TimeManager.h"
@@ -287,6 +288,9 @@ void BuildMatchScene(World& world, const MatchLooks& looks) {
   game::language::ApplyStoredLanguage();
   // Taps go to the tokens' tap targets, never to their detection colliders.
   world.raycastMask &= ~(engine::LayerMask{1} << kTokenDetectionLayer);
+  // The sound player's world storage is made with the scene (headless, no player is installed),
+  // so the match's first sound, in a frame that makes no object, allocates nothing.
+  game::match::MatchSounds::player.Get();
 
   GameObject& cameraObject = world.CreateGameObject("Main Camera");
   cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});

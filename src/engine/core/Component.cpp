@@ -21,7 +21,7 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::ChangeUpdateSleep(bool asleep) {
   updateAsleep_ = asleep;
-  if (updateScheduled_) world().SetUpdateAwake(*this, !asleep);
+  if (updateScheduled_) world().updates_.SetAwake(*this, !asleep);
 }
 
 RoutineId Component::StartCoroutine(Routine routine) {

@@ -63,6 +63,7 @@ class Component : public Object {
  private:
   friend class World;
   friend class GameObject;
+  friend class UpdateSchedule;
 
   enum Hooks : std::uint8_t { kUpdate = 1, kMouseDown = 2, kMouseOver = 4 };
 
@@ -73,9 +74,10 @@ class Component : public Object {
   // values update in the order they started. A type sets it with
   // `static constexpr int kExecutionOrder = -100;` (0 when absent).
   int executionOrder_ = 0;
-  // Place among the components of the same execution order: the world's count of updating
-  // components started before this one.
-  std::uint64_t startSerial_ = 0;
+  // Where the update schedule keeps it once started: its execution order's group and its place
+  // there (the components of one order are kept in the order they started).
+  std::uint32_t updateGroup_ = 0;
+  std::uint32_t updatePlace_ = 0;
   std::uint8_t hooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;

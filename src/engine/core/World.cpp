@@ -182,87 +182,19 @@ void World::DispatchPointer() {
   }
 }
 
-namespace {
-constexpr int kSerialBits = 40;  // a trillion starts of updating components per world
-constexpr int kOrderBias = 1 << 23;
-
-// One number that sorts like (execution order, start serial).
-std::uint64_t UpdatePlace(int order, std::uint64_t serial) {
-  assert(order > -kOrderBias && order < kOrderBias && serial < (std::uint64_t{1} << kSerialBits));
-  return static_cast<std::uint64_t>(order + kOrderBias) << kSerialBits | serial;
-}
-
-// The first entry that updates after the given place.
-template <typename Entries>
-auto FirstAfter(Entries& entries, std::uint64_t place) {
-  return std::upper_bound(entries.begin(), entries.end(), place,
-                          [](std::uint64_t p, const auto& entry) { return p < entry.place; });
-}
-}  // namespace
-
 void World::AddUpdatable(Component* c) {
-  c->startSerial_ = nextStartSerial_++;
   c->updateScheduled_ = true;
-  if (!c->updateAsleep_) SetUpdateAwake(*c, true);
-}
-
-void World::SetUpdateAwake(Component& c, bool awake) {
-  const std::uint64_t place = UpdatePlace(c.executionOrder_, c.startSerial_);
-  if (!awake) {
-    EmptyUpdateEntry(c, place);
-    return;
-  }
-  const auto at = FirstAfter(awakeUpdates_, place);
-  // Woken during the pass before the entry updating now: the pass keeps its place.
-  if (updateCursor_ != kNoUpdatePass &&
-      static_cast<std::size_t>(at - awakeUpdates_.begin()) <= updateCursor_) {
-    ++updateCursor_;
-  }
-  awakeUpdates_.insert(at, UpdateEntry{place, &c});
+  updates_.Add(*c);
 }
 
 void World::RemoveUpdatable(Component& c) {
   if (!c.updateScheduled_) return;
   c.updateScheduled_ = false;
-  if (!c.updateAsleep_) EmptyUpdateEntry(c, UpdatePlace(c.executionOrder_, c.startSerial_));
-}
-
-// Emptied rather than erased, so the entries never shift under the pass and a removal of many
-// objects stays linear; the pass skips empty entries, and they are dropped between passes.
-void World::EmptyUpdateEntry(Component& c, std::uint64_t place) {
-  UpdateEntry* entry = nullptr;
-  if (updateCursor_ < awakeUpdates_.size() && awakeUpdates_[updateCursor_].component == &c) {
-    entry = &awakeUpdates_[updateCursor_];  // the usual case: it sleeps in its own Update
-  } else if (const auto after = FirstAfter(awakeUpdates_, place);
-             after != awakeUpdates_.begin() && std::prev(after)->component == &c) {
-    entry = &*std::prev(after);
-  }
-  if (entry == nullptr) return;
-  entry->component = nullptr;
-  ++emptyUpdateEntries_;
-}
-
-void World::DropEmptyUpdateEntries(std::size_t atLeast) {
-  if (updateCursor_ != kNoUpdatePass || emptyUpdateEntries_ == 0 || emptyUpdateEntries_ < atLeast) {
-    return;
-  }
-  emptyUpdateEntries_ = 0;
-  awakeUpdates_.erase(std::remove_if(awakeUpdates_.begin(), awakeUpdates_.end(),
-                                     [](const UpdateEntry& e) { return e.component == nullptr; }),
-                      awakeUpdates_.end());
+  updates_.Remove(c);
 }
 
 void World::RunUpdates() {
-  const float dt = time_.deltaTime;
-  for (updateCursor_ = 0; updateCursor_ < awakeUpdates_.size(); ++updateCursor_) {
-    Component* c = awakeUpdates_[updateCursor_].component;
-    if (c != nullptr && c->enabled_ && !c->IsDestroyPending() && c->owner_->activeInHierarchy_) {
-      c->Update(dt);
-    }
-  }
-  updateCursor_ = kNoUpdatePass;
-  // Empty entries cost the pass little: they are dropped once they make up a quarter.
-  DropEmptyUpdateEntries(awakeUpdates_.size() / 4 + 1);
+  updates_.Run(time_.deltaTime);
 }
 
 // ---- objects ---------------------------------------------------------------------------------
@@ -406,7 +338,6 @@ void World::FlushRemovals() {
                                   [](const auto& o) { return o->handle_.generation == 0; }),
                    objects_.end());
   }
-  DropEmptyUpdateEntries(1);
 }
 
 void World::Free(GameObject& object) {

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
+#include "engine/core/UpdateSchedule.h"
 #include "engine/core/WorldStatic.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
@@ -143,10 +144,7 @@ class World {
   void DispatchBackKey();
   void RunUpdates();
   void AddUpdatable(Component* component);
-  void SetUpdateAwake(Component& component, bool awake);
   void RemoveUpdatable(Component& component);
-  void EmptyUpdateEntry(Component& component, std::uint64_t place);
-  void DropEmptyUpdateEntries(std::size_t atLeast);
   void ApplyPendingSceneLoad();
   void FlushRemovals();
 
@@ -178,20 +176,7 @@ class World {
   std::optional<int> pendingScene_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  // The components whose Update is due: started, with an Update, awake; in update order
-  // (execution order, then start order). A component that sleeps leaves the list and comes
-  // back to the same place when woken, so the update pass never visits sleeping components.
-  // Not owning; the entry of a component that sleeps or is freed is emptied in place, and the
-  // empty entries are dropped after the removals and once they are a quarter of the list.
-  struct UpdateEntry {
-    std::uint64_t place;  // the execution order above, the start serial below (UpdatePlace)
-    Component* component;
-  };
-  std::vector<UpdateEntry> awakeUpdates_;
-  static constexpr std::size_t kNoUpdatePass = SIZE_MAX;
-  std::size_t updateCursor_ = kNoUpdatePass;  // the entry updating now, during the pass
-  std::size_t emptyUpdateEntries_ = 0;
-  std::uint64_t nextStartSerial_ = 0;
+  UpdateSchedule updates_;  // the started components with an Update, in update order
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Component>> startBatch_;  // the queue being started; kept for its capacity
   std::vector<Ref<GameObject>> batchObjects_;

@@ -12,6 +12,7 @@
 #include "game/match/Goti.h"
 #include "game/match/MatchDriver.h"
 #include "game/match/StackingSystem.h"
+#include "game/rules/Variant.h"
 #include "qv/save/QVPrefs.h"
 
 namespace game::match {
@@ -244,8 +245,18 @@ void GameManager::UpdateChance() {
 }
 
 void GameManager::RefreshCellsAfterMove() {
+  // Where the variant resolves nothing on a kind of cell, those cells wait for their own update,
+  // as they always have: the layouts and the cell numbers the tokens read change in the frames
+  // they always did. The rule is read once for the whole board.
+  const rules::VariantRule& rule = rules::RuleOf(gameMode);
+  const bool onSafePoints = rule.LandingOn(true) != rules::Landing::Nothing;
+  const bool onPlainCells = rule.LandingOn(false) != rules::Landing::Nothing;
+  if (!onSafePoints && !onPlainCells) return;
   for (const auto& ref : stackingSystem) {
-    if (StackingSystem* cell = ref.Get()) cell->RefreshAfterMove();
+    StackingSystem* cell = ref.Get();
+    if (cell != nullptr && (cell->IsSafePoint ? onSafePoints : onPlainCells)) {
+      cell->RefreshAfterMove();
+    }
   }
 }
 

@@ -162,6 +162,8 @@ void Goti::PlayWinEffect() {
 }
 
 void Goti::PlayCheckpointSound() {
+  // Without a sound player (headless) there is nothing to play, and no cell to look for.
+  if (!MatchSounds::player.Get()) return;
   if (getSafePointCell(0.1f) != nullptr) {
     MatchSounds::Play(MatchSound::Checkpoint, transform().Position());
   }

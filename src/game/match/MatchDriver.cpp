@@ -299,6 +299,10 @@ bool MatchDriver::Submit(const Command& command) {
 }
 
 void MatchDriver::Update(float deltaTime) {
+  // The rules board is read from the scene in the driver's first frame, which builds the tokens
+  // anyway, rather than in the frame of the first move, which would otherwise be the one frame
+  // of the match that allocates without making an object.
+  if (!boardTried_) Board();
   if (writer_ && !writer_->record().Finished()) {
     writer_->AddFrame(RecordFrame(), deltaTime);
   }

@@ -44,6 +44,7 @@ void StackingSystem::Awake() {
   CalculateNodeIndex();
   gotis.clear();
   gotis.reserve(kTokensOnABoard);  // the per-frame query never allocates
+  detectorOwners_.reserve(kTokensOnABoard);
 }
 
 void StackingSystem::CalculateNodeIndex() {
@@ -142,7 +143,7 @@ void StackingSystem::FindTokens() {
   const auto& found =
       world().physics().OverlapCircleAll({here.x, here.y}, detectingRange, detectingLayer);
   for (engine::Collider2D* collider : found) {
-    Goti* goti = collider->gameObject().GetComponentInParent<Goti>();
+    Goti* goti = TokenOf(*collider);
     if (goti == nullptr || goti->isKilled) continue;
     gotis.emplace_back(*goti);
     goti->NoteListedBy(*this, true);
@@ -152,12 +153,19 @@ void StackingSystem::FindTokens() {
   if (!gotis.empty()) SetUpdateAsleep(false);
 }
 
+Goti* StackingSystem::TokenOf(engine::Collider2D& detector) {
+  const engine::Handle handle = detector.GetHandle();
+  for (const DetectorOwner& known : detectorOwners_) {
+    if (known.detector != handle) continue;
+    Goti* goti = known.token.Get();
+    return goti != nullptr && !goti->IsDestroyPending() ? goti : nullptr;
+  }
+  Goti* goti = detector.gameObject().GetComponentInParent<Goti>();
+  if (goti != nullptr) detectorOwners_.push_back({handle, engine::Ref<Goti>(*goti)});
+  return goti;
+}
+
 void StackingSystem::RefreshAfterMove() {
-  const GameManager* gm = GameManager::Instance();
-  if (gm == nullptr) return;
-  // Where the variant resolves nothing the cell waits for its own update, as it always has: the
-  // layouts and the cell numbers the tokens read change in the frames they always did.
-  if (rules::RuleOf(gm->gameMode).LandingOn(IsSafePoint) == rules::Landing::Nothing) return;
   // Asleep, the cell was empty or held resting tokens, and no token has moved within its reach
   // since: it still holds what it held, and the query below would only say so. It notes that it has
   // seen the motion so far, as that query would.

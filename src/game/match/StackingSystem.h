@@ -62,7 +62,8 @@ class StackingSystem : public engine::Component {
     }
     if (gotis.empty() || (!layoutStale_ && AllTokensRest())) SleepWhileNothingMoves();
   }
-  // Finds the tokens on the cell at once after a move has ended.
+  // Finds the tokens on the cell at once after a move has ended (GameManager::RefreshCellsAfterMove
+  // asks only the cells where the variant resolves a landing).
   void RefreshAfterMove();
 
  private:
@@ -81,6 +82,9 @@ class StackingSystem : public engine::Component {
   std::uint64_t LayoutKey() const;
   void LayOut(Goti& goti, int position, GotiColor currentColor);
   void FindTokens();
+  // The token a detector found by the query belongs to. A detector never changes token, so each
+  // is looked up in its parents once and then kept (detectorOwners_).
+  Goti* TokenOf(engine::Collider2D& detector);
 
   // Re-runs the query unless the tokens' motion since the last one cannot have changed it.
   void RefreshTokens();
@@ -98,6 +102,11 @@ class StackingSystem : public engine::Component {
   std::uint32_t watch_ = TokenMotionLog::kNoWatch;
   bool layoutStale_ = true;
   std::uint64_t laidOutKey_ = 0;
+  struct DetectorOwner {
+    engine::Handle detector;
+    engine::Ref<Goti> token;
+  };
+  std::vector<DetectorOwner> detectorOwners_;
 };
 
 }  // namespace game::match
