@@ -84,8 +84,12 @@ Goti* AutomaticMover::getRandomGotiFrom4(GotiColor color) const {
 
 void AutomaticMover::Update(float) {
   // Nothing to play until a roll waits.
-  const Dice* dice = Dice::Instance();
-  if (dice == nullptr || !dice->isRolled) return;
+  Dice* dice = Dice::Instance();
+  if (dice == nullptr) return;
+  if (!dice->isRolled) {
+    dice->SleepUntilRolled(*this);
+    return;
+  }
   const GameManager* gm = GameManager::Instance();
   MatchDriver* driver = MatchDriver::Instance();
   if (gm == nullptr || driver == nullptr) return;

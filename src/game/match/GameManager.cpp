@@ -172,7 +172,7 @@ void GameManager::ApplyDueChanceChange(float deltaTime) {
   if (chanceIndex > static_cast<int>(chances.size())) chanceIndex = 0;
   for (const ChancesFramework& entry : chances) {
     if (ColorValue(entry.GotiColor) != chanceIndex) continue;
-    if (ComputerAIHandler* handler = ComputerAIHandler::Instance()) handler->rollDice = false;
+    if (ComputerAIHandler* handler = ComputerAIHandler::Instance()) handler->ClearRoll();
     engine::GameObject* die = DiceObj.Get();
     engine::GameObject* spot = entry.diceChanceTransform.Get();
     if (die != nullptr && spot != nullptr) {
@@ -188,12 +188,16 @@ void GameManager::ApplyDueChanceChange(float deltaTime) {
   }
   changingChance = false;
   timeToChange = 0.0f;
+  // The computer, asleep while the chance was passing, looks at the seat that has it now.
+  if (ComputerAIHandler* handler = ComputerAIHandler::Instance()) handler->SetUpdateAsleep(false);
 }
 
 void GameManager::WakeTokensAndComputerPlayers() {
   for (const auto& ref : gotis) {
     if (Goti* goti = ref.Get()) {
       goti->SetUpdateAsleep(false);
+      // The other seats' players would only fall asleep again.
+      if (goti->gotiColor != currentGotiColor) continue;
       if (ComputerAI* ai = goti->computerAI.Get()) ai->SetUpdateAsleep(false);
     }
   }

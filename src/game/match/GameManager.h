@@ -81,7 +81,7 @@ class GameManager : public engine::Component {
 
  private:
   // The computer players sleep while their seat waits and tokens while they rest; a change of
-  // chance wakes them to look.
+  // chance wakes the tokens and the players of the seat that has it to look.
   void WakeTokensAndComputerPlayers();
   void ReadSeats();
 };
