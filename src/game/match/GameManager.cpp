@@ -12,6 +12,7 @@
 #include "game/match/Goti.h"
 #include "game/match/MatchDriver.h"
 #include "game/match/StackingSystem.h"
+#include "game/match/TimeManager.h"
 #include "qv/save/QVPrefs.h"
 
 namespace game::match {
@@ -183,6 +184,7 @@ void GameManager::ApplyDueChanceChange(float deltaTime) {
       currentGotiColor = entry.GotiColor;
       MatchDriver::Show(MatchEvent::Kind::Chance, currentGotiColor);
       WakeCellsHoldingTokens();
+      WakeClocks();
     }
     WakeTokensAndComputerPlayers();
   }
@@ -199,6 +201,17 @@ void GameManager::WakeTokensAndComputerPlayers() {
       // The other seats' players would only fall asleep again.
       if (goti->gotiColor != currentGotiColor) continue;
       if (ComputerAI* ai = goti->computerAI.Get()) ai->SetUpdateAsleep(false);
+    }
+  }
+}
+
+void GameManager::WakeClocks() {
+  const engine::GameObject* clocks = timeManager.Get();
+  if (clocks == nullptr) return;
+  const engine::Transform& parent = clocks->transform();
+  for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+    if (TimeManager* clock = parent.GetChild(i).gameObject().GetComponent<TimeManager>()) {
+      clock->SetUpdateAsleep(false);
     }
   }
 }
