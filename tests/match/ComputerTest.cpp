@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "MatchFixture.h"
+#include "game/match/KeyboardPlay.h"
 
 namespace {
 
@@ -141,7 +142,8 @@ TEST(ComputerPlayer, ASixWithAllFourOutMovesTheBestToken) {
 }
 
 // Between rolls the die, its animation, the automatic mover, the computer and the results
-// sleep; the next roll and change of chance wake them, so the match plays on.
+// sleep, and keyboard play for good when no seat is a person's; the next roll and change of
+// chance wake them, so the match plays on.
 TEST(ComputerPlayer, TheControllersSleepBetweenRollsAndTheMatchGoesOn) {
   MatchWorld match(Seats({{GotiColor::Red, true}, {GotiColor::Blue, true}}), 1.0f / 15.0f);
   match.Load();
@@ -156,6 +158,8 @@ TEST(ComputerPlayer, TheControllersSleepBetweenRollsAndTheMatchGoesOn) {
   EXPECT_TRUE(mover.UpdateAsleep());
   EXPECT_TRUE(match.computer().UpdateAsleep());
   EXPECT_TRUE(match.results().UpdateAsleep());
+  EXPECT_TRUE(match.gm().GetComponent<game::match::KeyboardPlay>()->UpdateAsleep())
+      << "no person's seat: the keys have nothing to do";
   ASSERT_TRUE(match.StepUntil([&] { return dice.settledRolls == 6; }, 1000));
   EXPECT_EQ(dice.acceptedRolls, 6);
 }
