@@ -56,6 +56,7 @@ TEST(Effects, FireworksWaitForPlayThenBurstShellAfterShell) {
   ASSERT_EQ(system, fireworks->GetComponent<engine::ParticleSystem>());
   runner.Step(20);
   EXPECT_EQ(system->AliveCount(), 0u);
+  EXPECT_TRUE(system->UpdateAsleep());  // waiting costs the frame nothing; Play wakes it
   system->Play();
   runner.Step(1);
   EXPECT_EQ(system->AliveCount(), 60u);  // the first shell

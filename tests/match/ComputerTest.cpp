@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "MatchFixture.h"
+#include "game/match/KeyboardPlay.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ TEST_F(ComputerTest, ScoringRulesApplyInTheirOrder) {
       {"OpponentBehindIsTestedAtEachDistanceFirst", 20, 20, 6, {22, 19}, 0.1f, 0.314f},
       {"OnASafePointAlone", 14, 14, 6, {}, 0.1f, keep},
       {"OnAPlainCellAlone", 15, 15, 6, {}, 0.25f, keep},
+      {"ANumberOffTheBoardIsFoundToo", 2, 2, 6, {-1}, 0.1f, 0.314f},
   };
   for (const ScoreCase& c : cases) {
     Goti& red = match.Token(GotiColor::Red, 0);
@@ -137,6 +139,29 @@ TEST(ComputerPlayer, ASixWithAllFourOutMovesTheBestToken) {
   int moving = 0;
   for (int i = 0; i < 4; ++i) moving += match.Token(GotiColor::Red, i).isMoving ? 1 : 0;
   EXPECT_EQ(moving, 1);
+}
+
+// Between rolls the die, its animation, the automatic mover, the computer and the results
+// sleep, and keyboard play for good when no seat is a person's; the next roll and change of
+// chance wake them, so the match plays on.
+TEST(ComputerPlayer, TheControllersSleepBetweenRollsAndTheMatchGoesOn) {
+  MatchWorld match(Seats({{GotiColor::Red, true}, {GotiColor::Blue, true}}), 1.0f / 15.0f);
+  match.Load();
+  match.Step();
+  Dice& dice = match.dice();
+  const auto& physics = *dice.GetComponent<game::match::DicePhysics>();
+  const auto& mover = *match.gm().GetComponent<game::match::AutomaticMover>();
+  ASSERT_TRUE(match.StepUntil([&] { return dice.settledRolls == 1 && !dice.isRolled; }, 200));
+  match.Step();
+  EXPECT_TRUE(dice.UpdateAsleep());
+  EXPECT_TRUE(physics.UpdateAsleep());
+  EXPECT_TRUE(mover.UpdateAsleep());
+  EXPECT_TRUE(match.computer().UpdateAsleep());
+  EXPECT_TRUE(match.results().UpdateAsleep());
+  EXPECT_TRUE(match.gm().GetComponent<game::match::KeyboardPlay>()->UpdateAsleep())
+      << "no person's seat: the keys have nothing to do";
+  ASSERT_TRUE(match.StepUntil([&] { return dice.settledRolls == 6; }, 1000));
+  EXPECT_EQ(dice.acceptedRolls, 6);
 }
 
 TEST(ComputerPlayer, RollsAfterItsWaitAndNotWhilePaused) {

@@ -182,6 +182,25 @@ TEST(BlitzClock, ShowsMinutesAndTwoDigitSecondsAndRunsOnlyForItsSeat) {
   EXPECT_EQ(match.results().winners.front(), GotiColor::Blue);
 }
 
+TEST(BlitzClock, AStoppedClockSleepsAndRunsAgainWithItsSeatsChance) {
+  auto config = Seats({{GotiColor::Red, false}, {GotiColor::Blue, false}});
+  config.blitz = true;
+  MatchWorld match(config, 1.0f / 8.0f);
+  match.Load();
+  match.Step(4);
+  TimeManager& red = ClockOf(GotiColor::Red);
+  TimeManager& blue = ClockOf(GotiColor::Blue);
+  ASSERT_EQ(match.gm().currentGotiColor, GotiColor::Red);
+  EXPECT_TRUE(blue.UpdateAsleep());
+  EXPECT_FLOAT_EQ(blue.timeToFinish, 75.0f);
+  match.GiveChance(GotiColor::Blue);
+  const float redLeft = red.timeToFinish;
+  match.Step(3);
+  EXPECT_TRUE(red.UpdateAsleep());
+  EXPECT_FLOAT_EQ(red.timeToFinish, redLeft);
+  EXPECT_FLOAT_EQ(blue.timeToFinish, 75.0f - 4 * 0.125f);  // from the frame the chance came
+}
+
 TEST(BlitzClock, AfterTheEndTheLastClockMayRunOutWithoutChangingPlaces) {
   auto config = Seats({{GotiColor::Red, false}, {GotiColor::Blue, true}});
   config.blitz = true;

@@ -1,7 +1,7 @@
 #include "content/match/MatchObserver.h"
 
-#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "game/match/MatchDriver.h"
 
@@ -107,13 +107,20 @@ void MatchObserver::Observe() {
   if (read_ >= events.size()) return;
   frame_.assign(events.begin() + static_cast<std::ptrdiff_t>(read_), events.end());
   read_ = events.size();
-  std::stable_sort(frame_.begin(), frame_.end(), [](const MatchEvent& a, const MatchEvent& b) {
+  const auto before = [](const MatchEvent& a, const MatchEvent& b) {
     if (a.frame != b.frame) return a.frame < b.frame;
     const int ga = Group(a.kind);
     const int gb = Group(b.kind);
     if (ga != gb) return ga < gb;
     return (ga == 3 || ga == 4) && a.token < b.token;
-  });
+  };
+  // A frame brings a few events: an insertion sort keeps equal ones in their order, as a
+  // stable sort does, without the buffer std::stable_sort allocates at every call.
+  for (std::size_t i = 1; i < frame_.size(); ++i) {
+    for (std::size_t j = i; j > 0 && before(frame_[j], frame_[j - 1]); --j) {
+      std::swap(frame_[j], frame_[j - 1]);
+    }
+  }
   for (const MatchEvent& event : frame_) Note(event);
 }
 

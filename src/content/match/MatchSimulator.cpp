@@ -31,6 +31,15 @@ engine::ApplicationSettings SimulationSettings(const SimulationOptions& options)
   settings.temporaryCachePath = settings.persistentDataPath;
   return settings;
 }
+
+// Nobody watches a simulated match: its tokens spawn no step or finish markers (the effects
+// draw from their own generator, so the match plays the same without them).
+MatchLooks SimulationLooks() {
+  MatchLooks looks;
+  looks.stepEffect = [](game::match::GotiColor) { return engine::Prefab(); };
+  looks.finishEffect = [](game::match::GotiColor) { return engine::Prefab(); };
+  return looks;
+}
 }  // namespace
 
 MatchSession::MatchSession(const MatchConfig& config, const SimulationOptions& options,
@@ -43,7 +52,7 @@ MatchSession::MatchSession(const MatchConfig& config, const SimulationOptions& o
                                                                ? PersonBot::Picks::InTurn
                                                                : PersonBot::Picks::ByRoll)),
       observer_(std::make_unique<MatchObserver>(options.trace)) {
-  RegisterMatchScene(runner_->world().scenes());
+  RegisterMatchScene(runner_->world().scenes(), SimulationLooks());
   if (!options.saveFolder.empty()) {
     StartInSaveFolder(config);
     return;

@@ -22,11 +22,27 @@ bool IsPersons(const Goti& goti) {
 }
 }  // namespace
 
+bool PersonBot::SeatMayBePersons(const GameManager& gm) {
+  if (gm.gotis.size() != seatsReadFor_) {
+    seatsReadFor_ = gm.gotis.size();
+    personsSeat_.fill(false);
+    for (const auto& ref : gm.gotis) {
+      const Goti* goti = ref.Get();
+      const auto colour = goti != nullptr ? static_cast<std::size_t>(goti->gotiColor) : 0;
+      if (goti != nullptr && colour < personsSeat_.size() && IsPersons(*goti)) {
+        personsSeat_[colour] = true;
+      }
+    }
+  }
+  const auto current = static_cast<std::size_t>(gm.currentGotiColor);
+  return current >= personsSeat_.size() || personsSeat_[current];  // a stray colour: look
+}
+
 bool PersonBot::Act(engine::HeadlessRunner& runner) {
   const GameManager* gm = GameManager::Instance();
   Dice* dice = Dice::Instance();
   if (gm == nullptr || dice == nullptr || game::pause::PauseMenu::IsPaused.Get() ||
-      gm->changingChance) {
+      gm->changingChance || !SeatMayBePersons(*gm)) {
     return false;
   }
   choices_.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -8,8 +10,9 @@
 #include "engine/runner/HeadlessRunner.h"
 
 namespace game::match {
+class GameManager;
 class Goti;
-}
+}  // namespace game::match
 
 namespace content::match {
 
@@ -30,10 +33,17 @@ class PersonBot {
   bool Act(engine::HeadlessRunner& runner);
 
  private:
+  // False when no token of the seat with the chance is a person's. Who plays a seat is fixed
+  // once its tokens have spawned, so the seats are read again only when the count of tokens
+  // changes: most frames of a match of computer seats end here.
+  bool SeatMayBePersons(const game::match::GameManager& gm);
+
   std::uint32_t seed_;
   Picks picks_;
   engine::RandomGenerator random_;
   std::vector<engine::Ref<game::match::Goti>> choices_;
+  std::size_t seatsReadFor_ = SIZE_MAX;  // the count of tokens the seats were read at
+  std::array<bool, 5> personsSeat_{};    // by GotiColor value
 };
 
 }  // namespace content::match

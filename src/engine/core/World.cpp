@@ -543,9 +543,10 @@ bool IsTypingKey(Key key) {
 }  // namespace
 
 bool Input::GetKeyDown(Key key) {
+  // Most frames press no key: the bit answers before the focused field is asked.
   World& world = World::Current();
-  if (IsTypingKey(key) && world.KeyboardTaken()) return false;
-  return GetTypingKeyDown(key);
+  return world.input().keysDown.test(static_cast<std::size_t>(key)) &&
+         !(IsTypingKey(key) && world.KeyboardTaken());
 }
 bool Input::GetTypingKeyDown(Key key) {
   return World::Current().input().keysDown.test(static_cast<std::size_t>(key));

@@ -10,12 +10,15 @@ namespace engine {
 // Storage of the statics that belong to one world (GameManager.instance, Dice.canRoll, ...).
 class WorldStatics {
  public:
+  // Read many times a frame: a value that exists is two loads away; the first read of a world
+  // makes it out of line.
   template <typename T>
   T& Get(std::size_t id, const T& initial) {
-    if (id >= slots_.size()) slots_.resize(id + 1);
-    auto& slot = slots_[id];
-    if (!slot) slot = std::make_unique<Slot<T>>(initial);
-    return static_cast<Slot<T>*>(slot.get())->value;
+    if (id < slots_.size()) [[likely]] {
+      if (SlotBase* slot = slots_[id].get()) [[likely]]
+        return static_cast<Slot<T>*>(slot)->value;
+    }
+    return Make(id, initial);
   }
   static std::size_t NextId();
 
@@ -28,6 +31,13 @@ class WorldStatics {
     explicit Slot(const T& v) : value(v) {}
     T value;
   };
+  template <typename T>
+  [[gnu::noinline]] T& Make(std::size_t id, const T& initial) {
+    if (id >= slots_.size()) slots_.resize(id + 1);
+    auto& slot = slots_[id];
+    if (!slot) slot = std::make_unique<Slot<T>>(initial);
+    return static_cast<Slot<T>*>(slot.get())->value;
+  }
   std::vector<std::unique_ptr<SlotBase>> slots_;
 };
 

@@ -34,6 +34,7 @@ void ParticleSystem::Play() {
   bursted_ = false;
   burstsFired_ = 0;
   emitted_ = false;
+  SetUpdateAsleep(false);
 }
 
 void ParticleSystem::Emit(int count, glm::vec2 offset) {
@@ -59,7 +60,10 @@ void ParticleSystem::Emit(int count, glm::vec2 offset) {
 }
 
 void ParticleSystem::Update(float deltaTime) {
-  if (!playing_) return;
+  if (!playing_) {
+    SetUpdateAsleep(true);  // until Play
+    return;
+  }
   elapsed_ += deltaTime;
   const float active = elapsed_ - settings.startDelay;
   if (!bursted_ && active >= 0.0f) {

@@ -28,16 +28,29 @@ void ForEachOfColor(GotiColor color, Visit visit) {
     if (goti != nullptr && goti->gotiColor == color && visit(*goti)) return;
   }
 }
+// The colour's unfinished tokens out of the yard that can use the settled number: how many, and
+// the last of them in spawning order.
+struct Usable {
+  int count = 0;
+  Goti* last = nullptr;
+  Goti* Only() const { return count == 1 ? last : nullptr; }
+};
+Usable UsableTokens(GotiColor color) {
+  const int number = SettledNumber();
+  Usable usable;
+  ForEachOfColor(color, [&](Goti& g) {
+    if (g.isUnlocked && !g.isWinned && g.CanUse(number)) {
+      usable.last = &g;
+      ++usable.count;
+    }
+    return false;
+  });
+  return usable;
+}
 }  // namespace
 
 int AutomaticMover::getUnlockedValidGotis(GotiColor color) const {
-  const int number = SettledNumber();
-  int count = 0;
-  ForEachOfColor(color, [&](const Goti& g) {
-    count += g.isUnlocked && !g.isWinned && g.CanUse(number) ? 1 : 0;
-    return false;
-  });
-  return count;
+  return UsableTokens(color).count;
 }
 
 int AutomaticMover::getUnlockedInValidGotis(GotiColor color) const {
@@ -60,17 +73,7 @@ int AutomaticMover::getUnlockedGotis(GotiColor color) const {
 }
 
 Goti* AutomaticMover::getValidGoti(GotiColor color) const {
-  const int number = SettledNumber();
-  Goti* only = nullptr;
-  int count = 0;
-  ForEachOfColor(color, [&](Goti& g) {
-    if (g.isUnlocked && !g.isWinned && g.CanUse(number)) {
-      only = &g;
-      ++count;
-    }
-    return false;
-  });
-  return count == 1 ? only : nullptr;
+  return UsableTokens(color).Only();
 }
 
 Goti* AutomaticMover::getRandomGotiFrom4(GotiColor color) const {
@@ -84,26 +87,31 @@ Goti* AutomaticMover::getRandomGotiFrom4(GotiColor color) const {
 
 void AutomaticMover::Update(float) {
   // Nothing to play until a roll waits.
-  const Dice* dice = Dice::Instance();
-  if (dice == nullptr || !dice->isRolled) return;
+  Dice* dice = Dice::Instance();
+  if (dice == nullptr) return;
+  if (!dice->isRolled) {
+    dice->SleepUntilRolled(*this);
+    return;
+  }
   const GameManager* gm = GameManager::Instance();
   MatchDriver* driver = MatchDriver::Instance();
   if (gm == nullptr || driver == nullptr) return;
   const GotiColor color = gm->currentGotiColor;
 
-  const int usable = getUnlockedValidGotis(color);
-  autoUnlocker = usable == 0;
+  Usable usable = UsableTokens(color);
+  autoUnlocker = usable.count == 0;
   if (autoUnlocker) {
     Goti* yardToken = getRandomGotiFrom4(color);
     if (yardToken != nullptr && !yardToken->PlayedByComputer() && dice->number == 6 &&
         !yardToken->isUnlocked) {
       driver->Submit(Move(*yardToken));
+      usable = UsableTokens(color);  // the move may have changed the seat's tokens
     }
   }
 
-  Goti* only = getValidGoti(color);
+  Goti* only = usable.Only();
   if (only == nullptr || only->PlayedByComputer()) return;
-  engine::Debug::Log("{}", getUnlockedValidGotis(color));
+  engine::Debug::Log("{}", usable.count);
   const bool nothingInYard = getUnlockedInValidGotis(color) == 3;
   if ((nothingInYard || dice->number != 6) && only->canMove && !only->isMoving) {
     driver->Submit(Move(*only));

@@ -14,7 +14,11 @@ void ComputerAI::Awake() {
 }
 
 void ComputerAI::Update(float) {
-  if (!isWorking) return;
+  if (!isWorking) {
+    // A person's token: nothing to score, ever (the seats are set when the tokens spawn).
+    SetUpdateAsleep(true);
+    return;
+  }
   const Goti* own = goti.Get();
   const GameManager* gm = GameManager::Instance();
   if (own == nullptr || gm == nullptr) return;
@@ -40,19 +44,29 @@ void ComputerAI::Update(float) {
   if (own->isUnlocked && !Calculated) CalculateEvaluation();
 }
 
-Goti* ComputerAI::getTokenAtNode(int nodeIndex) const {
+void ComputerAI::GatherOpposingCells(const Goti& own) {
+  opposingCells_.reset();
+  otherOpposingCells_.clear();
   const GameManager* gm = GameManager::Instance();
-  const Goti* own = goti.Get();
-  if (gm == nullptr || own == nullptr) return nullptr;
-  Goti* found = nullptr;
+  if (gm == nullptr) return;
   for (const auto& ref : gm->gotis) {
-    Goti* other = ref.Get();
-    if (other != nullptr && other->gotiColor != own->gotiColor &&
-        other->currentNodeIndex == nodeIndex) {
-      found = other;
+    const Goti* other = ref.Get();
+    if (other == nullptr || other->gotiColor == own.gotiColor) continue;
+    const int cell = other->currentNodeIndex;
+    if (cell >= 0 && cell < kCellBits) {
+      opposingCells_.set(static_cast<std::size_t>(cell));
+    } else {
+      otherOpposingCells_.push_back(cell);
     }
   }
-  return found;
+}
+
+bool ComputerAI::OpposingTokenOn(int nodeIndex) const {
+  if (nodeIndex >= 0 && nodeIndex < kCellBits) {
+    return opposingCells_.test(static_cast<std::size_t>(nodeIndex));
+  }
+  return std::find(otherOpposingCells_.begin(), otherOpposingCells_.end(), nodeIndex) !=
+         otherOpposingCells_.end();
 }
 
 void ComputerAI::CalculateEvaluation() {
@@ -62,7 +76,8 @@ void ComputerAI::CalculateEvaluation() {
   const int c = own->currentNodeIndex;
   const int d = dice->number;
   const int m = own->moveTo;
-  if (getTokenAtNode(c + d) != nullptr) {
+  GatherOpposingCells(*own);
+  if (OpposingTokenOn(c + d)) {
     advantage = 1.0f;  // a capture may be made
     Calculated = true;
     return;
@@ -75,13 +90,13 @@ void ComputerAI::CalculateEvaluation() {
     return;
   }
   for (int i = 1; i <= 5; ++i) {
-    if (getTokenAtNode(c + i) != nullptr) {
+    if (OpposingTokenOn(c + i)) {
       risk = static_cast<float>(i) / 10.0f;
       advantage = 0.25f;
       Calculated = true;
       return;
     }
-    if (getTokenAtNode(c - i) != nullptr) {
+    if (OpposingTokenOn(c - i)) {
       risk = 0.1f;
       advantage = 0.314f;
       Calculated = true;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bitset>
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace game::match {
@@ -8,7 +11,7 @@ class Goti;
 
 // Scores its token's situation for the computer player once the die has settled while its seat
 // has the chance: a risk and an advantage, from the cell numbers around the token. It sleeps
-// while its seat waits for the chance.
+// while its seat waits for the chance, and for good on a person's token.
 class ComputerAI : public engine::Component {
  public:
   engine::Ref<Goti> goti;
@@ -21,11 +24,18 @@ class ComputerAI : public engine::Component {
   float Advantage() const { return advantage; }
 
   void CalculateEvaluation();
-  // The opposing token found last (in spawning order) on the cell with that number.
-  Goti* getTokenAtNode(int nodeIndex) const;
 
   void Awake() override;
   void Update(float deltaTime) override;
+
+ private:
+  // The cell numbers of the opposing tokens, gathered once per evaluation: the board's numbers
+  // as bits, any other in a list (its capacity kept).
+  void GatherOpposingCells(const Goti& own);
+  bool OpposingTokenOn(int nodeIndex) const;
+  static constexpr int kCellBits = 128;
+  std::bitset<kCellBits> opposingCells_;
+  std::vector<int> otherOpposingCells_;
 };
 
 }  // namespace game::match

@@ -135,15 +135,25 @@ Goti* ComputerAIHandler::bestTokenToMove() {
   return evaluatedAIValues.empty() ? nullptr : evaluatedAIValues.front().goti.Get();
 }
 
+void ComputerAIHandler::ClearRoll() {
+  rollDice = false;
+  SetUpdateAsleep(false);
+}
+
 void ComputerAIHandler::Update(float deltaTime) {
   if (!On) return;
   GameManager* gm = GameManager::Instance();
   Dice* dice = Dice::Instance();
   if (gm == nullptr || dice == nullptr) return;
-  // While the chance is passing there is no computer seat to roll for: the seat that has it is
-  // leaving, and the wait of the one that comes starts when the change is applied. Nor is there
-  // one when the seat's last token has just finished: it is placed, not given another roll.
-  if (!dice->isRolled && !rollDice && !gm->changingChance && hasTokenToPlay()) {
+  if (!dice->isRolled) {
+    // While the chance is passing there is no computer seat to roll for: the seat that has it
+    // is leaving, and the wait of the one that comes starts when the change is applied. Nor is
+    // there one when the seat's last token has just finished: it is placed, not given another
+    // roll. Until a roll waits, the chance changes or the roll is cleared, nothing here acts.
+    if (rollDice || gm->changingChance || !hasTokenToPlay()) {
+      dice->SleepUntilRolled(*this);
+      return;
+    }
     for (const auto& ref : gm->gotis) {
       const Goti* goti = ref.Get();
       if (goti == nullptr || goti->gotiColor != gm->currentGotiColor ||

@@ -26,7 +26,8 @@ struct EvaluatedAIValues {
 
 // Plays the computer seats: rolls after a short wait, brings a token out on a six and otherwise
 // moves the token whose scores are best (Easy, the default). A Hard seat instead searches the
-// next rolls on the rules model and plays the best action in the frame its roll settles.
+// next rolls on the rules model and plays the best action in the frame its roll settles. It
+// sleeps while no roll waits and it has nothing to roll for.
 class ComputerAIHandler : public engine::Component {
  public:
   static inline engine::WorldStatic<engine::Ref<ComputerAIHandler>> instance{
@@ -34,7 +35,7 @@ class ComputerAIHandler : public engine::Component {
   static ComputerAIHandler* Instance() { return instance.Get().Get(); }
 
   bool On = false;
-  bool rollDice = false;
+  bool rollDice = false;  // the seat with the chance has rolled (cleared by ClearRoll)
   std::vector<EvaluatedAIValues> evaluatedAIValues;
   UniversalTiming rollingTime{0.25f};
   std::vector<int> safePointsIndex;
@@ -46,6 +47,9 @@ class ComputerAIHandler : public engine::Component {
   bool isAllTokenUnlocked() const;
   // Some computer-controlled token of the seat that has the chance has not finished.
   bool hasTokenToPlay() const;
+  // The seat with the chance may roll again (a new chance, a roll kept after a move): the
+  // handler, asleep while there was nothing to roll for, looks again.
+  void ClearRoll();
 
   void Awake() override;
   void Update(float deltaTime) override;

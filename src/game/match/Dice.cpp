@@ -1,5 +1,7 @@
 #include "game/match/Dice.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchDriver.h"
@@ -24,6 +26,7 @@ void Dice::StartTumble() {
   ++acceptedRolls;
   MatchSounds::Play(MatchSound::DiceRoll, transform().Position());
   isRolling = true;
+  Wake(tumbleReaders_);
 }
 
 void Dice::ShowSettled(int value) {
@@ -36,10 +39,32 @@ void Dice::ShowSettled(int value) {
 
 void Dice::SetRolled(bool rolled) {
   isRolled = rolled;
+  // Only a waiting roll gives the die's own update something to do.
+  SetUpdateAsleep(!rolled);
+  if (rolled) Wake(rollReaders_);
   if (GameManager* gm = GameManager::Instance()) gm->WakeTokensReadingTheRoll();
 }
 
+void Dice::SleepIn(Readers& readers, engine::Component& reader) {
+  const engine::Ref<engine::Component> ref(reader);
+  if (std::find(readers.begin(), readers.end(), ref) == readers.end()) readers.push_back(ref);
+  reader.SetUpdateAsleep(true);
+}
+
+void Dice::Wake(Readers& readers) {
+  // The readers stay listed (their next sleep finds them there); removed ones are dropped.
+  std::erase_if(readers, [](const engine::Ref<engine::Component>& ref) {
+    engine::Component* reader = ref.Get();
+    if (reader != nullptr) reader->SetUpdateAsleep(false);
+    return reader == nullptr;
+  });
+}
+
 void Dice::Update(float) {
+  if (!isRolled) {
+    SetUpdateAsleep(true);  // SetRolled(true) wakes it
+    return;
+  }
   if (PauseMenu::IsPaused.Get()) return;
   GameManager* gm = GameManager::Instance();
   if (gm == nullptr) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/WorldStatic.h"
@@ -12,7 +13,8 @@ class GameManager;
 
 // The match's die as the players see it: takes roll requests to the match driver, shows the
 // settled number and a third six being void. It updates before every component except its own
-// animation (DicePhysics), so a void roll is shown before anything else in the frame acts on it.
+// animation (DicePhysics), so a void roll is shown before anything else in the frame acts on it,
+// and sleeps while no roll waits.
 class Dice : public engine::Component {
  public:
   static constexpr int kExecutionOrder = -100;
@@ -41,10 +43,21 @@ class Dice : public engine::Component {
   // The settled roll waits (true) or has been used or passed on (false); resting tokens, which
   // read it, wake.
   void SetRolled(bool rolled);
+  // Let a component with nothing to do until the die's next tumble, or until a roll waits,
+  // sleep till then.
+  void SleepUntilTumble(engine::Component& reader) { SleepIn(tumbleReaders_, reader); }
+  void SleepUntilRolled(engine::Component& reader) { SleepIn(rollReaders_, reader); }
 
   void Awake() override;
   void Update(float deltaTime) override;
   void OnMouseDown() override { Roll(); }
+
+ private:
+  using Readers = std::vector<engine::Ref<engine::Component>>;
+  static void SleepIn(Readers& readers, engine::Component& reader);
+  static void Wake(Readers& readers);
+  Readers tumbleReaders_;
+  Readers rollReaders_;
 };
 
 }  // namespace game::match

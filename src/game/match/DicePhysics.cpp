@@ -44,6 +44,8 @@ void DicePhysics::Update(float deltaTime) {
   const glm::vec3 scale = scaleOnStart + (scaleOnMoving - scaleOnStart) * t;
   if (transform().LocalScale() != scale) transform().SetLocalScale(scale);
   normalize = t;
+  // At rest the die keeps this scale and turn until the next tumble wakes the animation.
+  if (!dice->isRolling) dice->SleepUntilTumble(*this);
 }
 
 }  // namespace game::match

@@ -10,7 +10,7 @@ namespace game::match {
 
 // Animates a roll: tumbles and swells the die, asks the match driver for the number when the
 // tumble ends and turns the die to show it. Updates first of all, so the die (Dice) counts a
-// roll in the same frame it settles.
+// roll in the same frame it settles. Between rolls it sleeps.
 class DicePhysics : public engine::Component {
  public:
   static constexpr int kExecutionOrder = -200;

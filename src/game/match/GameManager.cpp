@@ -12,6 +12,7 @@
 #include "game/match/Goti.h"
 #include "game/match/MatchDriver.h"
 #include "game/match/StackingSystem.h"
+#include "game/match/TimeManager.h"
 #include "game/rules/Variant.h"
 #include "qv/save/QVPrefs.h"
 
@@ -173,7 +174,7 @@ void GameManager::ApplyDueChanceChange(float deltaTime) {
   if (chanceIndex > static_cast<int>(chances.size())) chanceIndex = 0;
   for (const ChancesFramework& entry : chances) {
     if (ColorValue(entry.GotiColor) != chanceIndex) continue;
-    if (ComputerAIHandler* handler = ComputerAIHandler::Instance()) handler->rollDice = false;
+    if (ComputerAIHandler* handler = ComputerAIHandler::Instance()) handler->ClearRoll();
     engine::GameObject* die = DiceObj.Get();
     engine::GameObject* spot = entry.diceChanceTransform.Get();
     if (die != nullptr && spot != nullptr) {
@@ -184,18 +185,34 @@ void GameManager::ApplyDueChanceChange(float deltaTime) {
       currentGotiColor = entry.GotiColor;
       MatchDriver::Show(MatchEvent::Kind::Chance, currentGotiColor);
       WakeCellsHoldingTokens();
+      WakeClocks();
     }
     WakeTokensAndComputerPlayers();
   }
   changingChance = false;
   timeToChange = 0.0f;
+  // The computer, asleep while the chance was passing, looks at the seat that has it now.
+  if (ComputerAIHandler* handler = ComputerAIHandler::Instance()) handler->SetUpdateAsleep(false);
 }
 
 void GameManager::WakeTokensAndComputerPlayers() {
   for (const auto& ref : gotis) {
     if (Goti* goti = ref.Get()) {
       goti->SetUpdateAsleep(false);
+      // The other seats' players would only fall asleep again.
+      if (goti->gotiColor != currentGotiColor) continue;
       if (ComputerAI* ai = goti->computerAI.Get()) ai->SetUpdateAsleep(false);
+    }
+  }
+}
+
+void GameManager::WakeClocks() {
+  const engine::GameObject* clocks = timeManager.Get();
+  if (clocks == nullptr) return;
+  const engine::Transform& parent = clocks->transform();
+  for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+    if (TimeManager* clock = parent.GetChild(i).gameObject().GetComponent<TimeManager>()) {
+      clock->SetUpdateAsleep(false);
     }
   }
 }

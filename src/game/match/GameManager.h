@@ -81,8 +81,10 @@ class GameManager : public engine::Component {
 
  private:
   // The computer players sleep while their seat waits and tokens while they rest; a change of
-  // chance wakes them to look.
+  // chance wakes the tokens and the players of the seat that has it to look.
   void WakeTokensAndComputerPlayers();
+  // The Blitz clocks sleep while stopped: a change of chance wakes them.
+  void WakeClocks();
   void ReadSeats();
 };
 

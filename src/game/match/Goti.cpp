@@ -37,7 +37,7 @@ float SquaredDistance(glm::vec3 a, glm::vec3 b) {
 }
 
 void ClearHandlerRoll() {
-  if (ComputerAIHandler* handler = ComputerAIHandler::Instance()) handler->rollDice = false;
+  if (ComputerAIHandler* handler = ComputerAIHandler::Instance()) handler->ClearRoll();
 }
 
 void SetSortingOrder(const engine::Ref<engine::MeshRenderer>& renderer, int order) {

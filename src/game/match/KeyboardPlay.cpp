@@ -63,7 +63,32 @@ void KeyboardPlay::Awake() {
   instance = engine::Ref<KeyboardPlay>(*this);
 }
 
+bool KeyboardPlay::OnlyComputerSeats() {
+  const GameManager* gm = GameManager::Instance();
+  if (gm == nullptr || gm->gotis.empty()) return false;
+  const auto& tokens = gm->gotis;
+  const bool allComputer = std::all_of(tokens.begin(), tokens.end(), [](const auto& ref) {
+    const Goti* goti = ref.Get();
+    return goti != nullptr && goti->PlayedByComputer();
+  });
+  // A seat without a token of its own would be a person's to act on when it has the chance.
+  return allComputer &&
+         std::all_of(gm->playingGotis.begin(), gm->playingGotis.end(),
+                     [&tokens](const PlayingGotisFramework& seat) {
+                       return std::any_of(tokens.begin(), tokens.end(), [&seat](const auto& ref) {
+                         return ref->gotiColor == seat.gotiColor;
+                       });
+                     });
+}
+
 void KeyboardPlay::Update(float /*deltaTime*/) {
+  if (OnlyComputerSeats()) {
+    // No person ever may act: the keys have nothing to do in this match (who plays a seat is
+    // fixed once the tokens have spawned).
+    picked_ = {};
+    SetUpdateAsleep(true);
+    return;
+  }
   Dice* dice = Dice::Instance();
   const bool enter = Input::GetKeyDown(Key::Return);
   const bool rolls = enter || Input::GetKeyDown(Key::Space);

@@ -15,6 +15,7 @@ namespace game::match {
 // and Enter moves the picked one. The keys act, and a pick is shown, only while a person's seat
 // has the chance and is not passing it: never on the computer's turn. The pick clears while a
 // token moves and when the turn passes. Nothing here decides a rule: the die and the tokens do.
+// In a match of computer seats only it sleeps from the first frame.
 class KeyboardPlay : public engine::Component {
  public:
   static inline engine::WorldStatic<engine::Ref<KeyboardPlay>> instance{
@@ -36,6 +37,8 @@ class KeyboardPlay : public engine::Component {
   static bool ATokenMoves();
   // Whether the seat with the chance is a person's and the chance is not passing.
   static bool APersonMayAct();
+  // Whether the match's tokens have spawned and the computer plays every one of them.
+  static bool OnlyComputerSeats();
   void Pick(int step);
   engine::Ref<Goti> picked_;
   std::vector<Goti*> movable_;  // filled and emptied within each pick: its capacity is kept

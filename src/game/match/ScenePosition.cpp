@@ -44,7 +44,9 @@ void SetClocks(engine::World& world, const rules::MatchState& state,
     auto* clock = object->GetComponent<TimeManager>();
     if (clock == nullptr) continue;
     const int seat = state.SeatOf(static_cast<int>(clock->managerOf));
-    if (seat >= 0) clock->timeToFinish = clocks[static_cast<std::size_t>(seat)];
+    if (seat < 0) continue;
+    clock->timeToFinish = clocks[static_cast<std::size_t>(seat)];
+    clock->SetUpdateAsleep(false);  // to show it
   }
 }
 

@@ -20,7 +20,8 @@ void TimeManager::Start() {
 void TimeManager::Update(float deltaTime) {
   const GameManager* gm = GameManager::Instance();
   if (gm == nullptr || !gm->blitZLudo) return;
-  if (managerOf == gm->currentGotiColor) {
+  const bool ticking = managerOf == gm->currentGotiColor;
+  if (ticking) {
     leftAtFrameStart_ = timeToFinish;
     ticked_ = true;
     timeToFinish -= deltaTime;
@@ -29,6 +30,9 @@ void TimeManager::Update(float deltaTime) {
   minutes = (whole % 3600) / 60;
   seconds = whole % 60;
   if (timeToFinish > 0.0f) {
+    // A stopped clock shows the same until its seat has the chance again (GameManager wakes
+    // it) or its time is set (a continued match).
+    if (!ticking) SetUpdateAsleep(true);
     if (minutes == shownMinutes_ && seconds == shownSeconds_) return;
     shownMinutes_ = minutes;
     shownSeconds_ = seconds;

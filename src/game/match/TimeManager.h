@@ -8,7 +8,7 @@
 namespace game::match {
 
 // A seat's Blitz clock: runs while its seat has the chance; at zero the seat loses and every
-// other seat still in the match is placed ahead of it.
+// other seat still in the match is placed ahead of it. Stopped, it sleeps.
 class TimeManager : public engine::Component {
  public:
   GotiColor managerOf = GotiColor::White;

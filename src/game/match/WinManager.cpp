@@ -108,6 +108,7 @@ void WinManager::AddWinner(GotiColor gotiColor) {
   GameManager* gm = GameManager::Instance();
   if (gm != nullptr && !gm->blitZLudo) UpdateFeedback(gotiColor);
   ++currentPrize;
+  SetUpdateAsleep(false);
   if (gm != nullptr) gm->removePlayingGoti(gotiColor);
 }
 
@@ -135,7 +136,12 @@ void WinManager::Update(float deltaTime) {
   GameManager* gm = GameManager::Instance();
   if (gm == nullptr) return;
   if (currentPrize == gm->playingGotiIndex && !finalFeedback) PlaceLastSeat();
-  if (gm->playingGotiIndex >= currentPrize) return;  // the match goes on
+  if (gm->playingGotiIndex >= currentPrize) {
+    // The match goes on; with more than one seat left to place, nothing here acts until the
+    // next seat is placed (AddWinner wakes it).
+    if (gm->playingGotiIndex > currentPrize) SetUpdateAsleep(true);
+    return;
+  }
   if (!spawnEffect) Celebrate();
   if (completeTheGame) return;
   winTime.MinActionTime += deltaTime;

@@ -31,7 +31,7 @@ struct PlaceMarker {
 };
 
 // Ranks the seats as they leave the game, ends the match when one is left, stages the
-// celebration and the result panel and pays out the stake.
+// celebration and the result panel and pays out the stake. It sleeps between places.
 class WinManager : public engine::Component {
  public:
   static inline engine::WorldStatic<engine::Ref<WinManager>> instance{engine::Ref<WinManager>()};
