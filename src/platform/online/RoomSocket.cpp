@@ -73,6 +73,11 @@ struct RoomSocket::Impl : std::enable_shared_from_this<RoomSocket::Impl> {
     if (closed) return;
     closing = true;
     if (!open) return Finish();
+    // The WebSocket layer's own bound on the close handshake (30 s by default) would outlast
+    // the socket being closed under it: it gets the same bound.
+    auto bound = websocket::stream_base::timeout::suggested(beast::role_type::client);
+    bound.handshake_timeout = kCloseWait;
+    ws.set_option(bound);
     auto self = shared_from_this();
     closeDeadline.expires_after(kCloseWait);
     closeDeadline.async_wait([self](beast::error_code error) {
