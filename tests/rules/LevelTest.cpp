@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "content/match/RulesBoard.h"
@@ -103,6 +105,34 @@ TEST(Levels, ASeedReplaysTheSameMatch) {
     EXPECT_EQ(a.trace, b.trace);
     EXPECT_EQ(a.places, b.places);
     EXPECT_EQ(a.places.size(), seats.size());
+  }
+}
+
+// Hard's choices are pinned: matches of Hard seats only, in every variant with two and four
+// seats, replay the moves recorded when the search was last changed (a digest of each trace),
+// so a faster search that changes a single decision fails here.
+TEST(Levels, HardSeatsReplayTheirPinnedMatches) {
+  const std::vector<std::vector<RulesSeat>> seatings{
+      {{1, Level::Hard}, {3, Level::Hard}},
+      {{1, Level::Hard}, {4, Level::Hard}, {3, Level::Hard}, {2, Level::Hard}}};
+  // Per variant and seating, the match of seed 8.
+  constexpr std::uint64_t kPinned[4][2] = {{12943954638578918551u, 17024234335676838413u},
+                                           {12943954638578918551u, 4554032635662628695u},
+                                           {11672611384018866568u, 10861375744750552353u},
+                                           {11561196282716908308u, 6196072444294611938u}};
+  for (int v = 0; v < 4; ++v) {
+    for (std::size_t k = 0; k < seatings.size(); ++k) {
+      const auto played =
+          PlayRulesMatch(RulesBoard(), static_cast<Variant>(v), seatings[k], 8, true);
+      ASSERT_TRUE(played.finished);
+      std::uint64_t digest = 14695981039346656037u;  // FNV-1a over every line and its end
+      for (const std::string& line : played.trace) {
+        for (const char c : line + '\n') {
+          digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211u;
+        }
+      }
+      EXPECT_EQ(digest, kPinned[v][k]) << "variant " << v << ", " << seatings[k].size() << " seats";
+    }
   }
 }
 

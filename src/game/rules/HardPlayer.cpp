@@ -41,36 +41,58 @@ constexpr Weights WeightsOf(Variant variant) {
 
 }  // namespace
 
-float HardPlayer::Strength(const MatchState& state, int seat, const VariantRule& rule) const {
+void HardPlayer::UseVariant(Variant variant) {
+  if (tables_.built && tables_.variant == variant) return;
+  const Board& board = *board_;
+  const VariantRule& rule = RuleOf(variant);
+  const Weights w = WeightsOf(variant);
+  tables_.variant = variant;
+  tables_.built = true;
+  for (int m = 0; m <= kFinished; ++m) {
+    float worth = w.out + w.step * static_cast<float>(m);
+    if (m >= kHomeColumnMoveTo) worth += w.home;
+    if (m == kFinished) worth += w.done;
+    tables_.worth[static_cast<std::size_t>(m)] = worth;
+  }
+  for (int colourValue = 0; colourValue < kColours; ++colourValue) {
+    for (int m = 0; m <= kFinished; ++m) {
+      int exposed = kOutOfReach;
+      int plain = kOutOfReach;
+      if (colourValue != 0 && m != 0 && m <= kLastTrackMoveTo) {
+        const int cell = board.CellAtMove(colourValue, m);
+        if (rule.Exposed(board.Safe(cell))) exposed = cell;
+        if (!board.Safe(cell)) plain = cell;
+      }
+      tables_.exposed[static_cast<std::size_t>(colourValue)][static_cast<std::size_t>(m)] =
+          static_cast<std::uint8_t>(exposed);
+      tables_.plain[static_cast<std::size_t>(colourValue)][static_cast<std::size_t>(m)] =
+          static_cast<std::uint8_t>(plain);
+    }
+  }
+}
+
+float HardPlayer::Strength(const MatchState& state, int seat) const {
   if (state.Placed(seat)) {
     for (int p = 0; p < state.placeCount; ++p) {
       if (state.places[p] == seat) return kPlacedFirst - kPerPlace * static_cast<float>(p);
     }
   }
-  const Board& board = *board_;
   const Reach& reach = reach_;
   const Weights w = WeightsOf(state.variant);
-  const int colourValue = state.colour[seat];
+  const auto& exposed = tables_.exposed[state.colour[seat]];
   float total = 0.0f;
   for (const TokenState& token : state.tokens[seat]) {
     const int m = token.moveTo;
     if (m == 0) continue;
-    float worth = w.out + w.step * static_cast<float>(m);
-    if (m >= kHomeColumnMoveTo) worth += w.home;
-    if (m == kFinished) worth += w.done;
-    if (m <= kLastTrackMoveTo) {
-      const int cell = board.PathCell(colourValue, m - 1);
-      const bool safe = board.Safe(cell);
-      if (rule.Exposed(safe)) {
-        // The other seats' reach: a placed seat reaches nothing, and this one is not placed.
-        const int hits = reachOfAll_[cell] - reach[seat][cell];
-        // Out of every roll's reach nothing is lost: the same values as subtracting nothing.
-        if (hits > 0) {
-          const float danger = static_cast<float>(std::min(hits, 6)) / 6.0f;
-          worth -= w.loss * danger * worth;
-          total -= w.kickLoss * danger;
-        }
-      }
+    float worth = tables_.worth[m];
+    // The other seats' reach: a placed seat reaches nothing, and this one is not placed.
+    const int cell = exposed[m];
+    const int hits = reachOfAll_[cell] - reach[seat][cell];
+    // Out of every roll's reach nothing is lost: the same values as subtracting nothing.
+    if (hits > 0) {
+      const float danger = static_cast<float>(std::min(hits, 6)) / 6.0f;
+      worth -= w.loss * danger * worth;
+      total -= w.kickLoss * danger;
     }
     total += worth;
   }
@@ -79,11 +101,9 @@ float HardPlayer::Strength(const MatchState& state, int seat, const VariantRule&
     // Opponent tokens on normal cells within reach of this seat's next roll.
     for (int s = 0; s < state.seatCount; ++s) {
       if (s == seat || state.Placed(s)) continue;
-      for (const TokenState& other : state.tokens[s]) {
-        if (other.moveTo == 0 || other.moveTo > kLastTrackMoveTo) continue;
-        const int cell = board.PathCell(state.colour[s], other.moveTo - 1);
-        if (!board.Safe(cell)) capturable += reach[seat][cell];
-      }
+      const auto& plain = tables_.plain[state.colour[s]];
+      for (const TokenState& other : state.tokens[s])
+        capturable += reach[seat][plain[other.moveTo]];
     }
     total += w.kickChance * static_cast<float>(std::min(capturable, 6)) / 6.0f;
   }
@@ -109,26 +129,120 @@ void HardPlayer::MarkReach(const MatchState& state, bool on) {
   }
 }
 
-HardPlayer::Values HardPlayer::Evaluate(const MatchState& state) {
-  const VariantRule& rule = RuleOf(state.variant);
-  MarkReach(state, true);
-  std::array<float, kMaxSeats> strength{};
-  for (int s = 0; s < state.seatCount; ++s) strength[s] = Strength(state, s, rule);
-  MarkReach(state, false);
+void HardPlayer::MarkTokenReach(int colourValue, int seat, int moveTo, int step) {
+  if (moveTo == 0 || moveTo > kLastTrackMoveTo) return;
+  for (int d = 1; d <= 6; ++d) {
+    const int cell = board_->CellAtMove(colourValue, moveTo + d);
+    reach_[seat][cell] = static_cast<std::uint8_t>(reach_[seat][cell] + step);
+    reachOfAll_[cell] = static_cast<std::uint8_t>(reachOfAll_[cell] + step);
+  }
+}
+
+HardPlayer::Values HardPlayer::Standing(const MatchState& state,
+                                        const std::array<float, kMaxSeats>& strength) {
+  // The strongest other seat of every seat is the strongest of all, or for that one the second
+  // (strengths are finite and never -0, so the largest value is the same however it is found).
+  constexpr float kNone = -std::numeric_limits<float>::infinity();
+  float first = kNone;
+  float second = kNone;
+  int firstSeat = -1;
+  for (int s = 0; s < state.seatCount; ++s) {
+    if (strength[s] > first) {
+      second = first;
+      first = strength[s];
+      firstSeat = s;
+    } else if (strength[s] > second) {
+      second = strength[s];
+    }
+  }
   Values values{};
   for (int s = 0; s < state.seatCount; ++s) {
-    float strongest = -std::numeric_limits<float>::infinity();
-    for (int o = 0; o < state.seatCount; ++o) {
-      if (o != s) strongest = std::max(strongest, strength[o]);
-    }
-    values[s] = strongest == -std::numeric_limits<float>::infinity() ? strength[s]
-                                                                     : strength[s] - strongest;
+    const float strongest = s == firstSeat ? second : first;
+    values[s] = strongest == kNone ? strength[s] : strength[s] - strongest;
   }
   return values;
 }
 
-HardPlayer::Values HardPlayer::AfterRoll(const MatchState& state, int depth) {
-  if (state.Over() || depth == 0) return Evaluate(state);
+HardPlayer::Values HardPlayer::Evaluate(const MatchState& state) {
+  UseVariant(state.variant);
+  MarkReach(state, true);
+  std::array<float, kMaxSeats> strength{};
+  for (int s = 0; s < state.seatCount; ++s) strength[s] = Strength(state, s);
+  MarkReach(state, false);
+  return Standing(state, strength);
+}
+
+void HardPlayer::SetLeafBase(const MatchState& state) {
+  MarkReach(state, true);
+  for (int s = 0; s < state.seatCount; ++s) {
+    leafBase_.strength[s] = Strength(state, s);
+    const auto& exposed = tables_.exposed[state.colour[s]];
+    for (int t = 0; t < kTokensPerSeat; ++t) {
+      leafBase_.reachOnToken[s][t] = reachOfAll_[exposed[state.tokens[s][t].moveTo]];
+    }
+  }
+  leafBase_.state = &state;
+}
+
+HardPlayer::Values HardPlayer::EvaluateFromBase(const MatchState& state, std::uint16_t moved) {
+  const MatchState& base = *leafBase_.state;
+  // A token's reach counts while its seat is not placed, as in MarkReach.
+  struct Change {
+    std::uint8_t seat;
+    std::uint8_t from;
+    std::uint8_t to;
+  };
+  std::array<Change, kMaxSeats * kTokensPerSeat> changes;
+  int changeCount = 0;
+  std::uint8_t changedSeats = 0;  // bit per seat whose tokens or place differ from the base's
+  for (std::uint16_t left = moved; left != 0;
+       left = static_cast<std::uint16_t>(left & (left - 1))) {
+    const int b = std::countr_zero(left);
+    const int s = b / kTokensPerSeat;
+    const int t = b % kTokensPerSeat;
+    changedSeats = static_cast<std::uint8_t>(changedSeats | 1 << s);
+    const int from = base.Placed(s) ? 0 : base.tokens[s][t].moveTo;
+    const int to = state.Placed(s) ? 0 : state.tokens[s][t].moveTo;
+    if (from == to) continue;
+    MarkTokenReach(state.colour[s], s, from, -1);
+    MarkTokenReach(state.colour[s], s, to, 1);
+    changes[static_cast<std::size_t>(changeCount++)] = {static_cast<std::uint8_t>(s),
+                                                        static_cast<std::uint8_t>(from),
+                                                        static_cast<std::uint8_t>(to)};
+  }
+  if (changedSeats == 0) return Standing(state, leafBase_.strength);
+  const bool countsCaptures = WeightsOf(state.variant).kickChance > 0.0f;
+  std::array<float, kMaxSeats> strength{};
+  for (int s = 0; s < state.seatCount; ++s) {
+    // A seat's strength reads its own tokens and place, the others' reach where its tokens can
+    // be sent home and, where chances to capture count, the others' tokens against its reach.
+    const auto others = static_cast<std::uint8_t>(changedSeats & ~(1 << s));
+    bool again = (changedSeats >> s & 1) != 0 || (countsCaptures && others != 0);
+    if (!again && !state.Placed(s)) {
+      const auto& exposed = tables_.exposed[state.colour[s]];
+      for (int t = 0; t < kTokensPerSeat; ++t) {
+        again = again ||
+                reachOfAll_[exposed[state.tokens[s][t].moveTo]] != leafBase_.reachOnToken[s][t];
+      }
+    }
+    strength[s] = again ? Strength(state, s) : leafBase_.strength[s];
+  }
+  for (int c = changeCount - 1; c >= 0; --c) {
+    const Change& change = changes[static_cast<std::size_t>(c)];
+    const int colourValue = state.colour[change.seat];
+    MarkTokenReach(colourValue, change.seat, change.to, -1);
+    MarkTokenReach(colourValue, change.seat, change.from, 1);
+  }
+  return Standing(state, strength);
+}
+
+HardPlayer::Values HardPlayer::AfterRoll(const MatchState& state, int depth, std::uint16_t moved) {
+  if (state.Over() || depth == 0) {
+    return leafBase_.state != nullptr ? EvaluateFromBase(state, moved) : Evaluate(state);
+  }
+  // One roll from the end every position below is a leaf: they start from this one's tables.
+  const bool leavesBelow = depth == 1;
+  if (leavesBelow) SetLeafBase(state);
   Values sum{};
   // A roll no token plays changes only the chance, the six streak and the pending roll: numbers
   // that leave them the same lead to the same position, looked at once.
@@ -151,10 +265,14 @@ HardPlayer::Values HardPlayer::AfterRoll(const MatchState& state, int depth) {
                unplayed->extraChance == next.extraChance) {
       v = unplayed->value;
     } else {
-      v = AfterRoll(next, depth - 1);
+      v = AfterRoll(next, depth - 1, 0);
       unplayed = Unplayed{next.current, next.sixStreak, next.pending, next.extraChance, v};
     }
     for (int s = 0; s < kMaxSeats; ++s) sum[s] += v[s];
+  }
+  if (leavesBelow) {
+    leafBase_.state = nullptr;
+    MarkReach(state, false);
   }
   for (float& v : sum) v /= 6.0f;
   return sum;
@@ -175,9 +293,15 @@ HardPlayer::Values HardPlayer::BestAction(const MatchState& state, int depth, in
     }
     if (repeat) continue;
     MatchState next = state;
-    next.Apply(*board_, k);
+    const ActionResult result = next.Apply(*board_, k);
     ++nodes_;
-    const Values v = AfterRoll(next, depth);
+    // The tokens the action can have changed: the one it moved, those it sent home and every
+    // token of a seat it placed (a placed seat reaches nothing).
+    auto moved = static_cast<std::uint16_t>(1 << (mover * kTokensPerSeat + k) | result.captured);
+    for (unsigned placed = result.placed; placed != 0; placed &= placed - 1) {
+      moved |= static_cast<std::uint16_t>(0xF << (std::countr_zero(placed) * kTokensPerSeat));
+    }
+    const Values v = AfterRoll(next, depth, moved);
     if (v[mover] > bestValue) {
       bestValue = v[mover];
       best = v;
@@ -189,6 +313,7 @@ HardPlayer::Values HardPlayer::BestAction(const MatchState& state, int depth, in
 
 int HardPlayer::Choose(const MatchState& state) {
   nodes_ = 0;
+  UseVariant(state.variant);
   const std::uint8_t legal = state.LegalActions();
   if (std::has_single_bit(legal)) return std::countr_zero(legal);
   int chosen = legal != 0 ? std::countr_zero(legal) : -1;
