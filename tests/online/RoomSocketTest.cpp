@@ -32,13 +32,19 @@ struct Heard {
   int closeCode = 0;
 };
 
-// A WebSocket server for one client on a free loopback port, on a thread of its own. It reads
-// until the client closes (answering the close frame), or, when it is deaf, reads nothing and
-// holds the connection open until the test lets it go.
+// How the server meets its client.
+enum class Manner {
+  Answers,          // reads until the client closes, answering the close frame
+  DeafToClose,      // opens the WebSocket, then reads nothing until the test lets it go
+  DeafToHandshake,  // reads the handshake's request, then answers nothing until let go
+};
+
+// A WebSocket server for one client on a free loopback port, on a thread of its own.
 class OneClientServer {
  public:
-  explicit OneClientServer(bool deaf) : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}) {
-    thread_ = std::thread([this, deaf] { Serve(deaf); });
+  explicit OneClientServer(Manner manner)
+      : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}) {
+    thread_ = std::thread([this, manner] { Serve(manner); });
   }
   ~OneClientServer() {
     letGo_.set_value();
@@ -49,14 +55,25 @@ class OneClientServer {
 
   std::string Port() const { return std::to_string(acceptor_.local_endpoint().port()); }
   Heard Wait() { return heard_.get_future().get(); }
+  // Once a client's WebSocket handshake has begun (Manner::DeafToHandshake).
+  bool RequestHeard() {
+    return requestHeard_.get_future().wait_for(std::chrono::seconds(10)) ==
+           std::future_status::ready;
+  }
 
  private:
-  void Serve(bool deaf) {
+  void Serve(Manner manner) {
     Heard heard;
     try {
       websocket::stream<tcp::socket> ws(acceptor_.accept());
-      ws.accept();
-      if (deaf) {
+      if (manner == Manner::DeafToHandshake) {
+        char request[512];
+        ws.next_layer().read_some(asio::buffer(request));
+        requestHeard_.set_value();
+      } else {
+        ws.accept();
+      }
+      if (manner != Manner::Answers) {
         letGo_.get_future().wait();
       } else {
         for (;;) {
@@ -80,6 +97,7 @@ class OneClientServer {
   asio::io_context io_;
   tcp::acceptor acceptor_;
   std::promise<Heard> heard_;
+  std::promise<void> requestHeard_;
   std::promise<void> letGo_;
   std::thread thread_;
 };
@@ -98,7 +116,7 @@ bool Opened(online::RoomSocket& socket) {
 }
 
 TEST(RoomSocket, GoingSendsTheQueueThenACloseFrame) {
-  OneClientServer server(false);
+  OneClientServer server(Manner::Answers);
   auto socket = std::make_unique<online::RoomSocket>("127.0.0.1", server.Port(), "/room");
   ASSERT_TRUE(Opened(*socket));
   // The second message is still queued behind the first as the owner goes: a leave behind a
@@ -112,15 +130,18 @@ TEST(RoomSocket, GoingSendsTheQueueThenACloseFrame) {
   EXPECT_EQ(heard.closeCode, static_cast<int>(websocket::close_code::normal));
 }
 
-TEST(RoomSocket, AServerThatNeverAnswersTheCloseHoldsTheGoingUpOnlyBriefly) {
-  OneClientServer server(true);
-  auto socket = std::make_unique<online::RoomSocket>("127.0.0.1", server.Port(), "/room");
-  ASSERT_TRUE(Opened(*socket));
-  const auto start = Clock::now();
-  socket.reset();
-  // The socket's bound is half a second; the WebSocket layer's own close timeout is far
-  // longer, and a leave must never hang the game on it.
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+// The socket's bound is half a second; the WebSocket layer's own handshake and close timeouts
+// are far longer, and going must never hang the game on them.
+TEST(RoomSocket, AServerThatNeverAnswersHoldsTheGoingUpOnlyBriefly) {
+  for (const Manner manner : {Manner::DeafToClose, Manner::DeafToHandshake}) {
+    SCOPED_TRACE(manner == Manner::DeafToClose ? "deaf to the close" : "deaf to the handshake");
+    OneClientServer server(manner);
+    auto socket = std::make_unique<online::RoomSocket>("127.0.0.1", server.Port(), "/room");
+    ASSERT_TRUE(manner == Manner::DeafToClose ? Opened(*socket) : server.RequestHeard());
+    const auto start = Clock::now();
+    socket.reset();
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+  }
 }
 
 }  // namespace

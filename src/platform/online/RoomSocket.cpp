@@ -63,8 +63,7 @@ struct RoomSocket::Impl : std::enable_shared_from_this<RoomSocket::Impl> {
     outgoing.clear();
     closeDeadline.cancel();
     resolver.cancel();
-    beast::error_code ignored;
-    beast::get_lowest_layer(ws).socket().close(ignored);
+    beast::get_lowest_layer(ws).close();
   }
 
   // The owner is going: what it queued (a leave above all) goes out first, then the WebSocket
@@ -73,11 +72,6 @@ struct RoomSocket::Impl : std::enable_shared_from_this<RoomSocket::Impl> {
     if (closed) return;
     closing = true;
     if (!open) return Finish();
-    // The WebSocket layer's own bound on the close handshake (30 s by default) would outlast
-    // the socket being closed under it: it gets the same bound.
-    auto bound = websocket::stream_base::timeout::suggested(beast::role_type::client);
-    bound.handshake_timeout = kCloseWait;
-    ws.set_option(bound);
     auto self = shared_from_this();
     closeDeadline.expires_after(kCloseWait);
     closeDeadline.async_wait([self](beast::error_code error) {
@@ -104,13 +98,20 @@ struct RoomSocket::Impl : std::enable_shared_from_this<RoomSocket::Impl> {
 
   void OnConnect(beast::error_code error) {
     if (error) return Fail("connecting", error);
-    beast::get_lowest_layer(ws).expires_never();
-    ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+    // The WebSocket handshake is bounded on the TCP layer like the connect, and the close by
+    // kCloseWait: the WebSocket layer's own timers (a 30 s handshake bound by default) run on
+    // after the socket is closed under them and would hold up the owner's going.
+    beast::get_lowest_layer(ws).expires_after(kConnectTimeout);
+    ws.set_option(
+        websocket::stream_base::timeout{.handshake_timeout = websocket::stream_base::none(),
+                                        .idle_timeout = websocket::stream_base::none(),
+                                        .keep_alive_pings = false});
     ws.read_message_max(kMaxMessageBytes);
     ws.binary(true);
     auto self = shared_from_this();
     ws.async_handshake(host, target, [self](beast::error_code e) {
       if (e) return self->Fail("the WebSocket handshake", e);
+      beast::get_lowest_layer(self->ws).expires_never();
       self->open = true;
       self->Tell(SocketNews::Kind::Opened, "");
       self->Read();
