@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <random>
 
 #include "game/rules/Die.h"
+#include "game/rules/Mt19937.h"
 
 namespace {
 
@@ -36,6 +39,45 @@ TEST(RulesDie, ASeedRepeatsItsRolls) {
     differs = differs || n != c.Roll();
   }
   EXPECT_TRUE(differs);
+}
+
+// The die's generator twists each word as it is drawn; the words are still the standard
+// generator's, through the first twist and the second (words 624 and 1248 on).
+TEST(RulesDie, TheGeneratorGivesTheStandardTwistersWords) {
+  for (const std::uint32_t seed : {0u, 1u, 5489u, 0x9E3779B9u, 0xFFFFFFFFu}) {
+    game::rules::Mt19937 ours(seed);
+    std::mt19937 standard(seed);
+    for (int i = 0; i < 2000; ++i) {
+      ASSERT_EQ(ours(), standard()) << "seed " << seed << ", word " << i;
+    }
+  }
+}
+
+// The seeded stream by its definition: each word of the standard generator gives four bytes,
+// lowest first, handed to the die through its byte interface.
+struct StandardWordBytes final : game::rules::DieBytes {
+  explicit StandardWordBytes(std::uint32_t seed) : engine(seed) {}
+  std::uint8_t Next() override {
+    if (left == 0) {
+      word = static_cast<std::uint32_t>(engine());
+      left = 4;
+    }
+    const auto byte = static_cast<std::uint8_t>(word & 0xFFu);
+    word >>= 8;
+    --left;
+    return byte;
+  }
+  std::mt19937 engine;
+  std::uint32_t word = 0;
+  int left = 0;
+};
+
+TEST(RulesDie, ASeededDieRollsItsStreamsDefinition) {
+  for (const std::uint32_t seed : {1u, 11u, 5489u}) {
+    Die seeded = Die::Seeded(seed);
+    Die defined(std::make_unique<StandardWordBytes>(seed));
+    for (int i = 0; i < 3000; ++i) ASSERT_EQ(seeded.Roll(), defined.Roll()) << "roll " << i;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,105 @@ TEST(Levels, EasyKeepsTheEarlierTokenUnlessALaterOneIsBetterOnBothScores) {
   // Blue two cells behind token 1 instead: risk 0.1, advantage 0.314 beats 0.2 / 0.25.
   state.tokens[1][0].lastCell = 28;
   EXPECT_EQ(easy.Choose(state, RulesBoard()), 1);
+}
+
+// The Easy rule in its plainest form: the cell numbers near the token looked up one by one.
+class PlainEasy {
+ public:
+  explicit PlainEasy(const Board& board) : board_(board) {}
+
+  void Score(const MatchState& state) {
+    const int seat = state.current;
+    if (state.pending == 6) {
+      for (const TokenState& t : state.tokens[seat]) {
+        if (t.moveTo == 0) return;
+      }
+    }
+    for (int k = 0; k < kTokensPerSeat; ++k) {
+      const TokenState& own = state.tokens[seat][k];
+      if (own.moveTo != 0) Evaluate(state, own, scores[seat][k]);
+    }
+  }
+
+  std::array<std::array<EasyPlayer::Score, kTokensPerSeat>, kMaxSeats> scores{};
+
+ private:
+  static bool OpponentOn(const MatchState& state, int number) {
+    for (int s = 0; s < state.seatCount; ++s) {
+      for (const TokenState& t : state.tokens[s]) {
+        const bool onBoard = t.lastCell >= 0 && t.lastCell < kMaxCellNumber;
+        if (s != state.current && onBoard && t.lastCell == number) return true;
+      }
+    }
+    return false;
+  }
+
+  void Evaluate(const MatchState& state, const TokenState& own, EasyPlayer::Score& score) const {
+    const int c = own.lastCell;
+    const int d = state.pending;
+    if (OpponentOn(state, c + d)) {
+      score.advantage = 1.0f;
+      return;
+    }
+    if (own.moveTo + d == kFinished - 1) {
+      score = {0.0f, 0.75f};
+      return;
+    }
+    for (int i = 1; i <= 5; ++i) {
+      if (OpponentOn(state, c + i)) {
+        score = {static_cast<float>(i) / 10.0f, 0.25f};
+        return;
+      }
+      if (OpponentOn(state, c - i)) {
+        score = {0.1f, 0.314f};
+        return;
+      }
+    }
+    if (board_.HasSafePoints()) score.risk = board_.SafeNumber(c) ? 0.1f : 0.25f;
+  }
+
+  const Board& board_;
+};
+
+// Easy's kept scores, and so its choices, are the plain rule's after every choice of a long run
+// of random positions: tokens crowded on few cells, cell numbers off the board's range (a
+// restored match may carry any), the scores each choice leaves behind read by the next. On the
+// board with its safe points and on one without.
+TEST(Levels, EasyScoresAsThePlainRuleDoes) {
+  LayoutSpec noSafePoints = content::match::RulesLayout();
+  for (CellSpec& cell : noSafePoints.cells) cell.safe = false;
+  std::string error;
+  const std::optional<Board> plainBoard = Board::Build(noSafePoints, error);
+  ASSERT_TRUE(plainBoard) << error;
+  for (const Board* board : {&RulesBoard(), &*plainBoard}) {
+    Generator random(17);
+    EasyPlayer easy;
+    PlainEasy plain(*board);
+    for (int i = 0; i < 20000; ++i) {
+      MatchState state = RandomPosition(random);
+      for (auto& seat : state.tokens) {
+        for (TokenState& t : seat) {
+          const int kind = random.Below(8);
+          t.lastCell =
+              static_cast<std::int16_t>(kind == 0   ? random.Below(1100) - 40
+                                        : kind == 1 ? 0
+                                        : kind == 2 ? 100 * (1 + random.Below(4)) + random.Below(7)
+                                                    : 1 + random.Below(14));
+        }
+      }
+      state.pending = static_cast<std::uint8_t>(1 + random.Below(6));
+      if (state.LegalActions() == 0) continue;
+      const int chosen = easy.Choose(state, *board);
+      plain.Score(state);
+      for (int s = 0; s < kMaxSeats; ++s) {
+        for (int k = 0; k < kTokensPerSeat; ++k) {
+          ASSERT_EQ(easy.ScoreOf(s, k).risk, plain.scores[s][k].risk) << "position " << i;
+          ASSERT_EQ(easy.ScoreOf(s, k).advantage, plain.scores[s][k].advantage) << "position " << i;
+        }
+      }
+      ASSERT_TRUE(state.LegalActions() >> chosen & 1) << "position " << i;
+    }
+  }
 }
 
 TEST(Levels, ASeedReplaysTheSameMatch) {

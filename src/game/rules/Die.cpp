@@ -13,18 +13,19 @@ int Generator::Below(int bound) {
   return static_cast<int>(draw % n);
 }
 
-std::uint8_t SeededDieBytes::Next() {
-  if (left_ == 0) {
-    word_ = static_cast<std::uint32_t>(engine_());
-    left_ = 4;
+void SeededDieBytes::Refill() {
+  for (std::size_t w = 0; w < block_.size(); w += 4) {
+    const std::uint32_t word = engine_();
+    for (std::size_t b = 0; b < 4; ++b) block_[w + b] = static_cast<std::uint8_t>(word >> (8 * b));
   }
-  const auto byte = static_cast<std::uint8_t>(word_ & 0xFFu);
-  word_ >>= 8;
-  --left_;
-  return byte;
+  used_ = 0;
 }
 
 Die::Die(std::unique_ptr<DieBytes> bytes) : bytes_(std::move(bytes)) {
+  sixLimit_ = DrawSixLimit();
+}
+
+Die::Die(const SeededDieBytes& seeded) : seeded_(seeded) {
   sixLimit_ = DrawSixLimit();
 }
 
@@ -32,14 +33,14 @@ int Die::Below(int n) {
   const int limit = 256 - 256 % n;
   int b = 0;
   do {
-    b = bytes_->Next();
+    b = NextByte();
   } while (b >= limit);
   return b % n;
 }
 
 int Die::Roll() {
   const int drawn = 1 + Below(6);
-  dryStreak_ = drawn == 6 ? 0 : dryStreak_ + 1;
+  dryStreak_ = static_cast<int>(drawn != 6) * (dryStreak_ + 1);  // without a branch
   if (dryStreak_ == sixLimit_) {
     dryStreak_ = 0;
     sixLimit_ = DrawSixLimit();

@@ -5,9 +5,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <random>
+#include <optional>
 
 #include "game/rules/DieBytes.h"
+#include "game/rules/Mt19937.h"
 
 namespace game::rules {
 
@@ -18,7 +19,7 @@ class Generator {
   int Below(int bound);
 
  private:
-  std::mt19937 engine_;
+  Mt19937 engine_;
 };
 
 // The match's die, drawing from its own byte stream by this rule:
@@ -32,14 +33,19 @@ class Die {
  public:
   explicit Die(std::unique_ptr<DieBytes> bytes);
   // A die on the seeded stream, for matches that a number must reproduce.
-  static Die Seeded(std::uint32_t seed) { return Die(std::make_unique<SeededDieBytes>(seed)); }
+  static Die Seeded(std::uint32_t seed) { return Die(SeededDieBytes(seed)); }
 
   int Roll();
 
  private:
+  explicit Die(const SeededDieBytes& seeded);
   int Below(int n);
   int DrawSixLimit() { return 7 + Below(2); }
+  // The seeded stream is called directly, by far the most rolls are drawn from it (the
+  // simulator's); any other through its interface.
+  std::uint8_t NextByte() { return seeded_ ? seeded_->Next() : bytes_->Next(); }
 
+  std::optional<SeededDieBytes> seeded_;
   std::unique_ptr<DieBytes> bytes_;
   int dryStreak_ = 0;
   int sixLimit_ = 7;

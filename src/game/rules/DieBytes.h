@@ -5,8 +5,11 @@
 // turns bytes into numbers by one documented rule (Die.h), so anyone who has the bytes can
 // check every roll.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <random>
+
+#include "game/rules/Mt19937.h"
 
 namespace game::rules {
 
@@ -17,15 +20,21 @@ class DieBytes {
 };
 
 // A reproducible stream from a 32-bit seed: each mt19937 draw gives four bytes, lowest first.
+// Drawn eight words at a time, so that the byte count seldom branches.
 class SeededDieBytes final : public DieBytes {
  public:
   explicit SeededDieBytes(std::uint32_t seed) : engine_(seed) {}
-  std::uint8_t Next() override;
+  std::uint8_t Next() override {
+    if (used_ == block_.size()) Refill();
+    return block_[used_++];
+  }
 
  private:
-  std::mt19937 engine_;
-  std::uint32_t word_ = 0;
-  int left_ = 0;  // bytes of word_ not handed out yet
+  void Refill();
+
+  Mt19937 engine_;
+  std::array<std::uint8_t, 32> block_{};
+  std::size_t used_ = block_.size();  // the first Next draws the first block
 };
 
 }  // namespace game::rules

@@ -126,7 +126,7 @@ ActionResult MatchState::Apply(const Board& board, int token) {
   }
   if (!Placed(seat)) {
     bool allHome = true;
-    for (const TokenState& t : tokens[seat]) allHome = allHome && t.moveTo == kFinished;
+    for (const TokenState& t : tokens[seat]) allHome &= t.moveTo == kFinished;  // no branch
     if (allHome) Place(seat);
   }
   result.placed = static_cast<std::uint8_t>(placedMask & ~placedBefore);
@@ -167,11 +167,10 @@ void MatchState::ResolveCaptures(const Board& board, ActionResult& result) {
   const VariantRule& rule = RuleOf(variant);
   const int seat = current;
   const int colourValue = colour[seat];
-  std::uint8_t otherColours = 0;
-  for (int s = 0; s < seatCount; ++s) {
-    if (s != seat && !Placed(s))
-      otherColours = static_cast<std::uint8_t>(otherColours | 1 << colour[s]);
-  }
+  // The colours met, without branches: the seats but the one that plays and the placed ones.
+  const unsigned seatsMet = ((1u << seatCount) - 1u) & ~(1u << seat) & ~unsigned{placedMask};
+  unsigned otherColours = 0;
+  for (int s = 0; s < kMaxSeats; ++s) otherColours |= (seatsMet >> s & 1u) << colour[s];
   // The seat's tokens whose landing does something on a cell another colour can stand on.
   std::array<std::uint8_t, kTokensPerSeat> cells{};
   std::uint8_t candidates = 0;
