@@ -3,24 +3,31 @@
 // wall time. At the end it checks that the scene presented every roll of the room, finished
 // with the room's places, and that every roll verified against the revealed secret.
 //
-// Usage: online_game_client SERVERS (create VARIANT SEATS | code CODE) [DROP_AFTER_ROLLS]
-// Prints "room ID" and "code XXXXXX" (when its room has one) after joining, "reconnecting"
-// when its connection is lost (DROP_AFTER_ROLLS: dropped on purpose once that many rolls
-// were shown), "rejoined" when the seat is taken back, and "verified N rolls" at the end.
+// Usage: online_game_client SERVERS (create VARIANT SEATS | code CODE) [drop|leave|close ROLLS]
+// Once ROLLS rolls were shown: drop loses the connection as a failing network would; leave
+// taps the pause panel's Leave, as a player going home does; close ends the program while in
+// the match, as closing the game's window does (the world torn down).
+// Prints "room ID", "seat N" and "code XXXXXX" (when its room has one) after joining,
+// "reconnecting" when its connection is lost, "rejoined" when the seat is taken back,
+// "forfeited seat N" when a seat's player has left the match, "left" or "closed" after
+// leaving, and "verified N rolls" at the end.
 
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "content/match/MatchScene.h"
+#include "content/look/MatchLooks.h"
 #include "content/match/PersonBot.h"
 #include "content/online/OnlineStart.h"
 #include "engine/log/Log.h"
 #include "engine/runner/HeadlessRunner.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/match/MatchDriver.h"
 #include "game/match/WinManager.h"
 #include "platform/files/MemoryFileOps.h"
@@ -43,11 +50,64 @@ std::size_t RollsShown(const game::match::MatchDriver& driver) {
   return count;
 }
 
+// A tap on the middle of a widget of the scene, delivered on the next step. The canvases are
+// laid out first: with no window nothing draws, which would lay them out.
+bool TapWidget(engine::HeadlessRunner& runner, const char* name) {
+  for (const auto& object : runner.world().Objects()) {
+    auto* canvas = object->GetComponent<engine::ui::Canvas>();
+    if (canvas != nullptr && object->ActiveInHierarchy()) canvas->LayoutNow();
+  }
+  engine::GameObject* widget = runner.world().Find(name);
+  const auto* rect =
+      widget != nullptr ? widget->GetComponent<engine::ui::RectTransform>() : nullptr;
+  if (rect == nullptr) return false;
+  const engine::Rect r = rect->ScreenRect();
+  runner.TapScreen({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+  return true;
+}
+
+// Goes home from the match as a player does: the pause button, then the panel's Leave.
+bool LeaveByThePausePanel(engine::HeadlessRunner& runner) {
+  if (!TapWidget(runner, "PauseButton")) return false;
+  runner.Step(10);
+  if (!TapWidget(runner, "LeaveButton")) return false;
+  return runner.StepUntil([] { return game::match::MatchDriver::Instance() == nullptr; }, 30);
+}
+
+// Drop, leave or close, the last two ending the program with its exit code.
+std::optional<int> Act(const std::string& action, engine::HeadlessRunner& runner,
+                       ::online::OnlineSession& session,
+                       const engine::Ref<game::online::OnlineMatch>& room) {
+  if (action == "drop") {
+    session.DropConnection(0.0);
+    return std::nullopt;
+  }
+  if (action == "close") {
+    // A message still on its way as the window closes (a tap in the last frame): the room
+    // must hear the leave after it all the same.
+    session.Send("back");
+    std::cout << "closed" << std::endl;
+    return 0;  // the runner's world is torn down as the game's is when its window closes
+  }
+  if (!LeaveByThePausePanel(runner)) {
+    std::cerr << "online_game_client: the pause panel did not leave the match\n";
+    return 1;
+  }
+  runner.Step(2);  // the room's object goes in its next update, leaving the room
+  if (room.Get() != nullptr) {
+    std::cerr << "online_game_client: the room's object outlived the match scene\n";
+    return 1;
+  }
+  std::cout << "left" << std::endl;
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::cerr << "usage: online_game_client SERVERS (create V S | code CODE) [DROP_AFTER]\n";
+    std::cerr << "usage: online_game_client SERVERS (create V S | code CODE) "
+                 "[drop|leave|close ROLLS]\n";
     return 2;
   }
   const std::string mode = argv[2];
@@ -55,23 +115,31 @@ int main(int argc, char** argv) {
   settings.servers = Split(argv[1]);
   settings.name = mode == "code" ? "Guest" : "Host";
   auto session = std::make_unique<::online::OnlineSession>(settings);
-  int dropArg = 0;
+  int actionArg = 0;
   if (mode == "code") {
     session->JoinByCode(argv[3]);
-    dropArg = 4;
+    actionArg = 4;
   } else if (mode == "create" && argc >= 5) {
     session->CreateRoom(std::stoi(argv[3]), std::stoi(argv[4]));
-    dropArg = 5;
+    actionArg = 5;
   } else {
     std::cerr << "online_game_client: unknown mode " << mode << "\n";
     return 2;
   }
-  const std::size_t dropAfter = argc > dropArg ? std::stoul(argv[dropArg]) : 0;
+  const std::string action = argc > actionArg + 1 ? argv[actionArg] : "";
+  const std::size_t actAfter = action.empty() ? 0 : std::stoul(argv[actionArg + 1]);
+  if (!action.empty() && action != "drop" && action != "leave" && action != "close") {
+    std::cerr << "online_game_client: unknown action " << action << "\n";
+    return 2;
+  }
 
   engine::LogToStandardError();
   engine::HeadlessRunner runner(1.0f / 60.0f, 7);
   qv::QVPrefs::UseFileOps(std::make_shared<files::MemoryFileOps>());
-  content::match::RegisterMatchScene(runner.world().scenes());
+  // The match scene as the game shows it, with its pause and result panels.
+  look::RegisterDressedMatchScene(runner.world().scenes());
+  // Where the pause panel's Leave goes: the menu (build index 0), here an empty scene.
+  runner.RegisterScene(0, "Menu", [](engine::World&) {});
   game::online::OnlineMatch& room =
       content::online::OpenOnlineMatch(runner.world(), std::move(session));
   const engine::Ref<game::online::OnlineMatch> roomRef(room);
@@ -79,8 +147,9 @@ int main(int argc, char** argv) {
 
   const auto start = std::chrono::steady_clock::now();
   bool joined = false;
-  bool dropped = false;
+  bool acted = false;
   bool reconnecting = false;
+  std::vector<bool> forfeited;
   for (;;) {
     if (std::chrono::steady_clock::now() - start > std::chrono::seconds(150)) {
       std::cerr << "online_game_client: the match did not end in time\n";
@@ -101,16 +170,24 @@ int main(int argc, char** argv) {
     if (!joined && !live->Seal().empty()) {
       joined = true;
       std::cout << "room " << s->RoomId() << std::endl;
+      std::cout << "seat " << s->Seat() << std::endl;
       if (!s->RoomCode().empty()) std::cout << "code " << s->RoomCode() << std::endl;
     }
     if (live->Reconnecting() != reconnecting) {
       reconnecting = live->Reconnecting();
       std::cout << (reconnecting ? "reconnecting" : "rejoined") << std::endl;
     }
+    forfeited.resize(live->Seats().size());
+    for (std::size_t seat = 0; seat < forfeited.size(); ++seat) {
+      if (live->Seats()[seat].forfeited && !forfeited[seat]) {
+        forfeited[seat] = true;
+        std::cout << "forfeited seat " << seat << std::endl;
+      }
+    }
     const game::match::MatchDriver* driver = game::match::MatchDriver::Instance();
-    if (driver != nullptr && dropAfter > 0 && !dropped && RollsShown(*driver) >= dropAfter) {
-      dropped = true;
-      s->DropConnection(0.0);
+    if (driver != nullptr && !action.empty() && !acted && RollsShown(*driver) >= actAfter) {
+      acted = true;
+      if (const std::optional<int> exit = Act(action, runner, *s, roomRef)) return *exit;
     }
     const game::match::WinManager* results = game::match::WinManager::Instance();
     if (driver != nullptr && results != nullptr &&

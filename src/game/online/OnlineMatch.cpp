@@ -126,6 +126,12 @@ void OnlineMatch::TakeEvent(const nlohmann::json& event) {
     if (kind == "roll") rolls_.push_back(IntOf(event, "number", 0));
     awaiting_ = false;
     decided_.push_back(event);
+  } else if (kind == "forfeit") {
+    // The seat's player left on purpose: the room's computer plays it out.
+    const int seat = IntOf(event, "seat");
+    if (seat >= 0 && seat < static_cast<int>(seats_.size())) {
+      seats_[static_cast<std::size_t>(seat)].forfeited = true;
+    }
   }
 }
 

@@ -56,8 +56,12 @@ class OnlineSession {
   void QuickMatch(int variant, int seats);
   // "roll", "move" with { "token": k }, or "back".
   void Send(std::string_view type, const std::optional<nlohmann::json>& body = std::nullopt);
+  // Leaves the room on purpose, which forfeits a started match's seat: the leave goes out
+  // even when the session is destroyed right after (the room's socket sends its queue before
+  // it closes). A session taking its seat back has no connection to leave by.
   void Leave();
-  // Loses the room's connection as a failing network would; the seat is then taken back.
+  // Loses the room's connection, which the room treats as a failing network (it awaits the
+  // seat); the seat is then taken back.
   void DropConnection(double now);
 
   // Once a frame, with the time in seconds; never waits for the network.

@@ -4,6 +4,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <chrono>
@@ -21,6 +22,9 @@ using tcp = asio::ip::tcp;
 
 constexpr std::size_t kMaxMessageBytes = 64 * 1024;
 constexpr auto kConnectTimeout = std::chrono::seconds(5);
+// How long the owner's going waits for the queue to go out and the server to answer the close:
+// a round trip or two on a working network; a dead one never holds up leaving for longer.
+constexpr auto kCloseWait = std::chrono::milliseconds(500);
 }  // namespace
 
 // Lives as long as the thread's work: every handler holds it.
@@ -29,8 +33,11 @@ struct RoomSocket::Impl : std::enable_shared_from_this<RoomSocket::Impl> {
   tcp::resolver resolver{io};
   websocket::stream<beast::tcp_stream> ws{io};
   beast::flat_buffer readBuffer;
+  asio::steady_timer closeDeadline{io};
+  // While open, a write is in flight exactly when the queue is not empty.
   std::deque<std::string> outgoing;  // io thread only
   bool open = false;                 // io thread only
+  bool closing = false;              // io thread only: the owner is going
   bool closed = false;               // io thread only
   std::string host;
   std::string target;
@@ -46,11 +53,36 @@ struct RoomSocket::Impl : std::enable_shared_from_this<RoomSocket::Impl> {
 
   void Fail(const std::string& what, beast::error_code error) {
     if (closed) return;
+    Tell(SocketNews::Kind::Closed, what + ": " + error.message());
+    Finish();
+  }
+
+  // Ends every pending operation, so the thread's work runs out and it stops.
+  void Finish() {
     closed = true;
     outgoing.clear();
-    Tell(SocketNews::Kind::Closed, what + ": " + error.message());
-    beast::error_code ignored;
-    beast::get_lowest_layer(ws).socket().close(ignored);
+    closeDeadline.cancel();
+    resolver.cancel();
+    beast::get_lowest_layer(ws).close();
+  }
+
+  // The owner is going: what it queued (a leave above all) goes out first, then the WebSocket
+  // close, so the server hears a closing and not a lost connection; within kCloseWait.
+  void Shutdown() {
+    if (closed) return;
+    closing = true;
+    if (!open) return Finish();
+    auto self = shared_from_this();
+    closeDeadline.expires_after(kCloseWait);
+    closeDeadline.async_wait([self](beast::error_code error) {
+      if (!error) self->Finish();
+    });
+    if (outgoing.empty()) Close();  // otherwise the last write's completion closes
+  }
+
+  void Close() {
+    auto self = shared_from_this();
+    ws.async_close(websocket::close_code::normal, [self](beast::error_code) { self->Finish(); });
   }
 
   void Start(const std::string& port) {
@@ -66,13 +98,20 @@ struct RoomSocket::Impl : std::enable_shared_from_this<RoomSocket::Impl> {
 
   void OnConnect(beast::error_code error) {
     if (error) return Fail("connecting", error);
-    beast::get_lowest_layer(ws).expires_never();
-    ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+    // The WebSocket handshake is bounded on the TCP layer like the connect, and the close by
+    // kCloseWait: the WebSocket layer's own timers (a 30 s handshake bound by default) run on
+    // after the socket is closed under them and would hold up the owner's going.
+    beast::get_lowest_layer(ws).expires_after(kConnectTimeout);
+    ws.set_option(
+        websocket::stream_base::timeout{.handshake_timeout = websocket::stream_base::none(),
+                                        .idle_timeout = websocket::stream_base::none(),
+                                        .keep_alive_pings = false});
     ws.read_message_max(kMaxMessageBytes);
     ws.binary(true);
     auto self = shared_from_this();
     ws.async_handshake(host, target, [self](beast::error_code e) {
       if (e) return self->Fail("the WebSocket handshake", e);
+      beast::get_lowest_layer(self->ws).expires_never();
       self->open = true;
       self->Tell(SocketNews::Kind::Opened, "");
       self->Read();
@@ -103,6 +142,7 @@ struct RoomSocket::Impl : std::enable_shared_from_this<RoomSocket::Impl> {
     ws.async_write(asio::buffer(outgoing.front()), [self](beast::error_code error, std::size_t) {
       if (error) return self->Fail("sending", error);
       self->outgoing.pop_front();
+      if (self->closing && self->outgoing.empty()) return self->Close();
       self->Write();
     });
   }
@@ -116,14 +156,9 @@ RoomSocket::RoomSocket(const std::string& host, const std::string& port, const s
   impl_->thread = std::thread([impl = impl_.get()] { impl->io.run(); });
 }
 
-// Closing the socket ends every pending operation, so the thread's work runs out and it stops.
+// Waits for the thread at most kCloseWait; a socket still connecting is dropped at once.
 RoomSocket::~RoomSocket() {
-  asio::post(impl_->io, [impl = impl_.get()] {
-    impl->closed = true;
-    impl->resolver.cancel();
-    beast::error_code ignored;
-    beast::get_lowest_layer(impl->ws).socket().close(ignored);
-  });
+  asio::post(impl_->io, [impl = impl_.get()] { impl->Shutdown(); });
   impl_->thread.join();
 }
 

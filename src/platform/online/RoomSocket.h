@@ -19,6 +19,8 @@ class RoomSocket {
  public:
   // Starts connecting to ws://host:port/target at once.
   RoomSocket(const std::string& host, const std::string& port, const std::string& target);
+  // Sends what is queued, then closes the WebSocket with the server's answer; gives up on
+  // both after half a second, so going never holds the game up for longer.
   ~RoomSocket();
   RoomSocket(const RoomSocket&) = delete;
   RoomSocket& operator=(const RoomSocket&) = delete;
