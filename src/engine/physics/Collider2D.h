@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
@@ -74,9 +76,14 @@ inline glm::vec2 Collider2D::LocalExtent() const {
   return 0.5f * static_cast<const BoxCollider2D*>(this)->size;
 }
 
+// The cache is valid while the transform's version and the shape's fields are unchanged, bit for
+// bit: one integer compare each, where glm's float compare costs several (a -0 for a 0 only
+// recomputes the same shape).
 inline const Collider2D::Cached& Collider2D::Shape2D() const {
   const std::uint32_t version = transform().WorldVersion();
-  if (version == cached_.version && offset == cached_.offset && LocalExtent() == cached_.extent) {
+  const auto bits = [](glm::vec2 v) { return std::bit_cast<std::uint64_t>(v); };
+  if (version == cached_.version && bits(offset) == bits(cached_.offset) &&
+      bits(LocalExtent()) == bits(cached_.extent)) {
     return cached_;
   }
   return RecomputeShape(version);

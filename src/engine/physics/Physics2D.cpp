@@ -125,8 +125,11 @@ const std::vector<Collider2D*>& PhysicsWorld2D::InMaskedLayers(LayerMask mask) {
   return masked_;
 }
 
-const std::vector<Collider2D*>& PhysicsWorld2D::OverlapCircleAll(glm::vec2 center, float radius,
-                                                                 LayerMask mask) {
+// Flattened: the overlap test of each collider is inlined into the loop, which the cells'
+// queries run over every token detector.
+[[gnu::flatten]] const std::vector<Collider2D*>& PhysicsWorld2D::OverlapCircleAll(glm::vec2 center,
+                                                                                  float radius,
+                                                                                  LayerMask mask) {
   results_.clear();
   for (Collider2D* c : InMaskedLayers(mask)) {
     if (c->OverlapsCircle(center, radius)) results_.push_back(c);

@@ -11,6 +11,9 @@ namespace game::match {
 
 void ComputerAI::Awake() {
   goti = engine::Ref<Goti>(GetComponent<Goti>());
+  // Room for every opposing token of a board (the yards' cells are off the bits), so no
+  // evaluation allocates.
+  otherOpposingCells_.reserve(kTokensOnABoard);
 }
 
 void ComputerAI::Update(float) {

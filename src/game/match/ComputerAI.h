@@ -34,6 +34,7 @@ class ComputerAI : public engine::Component {
   void GatherOpposingCells(const Goti& own);
   bool OpposingTokenOn(int nodeIndex) const;
   static constexpr int kCellBits = 128;
+  static constexpr std::size_t kTokensOnABoard = 16;
   std::bitset<kCellBits> opposingCells_;
   std::vector<int> otherOpposingCells_;
 };

@@ -15,6 +15,9 @@ using game::pause::PauseMenu;
 void Dice::Awake() {
   canRoll = true;
   instance = engine::Ref<Dice>(*this);
+  // Room for the few readers a match has, so a reader's sleep never allocates in a frame.
+  tumbleReaders_.reserve(kReadersKept);
+  rollReaders_.reserve(kReadersKept);
 }
 
 void Dice::Roll() {

@@ -54,6 +54,7 @@ class Dice : public engine::Component {
 
  private:
   using Readers = std::vector<engine::Ref<engine::Component>>;
+  static constexpr std::size_t kReadersKept = 8;
   static void SleepIn(Readers& readers, engine::Component& reader);
   static void Wake(Readers& readers);
   Readers tumbleReaders_;
