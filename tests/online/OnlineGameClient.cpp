@@ -66,10 +66,15 @@ bool TapWidget(engine::HeadlessRunner& runner, const char* name) {
   return true;
 }
 
-// Goes home from the match as a player does: the pause button, then the panel's Leave.
+// Goes home from the match as a player does: the pause button, then the panel's Leave. The
+// panel offers no Restart: the room's match is not this device's to start again.
 bool LeaveByThePausePanel(engine::HeadlessRunner& runner) {
   if (!TapWidget(runner, "PauseButton")) return false;
   runner.Step(10);
+  if (runner.world().Find("RestartButton") != nullptr) {
+    std::cerr << "online_game_client: the pause panel offers a restart of the room's match\n";
+    return false;
+  }
   if (!TapWidget(runner, "LeaveButton")) return false;
   return runner.StepUntil([] { return game::match::MatchDriver::Instance() == nullptr; }, 30);
 }
@@ -206,6 +211,11 @@ int main(int argc, char** argv) {
       }
       if (places != live->Places()) {
         std::cerr << "online_game_client: the scene's places differ from the room's\n";
+        return 1;
+      }
+      if (runner.world().Find("PlayAgainButton") != nullptr) {
+        std::cerr << "online_game_client: the result panel offers to play the room's match "
+                     "again here\n";
         return 1;
       }
       std::cout << "verified " << RollsShown(*driver) << " rolls" << std::endl;

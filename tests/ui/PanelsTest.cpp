@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/KeyboardNavigation.h"
 #include "engine/ui/RectTransform.h"
 #include "game/pause/PauseMenu.h"
 
@@ -38,15 +39,17 @@ struct MatchScene {
   Ref<GameObject> winMenu;
   int builds = 0;
 
-  MatchScene() {
+  // `restartable` false: a match decided elsewhere (an online room's).
+  explicit MatchScene(bool restartable = true) {
     runner.RegisterScene(kMenuScene, "Menu", [](World& w) { w.CreateGameObject("MenuMarker"); });
-    runner.RegisterScene(kMatchScene, "Match", [this](World& w) {
+    runner.RegisterScene(kMatchScene, "Match", [this, restartable](World& w) {
       ++builds;
       w.CreateGameObject("Camera").AddComponent<Camera>();
       GameObject& board = w.CreateGameObject("Board");
       board.AddComponent<BoxCollider2D>(glm::vec2(100.0f));
       board.AddComponent<Board>();
       PauseMenu& menu = w.CreateGameObject("PauseMenu").AddComponent<PauseMenu>();
+      menu.restartable = restartable;
       pause = content::panels::BuildPauseUi(w, menu, kMenuScene);
       GameObject& panel = w.CreateGameObject("WinMenu");
       result = content::panels::BuildResultButtons(w, menu, kMenuScene, &panel.transform());
@@ -114,6 +117,55 @@ TEST(PausePanelTest, RestartReloadsTheMatchUnpausedAndLeaveOpensTheMenu) {
   EXPECT_EQ(s.runner.world().ActiveScene().buildIndex, kMenuScene);
   EXPECT_NE(s.runner.world().Find("MenuMarker"), nullptr);
   EXPECT_EQ(oldPanel.Get(), nullptr);  // the match's panels went with their scene
+}
+
+TEST(PausePanelTest, AMatchDecidedElsewhereCannotBeRestartedFromItsPanels) {
+  MatchScene s(/*restartable=*/false);
+  s.Tap(s.pause.pauseButton);
+  ASSERT_TRUE(s.pause.panel->ActiveSelf());
+  EXPECT_EQ(s.pause.restartButton.Get(), nullptr);
+  EXPECT_EQ(s.runner.world().Find("RestartButton"), nullptr);
+
+  // The card holds Resume over Leave, and the keyboard goes from one to the other.
+  s.pause.canvas->LayoutNow();
+  const Rect card = s.pause.panel->transform()
+                        .Find("Card")
+                        ->gameObject()
+                        .GetComponent<RectTransform>()
+                        ->ScreenRect();
+  const Rect resume = s.pause.resumeButton->GetComponent<RectTransform>()->ScreenRect();
+  const Rect leave = s.pause.leaveButton->GetComponent<RectTransform>()->ScreenRect();
+  EXPECT_GT(resume.y, card.y);
+  EXPECT_GT(leave.y, resume.y + resume.h);
+  EXPECT_LT(leave.y + leave.h, card.y + card.h);
+  const auto& keys = *s.pause.canvas->GetComponent<KeyboardNavigation>();
+  const auto focusAfter = [&](Key key) -> const GameObject* {
+    s.runner.PressKey(key);
+    s.runner.Step(2);  // down, then up
+    return keys.focused().Get() != nullptr ? &keys.focused()->gameObject() : nullptr;
+  };
+  const GameObject* resumeObject = &s.pause.resumeButton->gameObject();
+  const GameObject* leaveObject = &s.pause.leaveButton->gameObject();
+  EXPECT_EQ(focusAfter(Key::Tab), resumeObject);
+  EXPECT_EQ(focusAfter(Key::Tab), leaveObject);
+  EXPECT_EQ(focusAfter(Key::Tab), resumeObject);  // round again: nothing between them
+  EXPECT_EQ(focusAfter(Key::Up), leaveObject);
+
+  // Nothing else restarts it either: the pause menu's own call, nor the results' buttons.
+  PauseMenu& menu = *s.runner.world().Find("PauseMenu")->GetComponent<PauseMenu>();
+  menu.RestartGame();
+  s.runner.Step(2);
+  EXPECT_EQ(s.builds, 1);
+  EXPECT_EQ(s.result.playAgainButton.Get(), nullptr);
+  EXPECT_NE(s.result.playAgainSide.Get(), nullptr);  // left for the dice's verdict
+  s.Tap(s.pause.resumeButton);
+  s.winMenu->SetActive(true);
+  s.runner.Step(1);
+  const auto& resultKeys = *s.result.root->GetComponent<KeyboardNavigation>();
+  s.runner.PressKey(Key::Tab);
+  s.runner.Step(2);
+  ASSERT_NE(resultKeys.focused().Get(), nullptr);
+  EXPECT_EQ(&resultKeys.focused()->gameObject(), &s.result.leaveButton->gameObject());
 }
 
 TEST(PausePanelTest, ButtonsWithoutTheirPauseMenuDoNothing) {

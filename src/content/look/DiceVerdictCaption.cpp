@@ -15,9 +15,6 @@ void DiceVerdictCaption::Update(float) {
   const bool shown = authority != nullptr;
   if (text->gameObject().ActiveSelf() != shown) text->gameObject().SetActive(shown);
   if (!shown) return;
-  if (engine::GameObject* again = playAgain.Get(); again != nullptr && again->ActiveSelf()) {
-    again->SetActive(false);
-  }
   switch (authority->Dice()) {
     case Verdict::Pending:
       text->text = "Checking the dice against the revealed seed...";

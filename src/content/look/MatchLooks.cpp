@@ -35,6 +35,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/keys/PreferenceKeys.h"
 #include "game/match/DicePhysics.h"
+#include "game/match/MatchAuthority.h"
 #include "game/match/MatchDriver.h"
 #include "game/match/MatchSounds.h"
 #include "game/match/TimeManager.h"
@@ -129,17 +130,14 @@ namespace {
 // (which such a match does not offer): the right half of the results' bar.
 void AddDiceVerdict(const content::panels::ResultButtons& buttons) {
   engine::GameObject* root = buttons.root.Get();
-  engine::ui::Button* again = buttons.playAgainButton.Get();
-  if (root == nullptr || again == nullptr || again->transform().Parent() == nullptr) return;
-  engine::GameObject& half = again->transform().Parent()->gameObject();
+  engine::GameObject* half = buttons.playAgainSide.Get();
+  if (root == nullptr || half == nullptr) return;
   engine::ui::Text& label =
-      engine::ui::CreateLabel(half, "DiceVerdict", "", 36.0f, glm::vec4(1.0f));
+      engine::ui::CreateLabel(*half, "DiceVerdict", "", 36.0f, glm::vec4(1.0f));
   label.GetComponent<engine::ui::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f},
                                                          {480.0f, 200.0f});
   label.gameObject().SetActive(false);
-  auto& verdict = root->AddComponent<DiceVerdictCaption>();
-  verdict.label = &label;
-  verdict.playAgain = &again->gameObject();
+  root->AddComponent<DiceVerdictCaption>().label = &label;
 }
 
 // Labels of the scene that have no look of their own (the Blitz clocks, the coin balance) get
@@ -175,6 +173,9 @@ void DressLabelsAndPanels(engine::World& world) {
     blitzStake = qv::QVPrefs::GetInt(keys::BettingAmount.text, 0);
   }
   if (pauseMenu != nullptr) {
+    // A match an online room decides is the room's to start again, not this device's: a
+    // reload would drop the room for a local match while the room's seat went silent.
+    pauseMenu->restartable = !game::match::MatchAuthority::NextIsSet();
     // Leaving is a command of the match: its record ends there.
     const content::panels::PauseUi pause =
         content::panels::BuildPauseUi(world, *pauseMenu, kMenuSceneIndex, blitzStake, [] {
@@ -191,7 +192,7 @@ void DressLabelsAndPanels(engine::World& world) {
     if (pauseMenu != nullptr) {
       const content::panels::ResultButtons buttons = content::panels::BuildResultButtons(
           world, *pauseMenu, kMenuSceneIndex, &winMenu->transform());
-      AddDiceVerdict(buttons);
+      if (!pauseMenu->restartable) AddDiceVerdict(buttons);
     }
   }
 }

@@ -114,10 +114,12 @@ PauseUi BuildPauseUi(engine::World& world, PauseMenu& pauseMenu, int menuSceneIn
       &ActionButton(card, "ResumeButton", "Resume", theme::kSuccess, PlayIcon(), [menu] {
         if (PauseMenu* m = menu.Get()) m->Resume();
       });
-  ui.restartButton =
-      &ActionButton(card, "RestartButton", "Restart", theme::kPrimary, RestartIcon(), [menu] {
-        if (PauseMenu* m = menu.Get()) m->RestartGame();
-      });
+  if (pauseMenu.restartable) {
+    ui.restartButton =
+        &ActionButton(card, "RestartButton", "Restart", theme::kPrimary, RestartIcon(), [menu] {
+          if (PauseMenu* m = menu.Get()) m->RestartGame();
+        });
+  }
   auto leave = [menu, menuSceneIndex, onLeave = std::move(onLeave)] {
     if (onLeave) onLeave();
     if (PauseMenu* m = menu.Get()) m->SceneLoader(menuSceneIndex);

@@ -24,7 +24,7 @@ struct PauseUi {
   engine::Ref<engine::ui::Button> pauseButton;
   engine::Ref<engine::GameObject> panel;  // hidden until the game is paused
   engine::Ref<engine::ui::Button> resumeButton;
-  engine::Ref<engine::ui::Button> restartButton;
+  engine::Ref<engine::ui::Button> restartButton;  // none where the match is not restartable
   engine::Ref<engine::ui::Button> leaveButton;
   engine::Ref<engine::ui::Text> sealLabel;  // the die's seal, filled in by the match's look
 };
@@ -35,7 +35,8 @@ inline constexpr int kPauseCanvasOrder = 20;
 // the board, with a card holding "Resume", "Restart" and "Leave", and a small line under the
 // card for the die's seal; the panel fades in. The pause
 // button calls Pause, the panel's buttons Resume, RestartGame and SceneLoader(menuSceneIndex). The
-// pause menu's panel is set to the new panel.
+// pause menu's panel is set to the new panel. A match the pause menu may not restart (an online
+// room's) gets no "Restart": the card holds "Resume" and "Leave".
 // In a Blitz match (`blitzStake` set), "Leave" first asks, naming the stake it forfeits.
 // `onLeave` runs when the player does leave, just before the menu loads.
 PauseUi BuildPauseUi(engine::World& world, game::pause::PauseMenu& pauseMenu, int menuSceneIndex,

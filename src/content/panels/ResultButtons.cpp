@@ -72,13 +72,15 @@ ResultButtons BuildResultButtons(engine::World& world, PauseMenu& pauseMenu, int
                                          m->SceneLoader(menuSceneIndex);
                                      });
   engine::GameObject& againSide = Half(root, "PlayAgainSide", 0.5f);
+  result.playAgainSide = &againSide;
+  result.leaveButton->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, kButtonSize);
+  if (!pauseMenu.restartable) return result;
   result.playAgainButton = &ActionButton(againSide, "PlayAgainButton", "Play again",
                                          theme::kSuccess, RestartIcon(), [menu] {
                                            if (PauseMenu* m = menu.Get()) m->RestartGame();
                                          });
-  for (engine::ui::Button* button : {result.leaveButton.Get(), result.playAgainButton.Get()}) {
-    button->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, kButtonSize);
-  }
+  result.playAgainButton->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f},
+                                                               kButtonSize);
   return result;
 }
 

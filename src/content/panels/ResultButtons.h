@@ -17,15 +17,17 @@ namespace content::panels {
 // ranking drawn on the board stays in view.
 struct ResultButtons {
   engine::Ref<engine::GameObject> root;  // the canvas object; shown with the result panel
-  engine::Ref<engine::ui::Button> playAgainButton;
+  engine::Ref<engine::ui::Button> playAgainButton;  // none where the match is not restartable
+  engine::Ref<engine::GameObject> playAgainSide;    // the right half, which holds it
   engine::Ref<engine::ui::Button> leaveButton;
 };
 
 inline constexpr int kResultCanvasOrder = 10;
 
 // "Play again" restarts the match scene (RestartGame) and "Leave" loads the menu scene
-// (SceneLoader(menuSceneIndex)). With a parent (the result panel object) the buttons show and
-// hide with it; the canvas is active as built.
+// (SceneLoader(menuSceneIndex)). A match the pause menu may not restart (an online room's) gets
+// no "Play again": its half is left for the scene to fill. With a parent (the result panel
+// object) the buttons show and hide with it; the canvas is active as built.
 ResultButtons BuildResultButtons(engine::World& world, game::pause::PauseMenu& pauseMenu,
                                  int menuSceneIndex, engine::Transform* parent = nullptr);
 

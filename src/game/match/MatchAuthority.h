@@ -30,6 +30,9 @@ class MatchAuthority {
 
   // Makes the authority of the next match scene of this world; empty: the driver decides.
   static inline engine::WorldStatic<std::function<std::unique_ptr<MatchAuthority>()>> next{};
+  // Whether the next match scene is decided elsewhere; read while that scene is built, before
+  // its driver wakes and takes the authority.
+  static bool NextIsSet() { return static_cast<bool>(next.Get()); }
 };
 
 }  // namespace game::match

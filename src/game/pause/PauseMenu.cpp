@@ -30,6 +30,7 @@ void PauseMenu::SceneLoader(int index) {
 }
 
 void PauseMenu::RestartGame() {
+  if (!restartable) return;
   engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().buildIndex);
 }
 

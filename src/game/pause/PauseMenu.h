@@ -13,6 +13,10 @@ class PauseMenu : public engine::Component {
   static inline engine::WorldStatic<bool> IsPaused{false};
 
   engine::Ref<engine::GameObject> pauseMenu;
+  // Whether the match may be started again here: not one decided elsewhere (an online room),
+  // which a reload would drop for a local match. Set before the panels are built; they offer
+  // no restart without it, and RestartGame does nothing.
+  bool restartable = true;
 
   void Awake() override;
 
