@@ -25,7 +25,7 @@ Die::Die(std::unique_ptr<DieBytes> bytes) : bytes_(std::move(bytes)) {
   sixLimit_ = DrawSixLimit();
 }
 
-Die::Die(const SeededDieBytes& seeded) : seeded_(seeded) {
+Die::Die(std::uint32_t seed) : seeded_(std::in_place, seed) {
   sixLimit_ = DrawSixLimit();
 }
 

@@ -33,12 +33,13 @@ class Die {
  public:
   explicit Die(std::unique_ptr<DieBytes> bytes);
   // A die on the seeded stream, for matches that a number must reproduce.
-  static Die Seeded(std::uint32_t seed) { return Die(SeededDieBytes(seed)); }
+  static Die Seeded(std::uint32_t seed) { return Die(seed); }
 
   int Roll();
 
  private:
-  explicit Die(const SeededDieBytes& seeded);
+  // The seeded stream is built in place: its generator's state is a few kilobytes.
+  explicit Die(std::uint32_t seed);
   int Below(int n);
   int DrawSixLimit() { return 7 + Below(2); }
   // The seeded stream is called directly, by far the most rolls are drawn from it (the

@@ -225,10 +225,11 @@ std::uint16_t MatchState::Blast(const Board& board, const Opposing& opposing, in
     const int b = std::countr_zero(left);
     const auto near =
         static_cast<int>(opposing.cells[static_cast<std::size_t>(b / 8)] >> (b % 8 * 8) & 0xFFu);
-    if (tokens[b / kTokensPerSeat][b % kTokensPerSeat].moveTo != kFinished && reach[near] &&
-        !board.Safe(near)) {
-      hit = static_cast<std::uint16_t>(hit | 1 << b);
-    }
+    // One bitwise test, without branches: who is near differs from blast to blast.
+    const int hits =
+        static_cast<int>(tokens[b / kTokensPerSeat][b % kTokensPerSeat].moveTo != kFinished) &
+        static_cast<int>(reach[near]) & static_cast<int>(!board.Safe(near));
+    hit = static_cast<std::uint16_t>(hit | hits << b);
   }
   return hit;
 }

@@ -1,5 +1,7 @@
 #include "game/rules/RulesMatch.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <memory>
 
@@ -72,20 +74,23 @@ RulesMatchOutcome PlayRulesMatch(const Board& board, Variant variant,
                                  bool trace, int maxRolls) {
   RulesMatchOutcome outcome;
   outcome.seed = seed;
-  std::vector<std::uint8_t> colours;
-  for (const RulesSeat& seat : seats) colours.push_back(seat.colour);
-  MatchState state = MatchState::Start(variant, colours);
+  // The seats' colours without an allocation: the start takes at most kMaxSeats of them.
+  std::array<std::uint8_t, kMaxSeats> colours{};
+  const std::size_t seatCount = std::min<std::size_t>(seats.size(), kMaxSeats);
+  for (std::size_t s = 0; s < seatCount; ++s) colours[s] = seats[s].colour;
+  MatchState state = MatchState::Start(variant, std::span(colours.data(), seatCount));
   Die die = Die::Seeded(seed);
   // Seeded when a seat played by taps first chooses: seeding costs as much as dozens of rolls.
   std::optional<Generator> personRandom;
   EasyPlayer easy;
-  HardPlayer hard(board);
+  // Made when a Hard seat first chooses: its tables are over a kilobyte to clear.
+  std::optional<HardPlayer> hard;
   Tracer tracer(trace ? &outcome.trace : nullptr);
   int noted = 0;
   int chance = -1;
   if (tracer.On()) {
     std::string line = "seats";
-    for (std::uint8_t colour : colours) line += ' ' + std::string(ColourName(colour));
+    for (const RulesSeat& seat : seats) line += ' ' + std::string(ColourName(seat.colour));
     tracer.Note(0, line);
   }
   // Notes the seat that has the chance whenever it changes.
@@ -112,8 +117,9 @@ RulesMatchOutcome PlayRulesMatch(const Board& board, Variant variant,
     }
     const std::optional<Level>& level = seats[static_cast<std::size_t>(seat)].computer;
     if (!level && !personRandom) personRandom.emplace(seed ^ kPersonSeedMix);
+    if (level == Level::Hard && !hard) hard.emplace(board);
     const int token = !level                  ? PersonChoice(state, *personRandom)
-                      : *level == Level::Hard ? hard.Choose(state)
+                      : *level == Level::Hard ? hard->Choose(state)
                                               : easy.Choose(state, board);
     const int from = state.tokens[seat][token].moveTo;
     const ActionResult result = state.Apply(board, token);
@@ -144,6 +150,7 @@ RulesMatchOutcome PlayRulesMatch(const Board& board, Variant variant,
     noteChance();
   }
   outcome.finished = state.Over();
+  outcome.places.reserve(state.placeCount);
   for (int p = 0; p < state.placeCount; ++p)
     outcome.places.push_back(state.colour[state.places[p]]);
   return outcome;
