@@ -4,8 +4,9 @@
 # and undefined-behaviour sanitizer build, then the bounded fuzz runs.
 #
 # The browser page needs only the packages, so its build (the toolchain, then the page) starts
-# at once in the background, at low priority: it fills the time the other steps leave a core
-# idle. The page's build test waits for it (scripts/web.sh takes a lock) and then finds it done.
+# at once in the background, niced, in a session of its own (stopped if the command fails): it
+# fills the time the other steps leave a core idle. The page's build test waits for it
+# (scripts/web.sh takes a lock) and then finds it done.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
