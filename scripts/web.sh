@@ -8,16 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh web
-# One build at a time in this checkout: a second one (the page's test while scripts/test.sh
-# builds the page in the background) waits for the first, then finds everything done.
-mkdir -p build
-exec 9>build/.web-build.lock
-if ! flock -n 9; then
-  echo "web.sh: waiting for the browser page build already running in this checkout" >&2
-  flock 9
-fi
 bash scripts/web-toolchain.sh
 bash scripts/web-toolchain.sh run "cmake --preset web >/dev/null && cmake --build --preset web -j $(nproc)"
-exec 9>&-
 [ "${1:-}" = --build ] && exit 0
 exec node scripts/web-server.mjs build/web/page "${LUDO_WEB_PORT:-8080}" --open
