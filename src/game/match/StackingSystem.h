@@ -82,6 +82,8 @@ class StackingSystem : public engine::Component {
   std::uint64_t LayoutKey() const;
   void LayOut(Goti& goti, int position, GotiColor currentColor);
   void FindTokens();
+  // Keeps the list's first `count` tokens listed and drops the rest, noting each token's change.
+  void KeepListed(std::size_t count);
   // The token a detector found by the query belongs to. A detector never changes token, so each
   // is looked up in its parents once and then kept (detectorOwners_).
   Goti* TokenOf(engine::Collider2D& detector);
