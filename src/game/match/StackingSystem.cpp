@@ -186,17 +186,4 @@ Goti* StackingSystem::TokenOf(engine::Collider2D& detector) {
   return goti;
 }
 
-void StackingSystem::RefreshAfterMove() {
-  // Asleep, the cell was empty or held resting tokens, and no token has moved within its reach
-  // since: it still holds what it held, and the query below would only say so. It notes that it has
-  // seen the motion so far, as that query would.
-  if (UpdateAsleep() && queried_ && queriedVersion_ == transform_->WorldVersion()) {
-    queriedStamp_ = motion_->Observe();
-    return;
-  }
-  // Against where the tokens stand now: the token that has just arrived may have been beyond
-  // the query's reach at the last query when frames are long.
-  RefreshTokens();
-}
-
 }  // namespace game::match
