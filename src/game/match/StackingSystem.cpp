@@ -135,22 +135,43 @@ void StackingSystem::FindTokens() {
   queriedStamp_ = motion_->Observe();
   queriedVersion_ = transform_->WorldVersion();
   layoutStale_ = true;
-  for (const engine::Ref<Goti>& ref : gotis) {
-    if (Goti* goti = ref.Get()) goti->NoteListedBy(*this, false);
-  }
-  gotis.clear();
   const glm::vec3 here = transform_->Position();
   const auto& found =
       world().physics().OverlapCircleAll({here.x, here.y}, detectingRange, detectingLayer);
+  // Mostly the query finds the list it had, in its order: those tokens stay listed as they are.
+  // From the first token that differs, the list is made again from what the query finds.
+  std::size_t kept = 0;
+  bool same = true;
   for (engine::Collider2D* collider : found) {
     Goti* goti = TokenOf(*collider);
     if (goti == nullptr || goti->isKilled) continue;
+    goti->currentNodeIndex = currentNodeIndex;
+    if (same && kept < gotis.size() && gotis[kept].GetHandle() == goti->GetHandle()) {
+      ++kept;
+      continue;
+    }
+    if (same) {
+      same = false;
+      if (kept != gotis.size()) KeepListed(kept);
+    }
     gotis.emplace_back(*goti);
     goti->NoteListedBy(*this, true);
-    goti->currentNodeIndex = currentNodeIndex;
   }
+  if (same && kept != gotis.size()) KeepListed(kept);
   // Found between its frames (a capture check): it lays its tokens out from the next frame on.
   if (!gotis.empty()) SetUpdateAsleep(false);
+}
+
+void StackingSystem::KeepListed(std::size_t count) {
+  // A token may stand in the list twice (two of its detectors found): every dropped one is
+  // noted off, then the kept ones noted again.
+  for (const engine::Ref<Goti>& ref : gotis) {
+    if (Goti* goti = ref.Get()) goti->NoteListedBy(*this, false);
+  }
+  gotis.resize(count);
+  for (const engine::Ref<Goti>& ref : gotis) {
+    if (Goti* goti = ref.Get()) goti->NoteListedBy(*this, true);
+  }
 }
 
 Goti* StackingSystem::TokenOf(engine::Collider2D& detector) {
@@ -163,19 +184,6 @@ Goti* StackingSystem::TokenOf(engine::Collider2D& detector) {
   Goti* goti = detector.gameObject().GetComponentInParent<Goti>();
   if (goti != nullptr) detectorOwners_.push_back({handle, engine::Ref<Goti>(*goti)});
   return goti;
-}
-
-void StackingSystem::RefreshAfterMove() {
-  // Asleep, the cell was empty or held resting tokens, and no token has moved within its reach
-  // since: it still holds what it held, and the query below would only say so. It notes that it has
-  // seen the motion so far, as that query would.
-  if (UpdateAsleep() && queried_ && queriedVersion_ == transform_->WorldVersion()) {
-    queriedStamp_ = motion_->Observe();
-    return;
-  }
-  // Against where the tokens stand now: the token that has just arrived may have been beyond
-  // the query's reach at the last query when frames are long.
-  RefreshTokens();
 }
 
 }  // namespace game::match

@@ -63,8 +63,20 @@ class StackingSystem : public engine::Component {
     if (gotis.empty() || (!layoutStale_ && AllTokensRest())) SleepWhileNothingMoves();
   }
   // Finds the tokens on the cell at once after a move has ended (GameManager::RefreshCellsAfterMove
-  // asks only the cells where the variant resolves a landing).
-  void RefreshAfterMove();
+  // asks only the cells where the variant resolves a landing). Inline: most of the board's cells
+  // are asleep and only take the stamp, at every end of a move.
+  void RefreshAfterMove() {
+    // Asleep, the cell was empty or held resting tokens, and no token has moved within its reach
+    // since: it still holds what it held, and the query would only say so. It notes that it has
+    // seen the motion so far, as that query would.
+    if (UpdateAsleep() && queried_ && queriedVersion_ == transform_->WorldVersion()) {
+      queriedStamp_ = motion_->Observe();
+      return;
+    }
+    // Against where the tokens stand now: the token that has just arrived may have been beyond
+    // the query's reach at the last query when frames are long.
+    RefreshTokens();
+  }
 
  private:
   void ApplyLayoutSettings() {
@@ -82,6 +94,8 @@ class StackingSystem : public engine::Component {
   std::uint64_t LayoutKey() const;
   void LayOut(Goti& goti, int position, GotiColor currentColor);
   void FindTokens();
+  // Keeps the list's first `count` tokens listed and drops the rest, noting each token's change.
+  void KeepListed(std::size_t count);
   // The token a detector found by the query belongs to. A detector never changes token, so each
   // is looked up in its parents once and then kept (detectorOwners_).
   Goti* TokenOf(engine::Collider2D& detector);
